@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sets up what is missing, runs the unit tests natively, then the
+# end-to-end scenarios under Wine and Xvfb. Ends with one summary line.
+set -uo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+bash scripts/setup.sh || { echo "0 passed, 1 failed"; exit 1; }
+if ! bash scripts/build.sh all; then
+    echo "build failed"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+unit_log="$(mktemp)"
+ctest --test-dir build --output-on-failure -j2 2>&1 | tee "$unit_log"
+unit_total="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$unit_log" | tail -1)"
+unit_failed="$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$unit_log" | tail -1)"
+unit_total="${unit_total:-0}"
+unit_failed="${unit_failed:-1}"
+rm -f "$unit_log"
+
+e2e_log="$(mktemp)"
+bash scripts/e2e.sh build-win 2>&1 | tee "$e2e_log"
+e2e_passed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\1/p' "$e2e_log" | tail -1)"
+e2e_failed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\2/p' "$e2e_log" | tail -1)"
+rm -f "$e2e_log"
+if [ -z "$e2e_passed" ]; then
+    echo "e2e: the driver did not finish"
+    e2e_passed=0
+    e2e_failed=1
+fi
+
+passed=$((unit_total - unit_failed + e2e_passed))
+failed=$((unit_failed + e2e_failed))
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,139 @@
+// Rotapix: the program entry and the Win32 side of its two windows.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "companion/hint_form.h"
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_services.h"
+#include "shell/main_window.h"
+#include "shell/program_entry.h"
+#include "ui/win32/native_form.h"
+
+namespace rotapix {
+namespace {
+
+using platform::win32::Wide;
+
+void ShowErrorReport(const std::string& message) {
+    ::MessageBoxW(::GetActiveWindow(), Wide(message).c_str(), L"Rotapix", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+class Win32EntryHost : public shell::EntryHost {
+public:
+    bool PostToWindowOfClass(const char* className, unsigned message) override {
+        HWND running = ::FindWindowW(Wide(className).c_str(), nullptr);
+        if (!running) return false;
+        ::PostMessageW(running, message, 0, 0);
+        return true;
+    }
+
+    // The application object comes after the single-instance check, so a
+    // second start makes no window at all.
+    void SetApplicationTitle(const std::string& title) override {
+        application_ = std::make_unique<platform::win32::Win32Application>(icon_);
+        application_->SetTitle(title);
+        platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_});
+    }
+
+    void CreateMainWindow() override {
+        main_ = std::make_unique<shell::TRotapix1>(*platform_);
+        nativeMain_ = std::make_unique<ui::win32::NativeForm>(
+            *main_, ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                                   0, application_->Handle(), icon_});
+        application_->SetMainWindow(nativeMain_->Handle());
+        nativeMain_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return MainWindowMessage(message, wParam, lParam, result);
+        };
+        CentreMainWindow();
+        main_->FormCreate();
+    }
+
+    bool ReadSplashSetting() override {
+        shell::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
+        return entrySettings.Read(shell::keys::kSplash);
+    }
+
+    void ShowMainWindowOnLoopStart(bool show) override {
+        if (show) main_->SetVisible(true);
+    }
+
+    void CreateCompanionWindow() override {
+        companion_ = std::make_unique<companion::THintForm1>();
+        nativeCompanion_ = std::make_unique<ui::win32::NativeForm>(
+            *companion_, ui::win32::NativeForm::Options{L"THintForm1", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                                        WS_EX_TOOLWINDOW | WS_EX_TOPMOST, nullptr, nullptr});
+        main_->AttachCompanion(*companion_);
+    }
+
+    void RunMessageLoop() override {
+        MSG message;
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        nativeCompanion_.reset();
+        nativeMain_.reset();
+    }
+
+private:
+    bool MainWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        switch (message) {
+            case shell::kRestoreRequestMessage:
+                main_->RestoreRequest();
+                result = 0;
+                return true;
+            case WM_SYSCOMMAND: {
+                const unsigned command = main_->WMSyscommand(static_cast<unsigned>(wParam & 0xFFF0));
+                result = command ? ::DefWindowProcW(nativeMain_->Handle(), message, command | (wParam & 0xF), lParam) : 0;
+                return true;
+            }
+            case WM_CLOSE:
+                // The program ends through the message loop; windows go with it.
+                application_->Terminate();
+                result = 0;
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void CentreMainWindow() {
+        RECT frame{};
+        ::GetWindowRect(nativeMain_->Handle(), &frame);
+        const int left = (::GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+        const int top = (::GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
+        ::SetWindowPos(nativeMain_->Handle(), nullptr, left > 0 ? left : 0, top > 0 ? top : 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    HICON icon_ = ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON");
+    platform::win32::Win32FileSystem files_;
+    platform::win32::Win32Locale locale_;
+    platform::win32::Win32Clock clock_;
+    platform::win32::Win32Dialogs dialogs_;
+    platform::win32::Win32ProgramInfo program_;
+    std::unique_ptr<platform::win32::Win32Application> application_;
+    std::unique_ptr<platform::Platform> platform_;
+    std::unique_ptr<shell::TRotapix1> main_;
+    std::unique_ptr<ui::win32::NativeForm> nativeMain_;
+    std::unique_ptr<companion::THintForm1> companion_;
+    std::unique_ptr<ui::win32::NativeForm> nativeCompanion_;
+};
+
+}  // namespace
+}  // namespace rotapix
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
+                                                       ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
+    ::InitCommonControlsEx(&controls);
+    rotapix::ui::win32::SetErrorReporter(rotapix::ShowErrorReport);
+    rotapix::Win32EntryHost host;
+    return rotapix::shell::ProgramEntry(host);
+}

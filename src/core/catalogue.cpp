@@ -1,0 +1,151 @@
+#include "core/catalogue.h"
+
+namespace rotapix::core {
+namespace {
+
+struct Entry {
+    std::string_view identifier;
+    std::string_view hungarian;
+    std::string_view english;
+};
+
+// The texts are shown verbatim: keep every blank, "\r\n" and spelling as is.
+constexpr Entry kEntries[] = {
+    // Messages.
+    {"IDS_1", "Orvani", "Orvani"},
+    {"IDS_2", "Program memória használata:", "Application memory usage:"},
+    {"IDS_3", "Teljes rendszer memória:", "Total system memory:"},
+    {"IDS_4", "Szabad rendszer memória:", "Free system memory:"},
+    {"IDS_5", "Teljes lapozófájl mérete:", "Total swap file size:"},
+    {"IDS_6", "Elérhető lapozófájl mérete:", "Free swap file size:"},
+    {"IDS_7", "Teljes virtuális memória:", "Total virtual memory:"},
+    {"IDS_8", "Elérhető virtuális memória:", "Free virtual memory:"},
+    {"IDS_9", "Processzor sebessége:", "CPU speed:"},
+    {"IDS_10", "Keresés...", "Finding images..."},
+    {"IDS_11", "Lista elmentetve!", "Image list saved!"},
+    {"IDS_12", "Új: ", "New: "},
+    {"IDS_13", "Frissítés keresése: ", "Finding update: "},
+    {"IDS_14", "Letöltés befejezve", "Download finished"},
+    {"IDS_15", "Elérhető az új verzió", "New version available"},
+    {"IDS_16", "Letöltsem az új verziót?", "Download the new version?"},
+    {"IDS_17", "Nincs új verzió", "No new version"},
+    {"IDS_18",
+     "Lecseréljem a Orvani Programot az új verzióra? \r\n"
+     "                        "  // 24 blanks
+     "Újraindítom a programot!",
+     "Update the Orvani Application?\r\n"
+     "                 "  // 17 blanks
+     "Restart Application!"},
+    {"IDS_19", "Hiba a frissítés során", "Dowdload error"},
+    {"IDS_20", "Távoli kiszolgáló nem válaszol", "Host Unreachable"},
+    {"IDS_21", "Várakozás idő lejárt", "Wait Timeout Expired"},
+    {"IDS_22", "Üzenet elküldve", "Message sent"},
+    {"IDS_23", "Üres lista!", "Empty list!"},
+    {"IDS_24", "Nincs fájl kiválasztva!", "No selected file!"},
+    {"IDS_25",
+     "Az alábbi képek hibásak és el lettek távolítva a listából:",
+     "The following pictures are incorrect and were removed from the list:"},
+    {"IDS_26", "Könyvtár", "Folder"},
+    {"IDS_27", "Indítás óta: ", "Starting from: "},
+    {"IDS_28",
+     "Biztos, hogy véglegesen törli a kijelölt fájlt:",
+     "Are you sure, it permanently deletes the selected file:"},
+    {"IDS_29",
+     "Ez a könyvtár vagy alkönyvtára már korábban hozzá lett adva, ha ismét hozzá akarod adni akkor töröld a listát.",
+     "This directory or subdirectories has already been added if you want to give again clear the list."},
+    {"IDS_30",
+     "Az újraszámolás után eltérés található a képek számában.\r\n"
+     "Újraolvassam a könyvtárakat a listába?",
+     "After recalculating the images difference in the number.\r\n"
+     "Re-read the list of directories?"},
+    {"IDS_31",
+     "A program Csökkentett módban indult!\r\n"
+     "     "  // 5 blanks
+     "Minden beállítás törlésre került!",
+     "The program started in Safe Mode!\r\n"
+     "       "  // 7 blanks
+     "All settings will be deleted!"},
+    {"IDS_32", "Hiba a kép átméretezése során:", "Error of the image is resized:"},
+
+    // Log bodies.
+    {"LOG01", "Időzítőt elindította:", "Timer is started:"},
+    {"LOG02", "Váltást kezdeményezett:", "Changes initiated:"},
+    {"LOG03",
+     "Időzítőt megállította: Teljes képernyős program figyelés:",
+     "Timer is stopped because of the full screen program running:"},
+    {"LOG04",
+     "Időzítőt elindította: Teljes képernyős program figyelés",
+     "Timer is started because of the full screen program stopped"},
+    {"LOG05",
+     "Időzítő megállítva, mert a Monitor kikapcsolt:",
+     "Timer is stopped because of Monitor off:"},
+    {"LOG06",
+     "Időzítő elindítva, mert a Monitor bekapcsolt",
+     "Timer is started because of Monitor on"},
+    {"LOG07", "Másik képet kért:", "Another image required:"},
+    {"LOG08", "Időzítőt újraindította:", "Timer is restarted:"},
+    {"LOG09", "Másik képet kezdeményezett:", "Initiated another image:"},
+    {"LOG10", "Képlista elmentve", "Images saved to list"},
+    {"LOG11", "Fájl törölve:", "File was deleted:"},
+    {"LOG12", "Új fájlokat észlelt:", "New files are detected:"},
+    {"LOG13",
+     "Időzítőt megállította: Program alatt szünetel",
+     "Timer is stoped: Stop in other application"},
+    {"LOG14",
+     "Időzítőt elindította: Program alatt szünetel",
+     "Timer is started: Stop in other application"},
+    {"LOG15", "Ablak látható:", "Window is visible:"},
+    {"LOG16", "Ablak elrejtve:", "Window is hide:"},
+    {"LOG17", "Rendszerparancs", "System command"},
+    {"LOG18", "Duplaindítás", "Double start"},
+
+    // Captions of the localised message dialog.
+    {"Warning", "Figyelmeztetés", "Warning"},
+    {"Error", "Hiba", "Error"},
+    {"Information", "Információ", "Information"},
+    {"Confirm", "Megerősítés", "Confirm"},
+    {"Yes", "Igen", "&Yes"},
+    {"No", "Nem", "&No"},
+    {"OK", "OK", "OK"},
+    {"Cancel", "Mégsem", "Cancel"},
+    {"Abort", "Megszakítás", "&Abort"},
+    {"Retry", "Ismét", "&Retry"},
+    {"Ignore", "Mellőzés", "&Ignore"},
+    {"All", "Mind", "&All"},
+    {"No To All", "Nem mind", "N&o to All"},
+    {"Yes To All", "Igen mind", "Yes to &All"},
+    {"Help", "Segítség", "&Help"},
+};
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CatalogueText(std::string_view identifier, Language language) {
+    for (const Entry& entry : kEntries) {
+        if (EqualsIgnoringAsciiCase(entry.identifier, identifier)) {
+            return std::string(language == Language::Hungarian ? entry.hungarian : entry.english);
+        }
+    }
+    return {};
+}
+
+Language LanguageFromSystem(unsigned short systemLangId) {
+    return systemLangId == kHungarianLangId ? Language::Hungarian : Language::English;
+}
+
+int DefaultLanguageNumber(unsigned short systemLangId) {
+    return static_cast<int>(LanguageFromSystem(systemLangId));
+}
+
+}  // namespace rotapix::core

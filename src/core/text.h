@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rotapix::core {
+
+std::string_view TrimBlanks(std::string_view text);
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+std::string ToLowerAscii(std::string_view text);
+
+// UTF-8 inside, UTF-16 at the Win32 boundary and in UTF-16 file formats.
+// Invalid sequences become U+FFFD instead of failing.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace rotapix::core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace rotapix::platform {
+
+// The program as the shell sees it: the taskbar button's text and
+// visibility, the foreground, and the end of the message loop.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual void ShowTaskbarButton(bool show) = 0;
+    virtual void BringToForeground() = 0;
+    virtual void Terminate() = 0;
+};
+
+}  // namespace rotapix::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/date_time.h"
+
+namespace rotapix::platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual core::LocalDateTime Now() = 0;
+    // Milliseconds since an arbitrary start; wraps like the system tick count.
+    virtual uint32_t TickCount() = 0;
+};
+
+}  // namespace rotapix::platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace rotapix::platform::win32 {
+
+class Win32FileSystem : public FileSystem {
+public:
+    std::optional<std::string> ReadWholeFile(const std::string& path) override;
+    bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+    bool FileExists(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+};
+
+}  // namespace rotapix::platform::win32

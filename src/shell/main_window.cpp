@@ -1,0 +1,34 @@
+#include "shell/main_window.h"
+
+#include "companion/hint_form.h"
+#include "shell/main_window_map.h"
+
+namespace rotapix::shell {
+
+TRotapix1::TRotapix1(platform::Platform& platform)
+    : ui::Form("Rotapix1", kClientWidth, kClientHeight, MainWindowControls()),
+      opc1(Get<ui::PageControl>("opc1")),
+      ocb17(Get<ui::CheckBox>("ocb17")),
+      cbnyelv1(Get<ui::ComboBox>("cbnyelv1")),
+      logmemo1(Get<ui::Memo>("logmemo1")),
+      StartTimer1(Add<ui::Timer>("StartTimer1", 200)),
+      platform_(platform) {
+    SetVisible(false);
+    logmemo1.SetReadOnly(true);
+    opc1.SetActiveIndex(2);  // the images page
+    WireHandlers();
+}
+
+TRotapix1::~TRotapix1() = default;
+
+void TRotapix1::WireHandlers() {
+    StartTimer1.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
+    cbnyelv1.onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
+    ocb17.onClick = [this](ui::Control& sender) { ocb17Click(sender); };
+}
+
+std::string TRotapix1::CatalogueText(std::string_view identifier) const {
+    return core::CatalogueText(identifier, language_);
+}
+
+}  // namespace rotapix::shell

@@ -1,0 +1,52 @@
+#include "shell/settings.h"
+
+#include "core/ini_document.h"
+#include "core/setting_values.h"
+#include "shell/app_error.h"
+
+namespace rotapix::shell {
+namespace {
+constexpr const char* kSection = "Beallitasok";
+}
+
+Settings::Settings(platform::FileSystem& files, platform::Locale& locale, std::string path)
+    : files_(files), locale_(locale), path_(std::move(path)) {}
+
+std::string Settings::ReadString(const char* key) const {
+    const auto bytes = files_.ReadWholeFile(path_);
+    if (!bytes) return {};
+    const auto value = core::IniDocument(*bytes).Get(kSection, locale_.Utf8ToAnsi(key));
+    if (!value) return {};
+    return locale_.AnsiToUtf8(value->substr(0, core::kMaxSettingValueLength));
+}
+
+void Settings::WriteString(const char* key, const std::string& value) {
+    core::IniDocument document(files_.ReadWholeFile(path_).value_or(std::string()));
+    document.Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
+    if (!files_.WriteWholeFile(path_, document.Text())) throw AppError("Unable to write to " + path_);
+}
+
+bool Settings::ReadBool(const char* key, bool defaultValue) const {
+    return core::ParseSettingBoolean(ReadString(key)).value_or(defaultValue);
+}
+
+int32_t Settings::ReadInteger(const char* key, int32_t defaultValue) const {
+    return core::ParseSettingInteger(ReadString(key)).value_or(defaultValue);
+}
+
+core::TimeOfDay Settings::ReadTime(const char* key, const core::TimeOfDay& defaultValue) const {
+    const std::string text = ReadString(key);
+    if (text.empty()) return defaultValue;
+    return core::ParseTime(text, locale_.Formats()).value_or(defaultValue);
+}
+
+void Settings::WriteBool(const char* key, bool value) { WriteString(key, core::EncodeSettingBoolean(value)); }
+
+void Settings::WriteInteger(const char* key, int32_t value) { WriteString(key, core::EncodeSettingInteger(value)); }
+
+void Settings::WriteTime(const char* key, const core::TimeOfDay& value) {
+    const auto formats = locale_.Formats();
+    WriteString(key, core::FormatTime(value, formats.longTime, formats.amDesignator, formats.pmDesignator));
+}
+
+}  // namespace rotapix::shell

@@ -1,0 +1,65 @@
+#include "ui/control.h"
+
+namespace rotapix::ui {
+
+Control::Control(std::string name, ControlKind kind) : name_(std::move(name)), kind_(kind) {}
+
+void Control::Notify(Aspect aspect) {
+    if (peer_) peer_->Changed(*this, aspect);
+}
+
+void Control::SetBounds(const Rect& bounds) {
+    bounds_ = bounds;
+    Notify(Aspect::Bounds);
+}
+
+void Control::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    Notify(Aspect::Caption);
+}
+
+void Control::SetHint(const std::string& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    Notify(Aspect::Hint);
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    Notify(Aspect::Visible);
+}
+
+bool Control::Showing() const {
+    for (const Control* c = this; c; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Notify(Aspect::Enabled);
+}
+
+void Button::Click() {
+    if (onClick) onClick(*this);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t begin = 0;
+    for (;;) {
+        const size_t end = text.find('\n', begin);
+        std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace rotapix::ui

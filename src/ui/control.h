@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control_kind.h"
+
+namespace rotapix::ui {
+
+class Control;
+
+// What changed on a control, so a native peer can mirror just that.
+enum class Aspect { Caption, Hint, Visible, Enabled, Bounds, Value, Items, Lines, Style };
+
+// The native side of a control (an HWND on Windows). Controls work without
+// one; a peer is told of every change made from code.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void Changed(Control& control, Aspect aspect) = 0;
+};
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A handler receives the component that asked for the action.
+using Handler = std::function<void(Control& sender)>;
+
+// State shared by every control: its component name, place, caption, tip,
+// visibility and enabled state.
+class Control {
+public:
+    Control(std::string name, ControlKind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    ControlKind Kind() const { return kind_; }
+
+    Control* Parent() const { return parent_; }
+    void SetParent(Control* parent) { parent_ = parent; }
+
+    const Rect& Bounds() const { return bounds_; }
+    void SetBounds(const Rect& bounds);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    // Visible itself and inside visible parents.
+    bool Showing() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    ControlPeer* Peer() const { return peer_; }
+    void AttachPeer(ControlPeer* peer) { peer_ = peer; }
+
+protected:
+    void Notify(Aspect aspect);
+
+private:
+    std::string name_;
+    ControlKind kind_;
+    Control* parent_ = nullptr;
+    Rect bounds_;
+    std::string caption_;
+    std::string hint_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    ControlPeer* peer_ = nullptr;
+};
+
+// Pages, groups, panels and labels: nothing beyond the common state.
+class Container : public Control {
+public:
+    using Control::Control;
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+
+    Handler onClick;
+    // Runs the click handler, as a press of the button does.
+    void Click();
+};
+
+// Lines of a text broken at LF or CR LF.
+std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace rotapix::ui

@@ -1,0 +1,47 @@
+#include "ui/text_controls.h"
+
+namespace rotapix::ui {
+
+void Edit::UserSetText(const std::string& text) {
+    SetText(text);
+    if (onChange) onChange(*this);
+}
+
+void Memo::SetLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    Notify(Aspect::Lines);
+}
+
+void Memo::InsertLine(size_t index, const std::string& line) {
+    if (index > lines_.size()) index = lines_.size();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), line);
+    Notify(Aspect::Lines);
+}
+
+void Memo::Clear() {
+    if (lines_.empty()) return;
+    lines_.clear();
+    Notify(Aspect::Lines);
+}
+
+std::string Memo::Text() const {
+    std::string text;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i) text += "\r\n";
+        text += lines_[i];
+    }
+    return text;
+}
+
+void Memo::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    wordWrap_ = wrap;
+    Notify(Aspect::Style);
+}
+
+void Memo::ScrollToLine(size_t line) {
+    topLine_ = line;
+    Notify(Aspect::Style);
+}
+
+}  // namespace rotapix::ui

@@ -1,0 +1,93 @@
+#include "ui/win32/button_peers.h"
+
+#include <cstring>
+
+#include "ui/win32/glyphs.h"
+
+namespace rotapix::ui::win32 {
+namespace {
+
+HWND CreateChild(const wchar_t* className, DWORD style, HWND parent, const RECT& r, DWORD exStyle = 0) {
+    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, parent, nullptr, ::GetModuleHandleW(nullptr),
+                             nullptr);
+}
+
+}  // namespace
+
+void ButtonPeer::Create(HWND parent) {
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, parent, ScaledBounds()));
+}
+
+void ButtonPeer::OnCommand(HWND, WORD code) {
+    if (code == BN_CLICKED) button_.Click();
+}
+
+void GlowButtonPeer::Create(HWND parent) {
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, parent, ScaledBounds()));
+}
+
+void GlowButtonPeer::Sync(Aspect aspect) {
+    NativePeer::Sync(aspect);
+    if (aspect == Aspect::Enabled || aspect == Aspect::Style) ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool GlowButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool disabled = item.itemState & ODS_DISABLED;
+    RECT r = item.rcItem;
+    ::FillRect(item.hDC, &r, context_.pageBrush);
+    ::InflateRect(&r, -1, -1);
+    // A rounded face whose glow brightens while pressed.
+    const COLORREF face = pressed ? RGB(255, 213, 120) : RGB(250, 250, 252);
+    HBRUSH brush = ::CreateSolidBrush(face);
+    HPEN pen = ::CreatePen(PS_SOLID, 1, pressed ? RGB(230, 150, 40) : RGB(140, 170, 215));
+    HGDIOBJ oldBrush = ::SelectObject(item.hDC, brush);
+    HGDIOBJ oldPen = ::SelectObject(item.hDC, pen);
+    ::RoundRect(item.hDC, r.left, r.top, r.right, r.bottom, context_.Scale(6), context_.Scale(6));
+    ::SelectObject(item.hDC, oldBrush);
+    ::SelectObject(item.hDC, oldPen);
+    ::DeleteObject(brush);
+    ::DeleteObject(pen);
+    const COLORREF ink = disabled ? RGB(160, 160, 160) : RGB(30, 80, 160);
+    DrawGlyph(item.hDC, r, GlyphFor(control_.Name()), ink);
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = r;
+        ::InflateRect(&focus, -2, -2);
+        ::DrawFocusRect(item.hDC, &focus);
+    }
+    return true;
+}
+
+void LinkLabelPeer::Create(HWND parent) {
+    Adopt(CreateChild(L"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX, parent, ScaledBounds()));
+}
+
+void LinkLabelPeer::OnCommand(HWND, WORD code) {
+    if (code == STN_CLICKED) button_.Click();
+}
+
+void CheckBoxPeer::Create(HWND parent) {
+    const bool multiline = control_.Caption().find('\n') != std::string::npos;
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_CHECKBOX | (multiline ? BS_MULTILINE : 0), parent, ScaledBounds()));
+}
+
+void CheckBoxPeer::Sync(Aspect aspect) {
+    if (aspect == Aspect::Value)
+        ::SendMessageW(hwnd_, BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    else
+        NativePeer::Sync(aspect);
+}
+
+void CheckBoxPeer::OnCommand(HWND, WORD code) {
+    if (code != BN_CLICKED) return;
+    box_.Toggle();
+}
+
+void LabelPeer::Create(HWND parent) {
+    Adopt(CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, parent, ScaledBounds()));
+    if (control_.Kind() == ControlKind::HeadingLabel)
+        ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(context_.headingFont), FALSE);
+}
+
+}  // namespace rotapix::ui::win32

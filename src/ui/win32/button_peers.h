@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/choice_controls.h"
+#include "ui/win32/peer.h"
+
+namespace rotapix::ui::win32 {
+
+// Push buttons with a caption.
+class ButtonPeer : public NativePeer {
+public:
+    ButtonPeer(Button& control, NativeContext& context) : NativePeer(control, context), button_(control) {}
+    void Create(HWND parent) override;
+    void OnCommand(HWND, WORD code) override;
+
+protected:
+    Button& button_;
+};
+
+// Picture-only buttons whose tip is their only text: owner-drawn with a
+// soft glow and a glyph chosen from the component name.
+class GlowButtonPeer : public ButtonPeer {
+public:
+    using ButtonPeer::ButtonPeer;
+    void Create(HWND parent) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
+
+protected:
+    void Sync(Aspect aspect) override;
+};
+
+// A centred caption that acts on a click.
+class LinkLabelPeer : public ButtonPeer {
+public:
+    using ButtonPeer::ButtonPeer;
+    void Create(HWND parent) override;
+    void OnCommand(HWND, WORD code) override;
+};
+
+class CheckBoxPeer : public NativePeer {
+public:
+    CheckBoxPeer(CheckBox& control, NativeContext& context) : NativePeer(control, context), box_(control) {}
+    void Create(HWND parent) override;
+    void OnCommand(HWND, WORD code) override;
+
+protected:
+    void Sync(Aspect aspect) override;
+
+private:
+    CheckBox& box_;
+};
+
+// Plain and heading labels.
+class LabelPeer : public NativePeer {
+public:
+    LabelPeer(Control& control, NativeContext& context) : NativePeer(control, context) {}
+    void Create(HWND parent) override;
+};
+
+}  // namespace rotapix::ui::win32

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+namespace rotapix::ui::win32 {
+
+// What the peers of one window share: scale, fonts, colours and the tooltip.
+struct NativeContext {
+    int dpi = 96;
+    HFONT font = nullptr;
+    HFONT boldFont = nullptr;
+    HFONT headingFont = nullptr;
+    HWND tooltip = nullptr;
+    COLORREF pageColour = RGB(227, 239, 255);
+    COLORREF accentColour = RGB(89, 135, 214);
+    HBRUSH pageBrush = nullptr;
+
+    int Scale(int pixels) const { return ::MulDiv(pixels, dpi, 96); }
+};
+
+}  // namespace rotapix::ui::win32

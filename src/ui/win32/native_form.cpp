@@ -1,0 +1,197 @@
+#include "ui/win32/native_form.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/wide.h"
+#include "ui/win32/button_peers.h"
+#include "ui/win32/container_peers.h"
+#include "ui/win32/text_peers.h"
+#include "ui/win32/value_peers.h"
+
+namespace rotapix::ui::win32 {
+
+using platform::win32::Wide;
+
+namespace {
+
+HFONT MakeFont(int dpi, int points, int weight) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    if (points) font.lfHeight = -::MulDiv(points, dpi, 72);
+    font.lfWeight = weight;
+    return ::CreateFontIndirectW(&font);
+}
+
+int ScreenDpi() {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
+    context_.dpi = ScreenDpi();
+    context_.font = MakeFont(context_.dpi, 0, FW_NORMAL);
+    context_.boldFont = MakeFont(context_.dpi, 0, FW_BOLD);
+    context_.headingFont = MakeFont(context_.dpi, 12, FW_BOLD);
+    context_.pageBrush = ::CreateSolidBrush(context_.pageColour);
+
+    RegisterClass(options.className, CS_DBLCLKS, options.icon);
+    RECT frame{0, 0, context_.Scale(form.Bounds().width), context_.Scale(form.Bounds().height)};
+    ::AdjustWindowRectEx(&frame, options.style, FALSE, options.exStyle);
+    Create(options.className, Wide(form.Caption()).c_str(), options.style | WS_CLIPCHILDREN,
+           options.exStyle | WS_EX_CONTROLPARENT, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+           frame.bottom - frame.top, options.owner);
+    names_.emplace_back(Handle(), form.Name());
+
+    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
+                                 0, 0, Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, context_.Scale(400));
+    context_.tooltip = tooltip_;
+
+    CreatePeers();
+    form_.AttachPeer(this);
+}
+
+NativeForm::~NativeForm() {
+    form_.AttachPeer(nullptr);
+    for (auto& [id, timer] : timers_) timer->AttachPeer(nullptr);
+    peers_.clear();
+    names_.clear();
+    if (context_.font) ::DeleteObject(context_.font);
+    if (context_.boldFont) ::DeleteObject(context_.boldFont);
+    if (context_.headingFont) ::DeleteObject(context_.headingFont);
+    if (context_.pageBrush) ::DeleteObject(context_.pageBrush);
+}
+
+std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
+    switch (control.Kind()) {
+        case ControlKind::PageControl:
+            return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), context_);
+        case ControlKind::Page:
+            return std::make_unique<PagePeer>(control, context_);
+        case ControlKind::Group:
+            return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Group);
+        case ControlKind::Panel:
+            return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Plain);
+        case ControlKind::RadioGroup:
+            return std::make_unique<RadioGroupPeer>(static_cast<RadioGroup&>(control), context_);
+        case ControlKind::Label:
+        case ControlKind::HeadingLabel:
+            return std::make_unique<LabelPeer>(control, context_);
+        case ControlKind::HtmlLabel:
+            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::Button:
+            return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::GlowButton:
+            return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::CheckBox:
+            return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
+        case ControlKind::Edit:
+        case ControlKind::FileNameEdit:
+            return std::make_unique<EditPeer>(static_cast<Edit&>(control), context_);
+        case ControlKind::Memo:
+            return std::make_unique<MemoPeer>(static_cast<Memo&>(control), context_);
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+            return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);
+        case ControlKind::SpinEdit:
+            return std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), context_);
+        case ControlKind::TimePicker:
+            return std::make_unique<TimePickerPeer>(static_cast<TimePicker&>(control), context_);
+        case ControlKind::HotKeyField:
+            return std::make_unique<HotKeyPeer>(static_cast<HotKeyField&>(control), context_);
+        case ControlKind::TrackBar:
+            return std::make_unique<TrackBarPeer>(static_cast<TrackBar&>(control), context_);
+        case ControlKind::ProgressBar:
+            return std::make_unique<ProgressBarPeer>(static_cast<ProgressBar&>(control), context_);
+        case ControlKind::Timer:
+        case ControlKind::Window:
+            return nullptr;
+        default:
+            // Views that later work fills in: a sunken placeholder for now.
+            return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Sunken);
+    }
+}
+
+void NativeForm::CreatePeers() {
+    std::map<const Control*, NativePeer*> byControl;
+    for (Control* control : form_.Controls()) {
+        if (auto* timer = dynamic_cast<Timer*>(control)) {
+            const UINT_PTR id = timers_.size() + 1;
+            timers_[id] = timer;
+            timer->AttachPeer(this);
+            SyncTimer(*timer);
+            continue;
+        }
+        auto peer = MakePeer(*control);
+        if (!peer) continue;
+        const auto parent = byControl.find(control->Parent());
+        peer->Create(parent != byControl.end() ? parent->second->ClientHandle() : Handle());
+        control->AttachPeer(peer.get());
+        peer->SyncAll();
+        byControl[control] = peer.get();
+        // Controls placed on the window itself (the status bar, the full-window
+        // picture) stay above the page control.
+        if (control->Parent() == &form_) ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        peers_.push_back(std::move(peer));
+    }
+}
+
+void NativeForm::SyncTimer(Timer& timer) {
+    for (const auto& [id, candidate] : timers_) {
+        if (candidate != &timer) continue;
+        if (timer.Enabled())
+            ::SetTimer(Handle(), id, static_cast<UINT>(timer.Interval()), nullptr);
+        else
+            ::KillTimer(Handle(), id);
+    }
+}
+
+void NativeForm::Changed(Control& control, Aspect aspect) {
+    if (auto* timer = dynamic_cast<Timer*>(&control)) return SyncTimer(*timer);
+    switch (aspect) {
+        case Aspect::Caption:
+            ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str());
+            break;
+        case Aspect::Visible:
+            ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
+            break;
+        default:
+            break;
+    }
+}
+
+void NativeForm::MoveClientTo(int x, int y) {
+    RECT frame{x, y, x, y};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT NativeForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (hook && hook(message, wParam, lParam, result)) return result;
+    if (RouteToPeer(message, wParam, lParam, result)) return result;
+    switch (message) {
+        case WM_TIMER: {
+            const auto it = timers_.find(wParam);
+            if (it != timers_.end()) it->second->Fire();
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            RECT client{};
+            ::GetClientRect(Handle(), &client);
+            ::FillRect(reinterpret_cast<HDC>(wParam), &client, context_.pageBrush);
+            return TRUE;
+        }
+        default:
+            return Default(message, wParam, lParam);
+    }
+}
+
+}  // namespace rotapix::ui::win32

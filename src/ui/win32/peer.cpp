@@ -1,0 +1,167 @@
+#include "ui/win32/peer.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/wide.h"
+
+namespace rotapix::ui::win32 {
+
+using platform::win32::Wide;
+
+namespace {
+constexpr wchar_t kNameProperty[] = L"RotapixName";
+constexpr wchar_t kPeerProperty[] = L"RotapixPeer";
+}  // namespace
+
+WindowName::WindowName(HWND hwnd, const std::string& name) : hwnd_(hwnd), atom_(::GlobalAddAtomW(Wide(name).c_str())) {
+    ::SetPropW(hwnd_, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom_)));
+}
+
+WindowName::~WindowName() { Release(); }
+
+WindowName::WindowName(WindowName&& other) noexcept : hwnd_(other.hwnd_), atom_(other.atom_) {
+    other.hwnd_ = nullptr;
+    other.atom_ = 0;
+}
+
+WindowName& WindowName::operator=(WindowName&& other) noexcept {
+    if (this != &other) {
+        Release();
+        hwnd_ = other.hwnd_;
+        atom_ = other.atom_;
+        other.hwnd_ = nullptr;
+        other.atom_ = 0;
+    }
+    return *this;
+}
+
+void WindowName::Release() {
+    if (hwnd_ && ::IsWindow(hwnd_)) ::RemovePropW(hwnd_, kNameProperty);
+    if (atom_) ::GlobalDeleteAtom(atom_);
+    hwnd_ = nullptr;
+    atom_ = 0;
+}
+
+NativePeer::~NativePeer() {
+    control_.AttachPeer(nullptr);
+    if (hwnd_ && ::IsWindow(hwnd_)) {
+        ::RemovePropW(hwnd_, kPeerProperty);
+        ::DestroyWindow(hwnd_);
+    }
+}
+
+NativePeer* NativePeer::FromHandle(HWND hwnd) { return static_cast<NativePeer*>(::GetPropW(hwnd, kPeerProperty)); }
+
+void NativePeer::Adopt(HWND hwnd) {
+    hwnd_ = hwnd;
+    ::SetPropW(hwnd, kPeerProperty, this);
+    name_ = WindowName(hwnd, control_.Name());
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(context_.font), FALSE);
+}
+
+void NativePeer::Route(HWND hwnd) {
+    ::SetPropW(hwnd, kPeerProperty, this);
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(context_.font), FALSE);
+}
+
+RECT NativePeer::ScaledBounds() const {
+    const Rect& b = control_.Bounds();
+    return {context_.Scale(b.x), context_.Scale(b.y), context_.Scale(b.x + b.width), context_.Scale(b.y + b.height)};
+}
+
+void NativePeer::SetText(const std::string& text) { ::SetWindowTextW(hwnd_, Wide(text).c_str()); }
+
+void NativePeer::SyncAll() {
+    for (Aspect aspect : {Aspect::Bounds, Aspect::Caption, Aspect::Hint, Aspect::Enabled, Aspect::Items, Aspect::Value,
+                          Aspect::Lines, Aspect::Style, Aspect::Visible})
+        Sync(aspect);
+}
+
+void NativePeer::Changed(Control&, Aspect aspect) {
+    if (hwnd_) Sync(aspect);
+}
+
+void NativePeer::Sync(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Caption: SetText(control_.Caption()); break;
+        case Aspect::Hint: UpdateTooltip(); break;
+        case Aspect::Visible: ::ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE); break;
+        case Aspect::Enabled: ::EnableWindow(hwnd_, control_.Enabled()); break;
+        case Aspect::Bounds: {
+            const RECT r = ScaledBounds();
+            ::MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+            break;
+        }
+        default: break;
+    }
+}
+
+void NativePeer::UpdateTooltip() {
+    if (!context_.tooltip) return;
+    const std::wstring text = Wide(control_.Hint());
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = ::GetParent(hwnd_);
+    tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    if (text.empty()) {
+        if (hasTool_) ::SendMessageW(context_.tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        hasTool_ = false;
+    } else if (hasTool_) {
+        ::SendMessageW(context_.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        hasTool_ = ::SendMessageW(context_.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    }
+}
+
+HBRUSH NativePeer::OnControlColour(HDC dc) {
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetBkColor(dc, context_.pageColour);
+    return context_.pageBrush;
+}
+
+bool RouteToPeer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            if (auto* peer = lParam ? NativePeer::FromHandle(reinterpret_cast<HWND>(lParam)) : nullptr) {
+                peer->OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+                result = 0;
+                return true;
+            }
+            return false;
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lParam);
+            auto* peer = NativePeer::FromHandle(header->hwndFrom);
+            return peer && peer->OnNotify(header, result);
+        }
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (auto* peer = lParam ? NativePeer::FromHandle(reinterpret_cast<HWND>(lParam)) : nullptr) {
+                peer->OnScroll();
+                result = 0;
+                return true;
+            }
+            return false;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            auto* peer = NativePeer::FromHandle(item.hwndItem);
+            if (peer && peer->OnDrawItem(item)) {
+                result = TRUE;
+                return true;
+            }
+            return false;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            if (auto* peer = NativePeer::FromHandle(reinterpret_cast<HWND>(lParam))) {
+                result = reinterpret_cast<LRESULT>(peer->OnControlColour(reinterpret_cast<HDC>(wParam)));
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace rotapix::ui::win32

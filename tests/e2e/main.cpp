@@ -1,0 +1,65 @@
+// End-to-end driver: runs scenarios against a copy of Rotapix.exe.
+//   rotapix-e2e.exe --exe Z:\path\Rotapix.exe [--screenshots Z:\dir] [scenario...]
+// Prints "PASS name" or "FAIL name: reasons" per scenario and a summary line;
+// exits with 0 only if every scenario passed (2 for a bad command line).
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "text.h"
+
+namespace {
+
+using rotapix::e2e::Narrow;
+using rotapix::e2e::Options;
+using rotapix::e2e::RegisteredScenario;
+using rotapix::e2e::Scenarios;
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "rotapix-e2e: %s\n", problem.c_str());
+    std::fprintf(stderr, "usage: rotapix-e2e.exe --exe PATH\\Rotapix.exe [--screenshots DIR] [scenario...]\n");
+    std::fprintf(stderr, "scenarios:");
+    for (const RegisteredScenario& s : Scenarios()) std::fprintf(stderr, " %s", s.name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+const RegisteredScenario* FindScenario(const std::string& name) {
+    for (const RegisteredScenario& s : Scenarios())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    Options options;
+    std::vector<const RegisteredScenario*> selected;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring arg = argv[i];
+        if ((arg == L"--exe" || arg == L"--screenshots") && i + 1 < argc) {
+            (arg == L"--exe" ? options.exe : options.screenshots) = argv[++i];
+        } else if (const RegisteredScenario* s = FindScenario(Narrow(arg))) {
+            selected.push_back(s);
+        } else {
+            return Usage("unknown argument " + Narrow(arg));
+        }
+    }
+    if (options.exe.empty()) return Usage("--exe is required");
+    if (GetFileAttributesW(options.exe.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return Usage("no program at " + Narrow(options.exe));
+    if (!options.screenshots.empty()) CreateDirectoryW(options.screenshots.c_str(), nullptr);
+    if (selected.empty())
+        for (const RegisteredScenario& s : Scenarios()) selected.push_back(&s);
+
+    int passed = 0;
+    int failed = 0;
+    for (const RegisteredScenario* s : selected) (RunScenario(*s, options) ? passed : failed)++;
+    std::printf("e2e: %d passed, %d failed\n", passed, failed);
+    std::fflush(stdout);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,73 @@
+#include "screenshot.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "win32.h"
+
+namespace rotapix::e2e {
+namespace {
+
+struct ScreenDcReleaser {
+    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
+};
+struct DcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct ObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+using ScreenDc = std::unique_ptr<std::remove_pointer_t<HDC>, ScreenDcReleaser>;
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+using GdiObject = std::unique_ptr<std::remove_pointer_t<HGDIOBJ>, ObjectDeleter>;
+
+}  // namespace
+
+std::string SaveScreenshot(const std::wstring& path) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+
+    ScreenDc screen(GetDC(nullptr));
+    MemoryDc memory(CreateCompatibleDC(screen.get()));
+    if (!screen || !memory) return LastErrorText("no device context");
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;  // bottom-up, as BMP files store rows
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiObject bitmap(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+                                      nullptr, 0));
+    if (!bitmap) return LastErrorText("no bitmap");
+    HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());
+    const BOOL copied = BitBlt(memory.get(), 0, 0, width, height, screen.get(), left, top, SRCCOPY);
+    SelectObject(memory.get(), previous);
+    if (!copied) return LastErrorText("cannot copy the screen");
+    GdiFlush();
+
+    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD image_size = stride * static_cast<DWORD>(height);
+    header.biSizeImage = image_size;
+    BITMAPFILEHEADER file_header{};
+    file_header.bfType = 0x4D42;  // "BM"
+    file_header.bfOffBits = sizeof file_header + sizeof header;
+    file_header.bfSize = file_header.bfOffBits + image_size;
+
+    HANDLE raw = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (raw == INVALID_HANDLE_VALUE) return LastErrorText("cannot create the file");
+    UniqueHandle file(raw);
+    DWORD written = 0;
+    const bool ok = WriteFile(file.get(), &file_header, sizeof file_header, &written, nullptr) &&
+                    WriteFile(file.get(), &header, sizeof header, &written, nullptr) &&
+                    WriteFile(file.get(), bits, image_size, &written, nullptr) && written == image_size;
+    return ok ? std::string() : LastErrorText("cannot write the file");
+}
+
+}  // namespace rotapix::e2e

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "companion/hint_form.h"
+#include "platform/fake/fake_platform.h"
+#include "shell/app_error.h"
+#include "shell/main_window.h"
+#include "shell/program_entry.h"
+
+namespace rotapix {
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    const std::string iniPath = "C:\\Rotapix\\Rotapix.ini";
+    platform::fake::FakePlatform fake;
+    shell::TRotapix1 window{fake.platform};
+    companion::THintForm1 companion;
+
+    void Start(const std::string& ini = {}) {
+        if (!ini.empty()) fake.files.files[iniPath] = ini;
+        window.FormCreate();
+        window.AttachCompanion(companion);
+        window.StartTimer1.Fire();
+    }
+    std::string Ini() { return fake.files.files[iniPath]; }
+};
+
+TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
+    fake.locale.systemLanguage = 1038;
+    Start();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_FALSE(window.StartTimer1.Enabled());
+    EXPECT_EQ(window.ActiveLanguage(), core::Language::Hungarian);
+    EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
+    EXPECT_EQ(fake.application.title, "Orvani");
+    EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
+    EXPECT_EQ(Ini(), "[Beallitasok]\r\nNyelv=1\r\n");
+    EXPECT_EQ(window.opc1.ActivePage()->Name(), "aop2");
+}
+
+TEST_F(MainWindowTest, StoredLanguageWinsOverTheSystemOne) {
+    fake.locale.systemLanguage = 1038;
+    Start("[Beallitasok]\r\nNyelv=2\r\nFoablak=0\r\n");
+    EXPECT_EQ(window.ActiveLanguage(), core::Language::English);
+    EXPECT_FALSE(window.Visible());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts) {
+    Start("[Beallitasok]\r\nNaplo=1\r\n");
+    window.WriteLogLine("before");
+    auto& url = window.Get<ui::Edit>("Url1");
+    url.SetText("http://example.invalid/");
+    const auto linesBefore = window.logmemo1.Lines();
+
+    window.cbnyelv1.Select(0);
+    EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
+    EXPECT_EQ(window.Get<ui::Page>("aop1").Caption(), "Program Beállítások");
+    EXPECT_EQ(window.Get<ui::Button>("ValtKovetkezo1").Hint(), "Váltás a következő képre");
+    EXPECT_EQ(companion.Get<ui::Control>("Kilepes1").Hint(), "Kilépés a programból");
+    EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
+    EXPECT_NE(Ini().find("Nyelv=1"), std::string::npos);
+
+    window.cbnyelv1.Select(1);
+    EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Event logging");
+    EXPECT_EQ(companion.Get<ui::Control>("Kilepes1").Hint(), "Application Terminate");
+    EXPECT_NE(Ini().find("Nyelv=2"), std::string::npos);
+    EXPECT_EQ(window.logmemo1.Lines(), linesBefore);
+    EXPECT_EQ(url.Text(), "http://example.invalid/");
+    EXPECT_TRUE(window.Get<ui::Memo>("VerzioMemo").WordWrap());
+}
+
+TEST_F(MainWindowTest, LogLinesOnlyWhileLoggingIsOnNewestFirst) {
+    Start();
+    window.ElrejtAblak(nullptr);
+    EXPECT_TRUE(window.logmemo1.Lines().empty());
+
+    window.ocb17.Toggle();
+    EXPECT_NE(Ini().find("Naplo=1"), std::string::npos);
+    window.FelfedAblak(nullptr);
+    fake.clock.now = {2026, 12, 13, 0, 0, 0, 0};
+    window.ElrejtAblak(nullptr);
+    ASSERT_EQ(window.logmemo1.Lines().size(), 2u);
+    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 13. - Window is hide: System command");
+    EXPECT_EQ(window.logmemo1.Lines()[1], "2026. 12. 12. 13:45:30 - Window is visible: Double start");
+}
+
+TEST_F(MainWindowTest, SecondStartShowsTheHiddenWindow) {
+    Start("[Beallitasok]\r\nNaplo=1\r\nNyelv=1\r\n");
+    EXPECT_EQ(window.WMSyscommand(61472), 0u);  // minimise hides
+    EXPECT_FALSE(window.Visible());
+    EXPECT_FALSE(fake.application.taskbarButton);
+    window.RestoreRequest();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_TRUE(fake.application.taskbarButton);
+    EXPECT_GT(fake.application.foregroundRequests, 0);
+    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 12. 13:45:30 - Ablak látható: Duplaindítás");
+    EXPECT_EQ(window.logmemo1.Lines()[1], "2026. 12. 12. 13:45:30 - Ablak elrejtve: Rendszerparancs");
+}
+
+TEST_F(MainWindowTest, CloseEndsTheProgramOrHidesByOption) {
+    Start("[Beallitasok]\r\nProgram bezaras=1\r\n");
+    EXPECT_EQ(window.WMSyscommand(61536), 0u);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_FALSE(fake.application.terminated);
+    window.Get<ui::CheckBox>("ocb14").SetChecked(false);
+    EXPECT_EQ(window.WMSyscommand(61536), 61536u);
+    EXPECT_TRUE(fake.application.terminated);
+}
+
+TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
+    Start("[Beallitasok]\r\nNyelv=2\r\n");
+    fake.files.readOnly.insert(iniPath);
+    try {
+        window.ocb17.Toggle();
+        FAIL() << "no error";
+    } catch (const shell::AppError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + iniPath);
+    }
+    EXPECT_TRUE(window.ocb17.Checked());
+    EXPECT_EQ(Ini(), "[Beallitasok]\r\nNyelv=2\r\n");
+}
+
+class RecordingHost : public shell::EntryHost {
+public:
+    bool running = false;
+    std::vector<std::string> calls;
+
+    bool PostToWindowOfClass(const char* className, unsigned message) override {
+        calls.push_back(std::string("post ") + className + " " + std::to_string(message));
+        return running;
+    }
+    void SetApplicationTitle(const std::string& title) override { calls.push_back("title " + title); }
+    void CreateMainWindow() override { calls.push_back("main"); }
+    bool ReadSplashSetting() override {
+        calls.push_back("splash");
+        return true;
+    }
+    void ShowMainWindowOnLoopStart(bool show) override { calls.push_back(show ? "show" : "hide"); }
+    void CreateCompanionWindow() override { calls.push_back("companion"); }
+    void RunMessageLoop() override { calls.push_back("loop"); }
+};
+
+TEST(ProgramEntry, SecondStartHandsOverAndEndsSilently) {
+    RecordingHost host;
+    host.running = true;
+    EXPECT_EQ(shell::ProgramEntry(host), 0);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"post TRotapix1 27238"});
+}
+
+TEST(ProgramEntry, FirstStartCreatesTheWindowsInOrder) {
+    RecordingHost host;
+    EXPECT_EQ(shell::ProgramEntry(host), 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"post TRotapix1 27238", "title Orvani", "main", "splash", "show",
+                                                    "companion", "loop"}));
+}
+
+}  // namespace
+}  // namespace rotapix
