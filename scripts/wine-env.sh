@@ -93,12 +93,13 @@ rotapix_start_wineserver() {
 }
 
 # Ends every Wine process of the prefix and the Xvfb we started, if any.
+# Never fails, so that it suits an EXIT trap of a script under set -e.
 rotapix_stop_wine() {
-    wineserver -k </dev/null >/dev/null 2>&1
-    wineserver -w </dev/null >/dev/null 2>&1
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
     if [ -n "$ROTAPIX_XVFB_PID" ]; then
-        kill "$ROTAPIX_XVFB_PID" 2>/dev/null
-        wait "$ROTAPIX_XVFB_PID" 2>/dev/null
+        kill "$ROTAPIX_XVFB_PID" 2>/dev/null || true
+        wait "$ROTAPIX_XVFB_PID" 2>/dev/null || true
         ROTAPIX_XVFB_PID=""
         if [ -n "$ROTAPIX_OLD_DISPLAY" ]; then export DISPLAY="$ROTAPIX_OLD_DISPLAY"; else unset DISPLAY; fi
     fi

@@ -14,7 +14,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       StartTimer1(Add<ui::Timer>("StartTimer1", 200)),
       platform_(platform) {
     SetVisible(false);
-    logmemo1.SetReadOnly(true);
+    for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
+    for (const char* field : {"Edit1", "Edit2"}) Get<ui::Edit>(field).SetEnabled(false);
     opc1.SetActiveIndex(2);  // the images page
     WireHandlers();
 }

@@ -1,5 +1,7 @@
 #include "shell/main_window_map.h"
 
+#include "shell/about_texts.h"
+
 namespace rotapix::shell {
 namespace {
 
@@ -371,7 +373,8 @@ std::vector<ControlSpec> BuildTable() {
         // contact form in the designed places on the right.
         Captioned("AdvSmoothLabel1", ControlKind::HeadingLabel, "aop3", Box{8, 8, 265, 50},
                   T("Verzió információ", "Version information")),
-        Make("VerzioMemo", ControlKind::Memo, "aop3", Box{8, 58, 494, 192}),
+        Captioned("VerzioMemo", ControlKind::Memo, "aop3", Box{8, 58, 494, 192},
+                  T(kVersionHistoryHu, kVersionHistoryEn)),
         Captioned("AdvSmoothLabel3", ControlKind::HeadingLabel, "aop3", Box{510, 8, 265, 50},
                   T("Üzenet a készítőnek", "E-mail the developer")),
         Make("emailedit1", ControlKind::Edit, "aop3", Box{772, 24, 122, 21}),
@@ -380,8 +383,9 @@ std::vector<ControlSpec> BuildTable() {
         Captioned("mailkuldes1", ControlKind::GlowButton, "aop3", Box{810, 176, 62, 60}, {},
                   T("Üzenet küldése", "Sending the message")),
         Captioned("AdvSmoothLabel2", ControlKind::HeadingLabel, "aop3", Box{8, 258, 265, 50},
-                  Same("Licenc / License")),
-        Make("gplmemo1", ControlKind::Memo, "aop3", Box{8, 308, 868, 328}),
+                  Same(kLicenceHeading)),
+        Captioned("gplmemo1", ControlKind::Memo, "aop3", Box{8, 308, 868, 328},
+                  T(kLicenceNoticeHu, kLicenceNoticeEn)),
 
         // ---- on the window itself, over and below the page control ----
         Bar("pb1", kWindow, Box{0, 648, 974, 18}),

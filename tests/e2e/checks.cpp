@@ -48,8 +48,8 @@ std::optional<std::string> IniValue(const std::wstring& path, const std::string&
 std::optional<std::string> RegistryString(HKEY root, const std::string& key, const std::string& value) {
     wchar_t data[2048] = {};
     DWORD size = sizeof data - sizeof(wchar_t);
-    if (RegGetValueW(root, Widen(key).c_str(), Widen(value).c_str(), RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
-                     RRF_NOEXPAND, nullptr, data, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(root, Widen(key).c_str(), Widen(value).c_str(),
+                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, data, &size) != ERROR_SUCCESS)
         return std::nullopt;
     return Narrow(data);
 }

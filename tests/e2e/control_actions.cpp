@@ -67,10 +67,8 @@ Delivery Deliver(HWND target, std::function<void()> send) {
 // in time ends the scenario.
 LRESULT Ask(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, kAnswerMs, &result) &&
-        IsWindow(hwnd))
-        throw std::runtime_error("window " + ComponentName(hwnd) + " of class " + ClassName(hwnd) +
-                                 " does not answer");
+    if (!SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, kAnswerMs, &result) && IsWindow(hwnd))
+        throw std::runtime_error("window " + ComponentName(hwnd) + " of class " + ClassName(hwnd) + " does not answer");
     return static_cast<LRESULT>(result);
 }
 
@@ -107,15 +105,18 @@ Delivery SetText(HWND control, const std::string& text) {
 std::string GetText(HWND hwnd) {
     const auto length = static_cast<size_t>(Ask(hwnd, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(length + 1, L'\0');
-    const auto copied = static_cast<size_t>(
-        Ask(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    const auto copied = static_cast<size_t>(Ask(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
     text.resize(std::min(copied, length));
     return Narrow(text);
 }
 
-bool IsChecked(HWND control) { return Ask(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool IsChecked(HWND control) {
+    return Ask(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
-bool IsVisible(HWND hwnd) { return IsWindowVisible(hwnd) != FALSE; }
+bool IsVisible(HWND hwnd) {
+    return IsWindowVisible(hwnd) != FALSE;
+}
 
 bool Responds(HWND hwnd) {
     DWORD_PTR result = 0;

@@ -14,7 +14,9 @@ enum class Delivery {
     TimedOut,      // neither within the time allowed
 };
 const char* ToString(Delivery delivery);
-inline std::ostream& operator<<(std::ostream& out, Delivery delivery) { return out << ToString(delivery); }
+inline std::ostream& operator<<(std::ostream& out, Delivery delivery) {
+    return out << ToString(delivery);
+}
 
 // Clicks a button, check box or radio item (BM_CLICK).
 Delivery Click(HWND control);

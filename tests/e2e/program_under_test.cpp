@@ -72,7 +72,9 @@ std::wstring QuoteArgument(const std::wstring& arg) {
 
 }  // namespace
 
-bool Process::Running() const { return WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT; }
+bool Process::Running() const {
+    return WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT;
+}
 
 std::optional<DWORD> Process::WaitForExit(unsigned timeout_ms) const {
     if (WaitForSingleObject(handle_.get(), timeout_ms) != WAIT_OBJECT_0) return std::nullopt;
@@ -112,8 +114,8 @@ ProgramUnderTest::~ProgramUnderTest() {
 
 void ProgramUnderTest::WriteFile(const std::string& file_name, const std::string& bytes) const {
     const std::wstring path = Path(file_name);
-    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+    UniqueHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
         file.release();
         ThrowLastError("cannot create " + Narrow(path));
@@ -150,4 +152,3 @@ Process& ProgramUnderTest::Start(const std::vector<std::string>& args) {
 }
 
 }  // namespace rotapix::e2e
-

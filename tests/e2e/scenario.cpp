@@ -22,9 +22,13 @@ std::string BaseName(const char* path) {
 
 }  // namespace
 
-Registration::Registration(const char* name, ScenarioBody body) { Registry().push_back({name, body}); }
+Registration::Registration(const char* name, ScenarioBody body) {
+    Registry().push_back({name, body});
+}
 
-const std::vector<RegisteredScenario>& Scenarios() { return Registry(); }
+const std::vector<RegisteredScenario>& Scenarios() {
+    return Registry();
+}
 
 void ScenarioRun::Fail(const char* file, int line, const std::string& message) {
     Fail(BaseName(file) + ":" + std::to_string(line) + ": " + message);
@@ -43,6 +47,7 @@ void ScenarioRun::Screenshot(const std::string& label) {
 }
 
 bool RunScenario(const RegisteredScenario& scenario, const Options& options) {
+    if (!options.screenshots.empty()) DeleteScreenshots(options.screenshots, Widen(scenario.name + "-"));
     ScenarioRun run(scenario.name, options);
     try {
         scenario.body(run);

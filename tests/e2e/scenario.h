@@ -60,10 +60,13 @@ const std::vector<RegisteredScenario>& Scenarios();
 // exception from the body counts as a failure and ends it.
 bool RunScenario(const RegisteredScenario& scenario, const Options& options);
 
+// A value as CHECK_EQ shows it in a failure: texts quoted and escaped.
 template <typename T>
 std::string Describe(const T& value);
 
-inline std::string Describe(std::nullopt_t) { return "nothing"; }
+inline std::string Describe(std::nullopt_t) {
+    return "nothing";
+}
 
 template <typename T>
 std::string Describe(const std::optional<T>& value) {
@@ -85,30 +88,33 @@ std::string Describe(const T& value) {
 
 }  // namespace rotapix::e2e
 
-#define E2E_SCENARIO(name)                                                                           \
-    static void name##_scenario(::rotapix::e2e::ScenarioRun& run);                                   \
-    static const ::rotapix::e2e::Registration name##_registration{#name, &name##_scenario};          \
+#define E2E_SCENARIO(name)                                                                  \
+    static void name##_scenario(::rotapix::e2e::ScenarioRun& run);                          \
+    static const ::rotapix::e2e::Registration name##_registration{#name, &name##_scenario}; \
     static void name##_scenario([[maybe_unused]] ::rotapix::e2e::ScenarioRun& run)
 
 #define E2E_FAIL(message) run.Fail(__FILE__, __LINE__, (message))
 
-#define CHECK(cond) \
-    ((cond) ? true : (run.Fail(__FILE__, __LINE__, "CHECK(" #cond ") failed"), false))
+#define CHECK(cond) ((cond) ? true : (run.Fail(__FILE__, __LINE__, "CHECK(" #cond ") failed"), false))
 
 #define CHECK_MSG(cond, message) ((cond) ? true : (run.Fail(__FILE__, __LINE__, (message)), false))
 
-#define CHECK_EQ(actual, expected)                                                                    \
-    [&]() -> bool {                                                                                    \
-        const auto& a_ = (actual);                                                                     \
-        const auto& e_ = (expected);                                                                   \
-        if (a_ == e_) return true;                                                                     \
-        run.Fail(__FILE__, __LINE__,                                                                   \
+#define CHECK_EQ(actual, expected)                                                                              \
+    [&]() -> bool {                                                                                             \
+        const auto& a_ = (actual);                                                                              \
+        const auto& e_ = (expected);                                                                            \
+        if (a_ == e_) return true;                                                                              \
+        run.Fail(__FILE__, __LINE__,                                                                            \
                  #actual " is " + ::rotapix::e2e::Describe(a_) + ", expected " + ::rotapix::e2e::Describe(e_)); \
-        return false;                                                                                  \
+        return false;                                                                                           \
     }()
 
-#define REQUIRE(cond) \
-    do { if (!CHECK(cond)) throw ::rotapix::e2e::ScenarioAborted{}; } while (false)
+#define REQUIRE(cond)                                              \
+    do {                                                           \
+        if (!CHECK(cond)) throw ::rotapix::e2e::ScenarioAborted{}; \
+    } while (false)
 
-#define REQUIRE_MSG(cond, message) \
-    do { if (!CHECK_MSG(cond, message)) throw ::rotapix::e2e::ScenarioAborted{}; } while (false)
+#define REQUIRE_MSG(cond, message)                                              \
+    do {                                                                        \
+        if (!CHECK_MSG(cond, message)) throw ::rotapix::e2e::ScenarioAborted{}; \
+    } while (false)

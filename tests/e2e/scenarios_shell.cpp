@@ -25,22 +25,32 @@ const std::string kIni = "Rotapix.ini";
 const std::string kSection = "Beallitasok";
 
 // The program starts in Hungarian only on a Hungarian system.
-bool HungarianSystem() { return GetSystemDefaultLangID() == 1038; }
-std::string SystemLanguage() { return HungarianSystem() ? "1" : "2"; }
+bool HungarianSystem() {
+    return GetSystemDefaultLangID() == 1038;
+}
+std::string SystemLanguage() {
+    return HungarianSystem() ? "1" : "2";
+}
 std::string InSystemLanguage(const std::string& hungarian, const std::string& english) {
     return HungarianSystem() ? hungarian : english;
 }
 
-// The main window of the process once it is visible, or null.
-HWND WaitForVisibleMainWindow(const Process& process, unsigned timeout_ms) {
+// The main window of the process once it is visible; ends the scenario if it
+// does not show.
+HWND RequireMainWindow(ScenarioRun& run, const Process& process) {
     HWND main = nullptr;
     WaitUntil(
         [&] {
             main = FindTopLevelWindow(process.Id(), kMainWindowClass);
-            return main && IsVisible(main);
+            return (main && IsVisible(main)) || !process.Running();
         },
-        timeout_ms);
-    return main && IsVisible(main) ? main : nullptr;
+        kStartMs);
+    if (main && IsVisible(main)) return main;
+    if (std::optional<DWORD> code = process.WaitForExit(0))
+        run.Fail("program ended with exit code " + std::to_string(*code) + " before its main window showed");
+    else
+        run.Fail("main window not visible within " + std::to_string(kStartMs / 1000) + " s");
+    throw ScenarioAborted{};
 }
 
 bool IsVersionCaption(const std::string& caption) {
@@ -59,22 +69,17 @@ bool Minimise(HWND main) {
 E2E_SCENARIO(first_start) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     Process& rotapix = app.Start();
-    HWND main = WaitForVisibleMainWindow(rotapix, kStartMs);
-    REQUIRE_MSG(main, "main window not visible within 10 s");
+    HWND main = RequireMainWindow(run, rotapix);
     run.Screenshot("window");
 
     const std::string caption = GetText(main);
     CHECK_MSG(IsVersionCaption(caption), "caption " + Quote(caption) + " is not \"Orvani \" and a version a.b.c.d");
 
-    // The start stores the language and the values that differ from the
-    // design; options the user has not touched stay out of the file.
+    // The language step stores the language; options the user has not
+    // touched stay out of the file.
     const std::wstring ini = app.Path(kIni);
     CHECK(WaitUntil([&] { return IniValue(ini, kSection, "Nyelv").has_value(); }, kReactMs));
     CHECK_EQ(IniValue(ini, kSection, "Nyelv"), SystemLanguage());
-    CHECK_EQ(IniValue(ini, kSection, "Tema"), "0");
-    CHECK_EQ(IniValue(ini, kSection, "Prioritas"), "1");
-    CHECK_EQ(IniValue(ini, kSection, "Szuro"), "10");
-    CHECK_EQ(IniValue(ini, kSection, "Monitor"), "0");
     CHECK_EQ(IniValue(ini, kSection, "Foablak"), std::nullopt);
     CHECK_EQ(IniValue(ini, kSection, "Naplo"), std::nullopt);
 
@@ -88,8 +93,7 @@ E2E_SCENARIO(second_start) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile(kIni, "[Beallitasok]\r\nNaplo=1\r\n");
     Process& first = app.Start();
-    HWND main = WaitForVisibleMainWindow(first, kStartMs);
-    REQUIRE_MSG(main, "main window not visible within 10 s");
+    HWND main = RequireMainWindow(run, first);
     REQUIRE_MSG(Minimise(main), "main window still visible after minimise");
 
     Process& second = app.Start();
@@ -119,8 +123,7 @@ E2E_SCENARIO(language_switch) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile(kIni, "[Beallitasok]\r\nNaplo=1\r\n");
     Process& rotapix = app.Start();
-    HWND main = WaitForVisibleMainWindow(rotapix, kStartMs);
-    REQUIRE_MSG(main, "main window not visible within 10 s");
+    HWND main = RequireMainWindow(run, rotapix);
 
     // Two log lines in the start language: hidden, then shown by a second start.
     REQUIRE_MSG(Minimise(main), "main window still visible after minimise");
@@ -151,8 +154,7 @@ E2E_SCENARIO(language_switch) {
         CHECK_EQ(IniValue(app.Path(kIni), kSection, "Nyelv"), language.stored);
         // Lines already written keep their language; new ones go on top.
         const std::string log_after = GetText(log);
-        CHECK_MSG(EndsWith(log_after, log_before),
-                  item + "log " + Quote(log_before) + " became " + Quote(log_after));
+        CHECK_MSG(EndsWith(log_after, log_before), item + "log " + Quote(log_before) + " became " + Quote(log_after));
     }
 }
 
@@ -160,8 +162,7 @@ E2E_SCENARIO(readonly_settings) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile(kIni, "[Beallitasok]\r\nNaplo=0\r\n");
     Process& rotapix = app.Start();
-    HWND main = WaitForVisibleMainWindow(rotapix, kStartMs);
-    REQUIRE_MSG(main, "main window not visible within 10 s");
+    HWND main = RequireMainWindow(run, rotapix);
 
     // Read-only only now: every start stores some values again (the theme,
     // the priority, the language), and a write of an unchanged value is

@@ -43,8 +43,8 @@ std::string SaveScreenshot(const std::wstring& path) {
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
     void* bits = nullptr;
-    GdiObject bitmap(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                      nullptr, 0));
+    GdiObject bitmap(
+        CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap) return LastErrorText("no bitmap");
     HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());
     const BOOL copied = BitBlt(memory.get(), 0, 0, width, height, screen.get(), left, top, SRCCOPY);
@@ -68,6 +68,16 @@ std::string SaveScreenshot(const std::wstring& path) {
                     WriteFile(file.get(), &header, sizeof header, &written, nullptr) &&
                     WriteFile(file.get(), bits, image_size, &written, nullptr) && written == image_size;
     return ok ? std::string() : LastErrorText("cannot write the file");
+}
+
+void DeleteScreenshots(const std::wstring& folder, const std::wstring& prefix) {
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((folder + L"\\" + prefix + L"*.bmp").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        DeleteFileW((folder + L"\\" + entry.cFileName).c_str());
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
 }
 
 }  // namespace rotapix::e2e
