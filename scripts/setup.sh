@@ -11,7 +11,7 @@ JPEG_PREFIX="$CACHE/libjpeg-turbo-i686"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev ninja-build)
+NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev libjpeg62-turbo-dev ninja-build clang libclang-rt-14-dev)
 CROSS_PKGS=(g++-mingw-w64-i686 mingw-w64-i686-dev libz-mingw-w64-dev nasm)
 RUN_PKGS=(wine wine32:i386 fonts-wine xvfb xdotool x11-utils imagemagick dpkg-dev)
 
