@@ -321,7 +321,7 @@ std::vector<ControlSpec> BuildTable() {
         Make("TEImage", ControlKind::Picture, "agb7", Box{8, 30, 185, 152}),
         Make("KovImage1", ControlKind::Picture, "agb7", Box{200, 30, 185, 152}),
         Label("Label12", "agb7", Box{8, 184, 185, 15}, T("Új méret", "New size")),
-        Captioned("Label3", ControlKind::HtmlLabel, "agb7", Box{229, 184, 126, 15},
+        Captioned("Label3", ControlKind::HtmlLabel, "agb7", Box{229, 184, 160, 15},
                   T("Ez legyen a következő", "This image the next"),
                   T("Kattints ide, hogy ez legyen a következő kép",
                     "Click here to be the next image")),
@@ -370,17 +370,18 @@ std::vector<ControlSpec> BuildTable() {
         Hidden(Make("SourceImageEnView", ControlKind::ImageView, "aop2", Box{794, 320, 90, 91})),
 
         // ---- aop3: version history and licence on the left and below, the
-        // contact form in the designed places on the right.
+        // contact form on the right as designed, moved 12 px left so that it
+        // fits our page (the tab column leaves 886 px).
         Captioned("AdvSmoothLabel1", ControlKind::HeadingLabel, "aop3", Box{8, 8, 265, 50},
                   T("Verzió információ", "Version information")),
         Captioned("VerzioMemo", ControlKind::Memo, "aop3", Box{8, 58, 494, 192},
                   T(kVersionHistoryHu, kVersionHistoryEn)),
-        Captioned("AdvSmoothLabel3", ControlKind::HeadingLabel, "aop3", Box{510, 8, 265, 50},
+        Captioned("AdvSmoothLabel3", ControlKind::HeadingLabel, "aop3", Box{498, 8, 265, 50},
                   T("Üzenet a készítőnek", "E-mail the developer")),
-        Make("emailedit1", ControlKind::Edit, "aop3", Box{772, 24, 122, 21}),
-        Make("mail1", ControlKind::Memo, "aop3", Box{517, 50, 380, 200}),
+        Make("emailedit1", ControlKind::Edit, "aop3", Box{760, 24, 122, 21}),
+        Make("mail1", ControlKind::Memo, "aop3", Box{505, 50, 380, 200}),
         // The send button is larger than the other picture-only buttons.
-        Captioned("mailkuldes1", ControlKind::GlowButton, "aop3", Box{810, 176, 62, 60}, {},
+        Captioned("mailkuldes1", ControlKind::GlowButton, "aop3", Box{798, 176, 62, 60}, {},
                   T("Üzenet küldése", "Sending the message")),
         Captioned("AdvSmoothLabel2", ControlKind::HeadingLabel, "aop3", Box{8, 258, 265, 50},
                   Same(kLicenceHeading)),

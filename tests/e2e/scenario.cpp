@@ -39,10 +39,10 @@ void ScenarioRun::Fail(const std::string& message) {
     failures_.push_back(message);
 }
 
-void ScenarioRun::Screenshot(const std::string& label) {
+void ScenarioRun::Screenshot(const std::string& label, HWND window) {
     if (options_.screenshots.empty()) return;
     std::wstring path = options_.screenshots + L"\\" + Widen(name_ + "-" + label + ".bmp");
-    std::string error = SaveScreenshot(path);
+    std::string error = SaveScreenshot(path, window);
     if (!error.empty()) failures_.push_back("screenshot " + Narrow(path) + ": " + error);
 }
 

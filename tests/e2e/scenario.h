@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,8 +33,9 @@ public:
     // Records a failure that has no place in the scenario's source.
     void Fail(const std::string& message);
 
-    // Saves a screenshot "<scenario>-<label>.bmp" when a screenshot folder is set.
-    void Screenshot(const std::string& label);
+    // Saves a screenshot "<scenario>-<label>.bmp" when a screenshot folder is
+    // set: the whole screen, or only the given window.
+    void Screenshot(const std::string& label, HWND window = nullptr);
 
 private:
     std::string name_;

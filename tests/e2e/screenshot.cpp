@@ -25,11 +25,18 @@ using GdiObject = std::unique_ptr<std::remove_pointer_t<HGDIOBJ>, ObjectDeleter>
 
 }  // namespace
 
-std::string SaveScreenshot(const std::wstring& path) {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+std::string SaveScreenshot(const std::wstring& path, HWND window) {
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    RECT frame{};
+    if (window && GetWindowRect(window, &frame)) {
+        left = frame.left;
+        top = frame.top;
+        width = frame.right - frame.left;
+        height = frame.bottom - frame.top;
+    }
 
     ScreenDc screen(GetDC(nullptr));
     MemoryDc memory(CreateCompatibleDC(screen.get()));

@@ -310,9 +310,9 @@ TEST(MainWindowMap, DesignedPlacesAreKept) {
         {"Label9", 200, 16, 185, -1}, {"Label3", 229, 184, -1, -1},
         {"Label12", 8, 184, -1, -1},
         {"SourceImageEnView", 794, 320, 90, 91},
-        // The contact form.
-        {"AdvSmoothLabel3", 510, 8, 265, 50}, {"mail1", 517, 50, 380, 200},
-        {"emailedit1", 772, 24, 122, 21}, {"mailkuldes1", 810, 176, 62, 60}};
+        // The contact form, as designed but 12 px to the left to fit the page.
+        {"AdvSmoothLabel3", 498, 8, 265, 50}, {"mail1", 505, 50, 380, 200},
+        {"emailedit1", 760, 24, 122, 21}, {"mailkuldes1", 798, 176, 62, 60}};
     for (const Case& k : cases) {
         const ControlSpec& c = Get(k.name);
         // -1: not fixed.
@@ -322,10 +322,6 @@ TEST(MainWindowMap, DesignedPlacesAreKept) {
         if (k.h >= 0) { EXPECT_EQ(c.height, k.h) << k.name; }
     }
 }
-
-// The contact form keeps its designed places, in which the memo and the
-// address field reach a few pixels past the page edge and overlap the heading.
-const std::set<std::string> kOverhanging = {"mail1", "emailedit1"};
 
 TEST(MainWindowMap, ControlsLieInsideTheirParents) {
     for (const auto& c : Table()) {
@@ -341,7 +337,6 @@ TEST(MainWindowMap, ControlsLieInsideTheirParents) {
         EXPECT_GT(c.height, 0) << c.name;
         EXPECT_GE(c.x, 0) << c.name;
         EXPECT_GE(c.y, top) << c.name;
-        if (kOverhanging.count(c.name)) continue;
         EXPECT_LE(c.x + c.width, area.w) << c.name << " in " << parent;
         EXPECT_LE(c.y + c.height, area.h) << c.name << " in " << parent;
     }

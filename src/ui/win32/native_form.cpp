@@ -135,10 +135,18 @@ void NativeForm::CreatePeers() {
         control->AttachPeer(peer.get());
         peer->SyncAll();
         byControl[control] = peer.get();
-        // Controls placed on the window itself (the status bar, the full-window
-        // picture) stay above the page control.
-        if (control->Parent() == &form_) ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         peers_.push_back(std::move(peer));
+    }
+    for (const auto& peer : peers_) {
+        const Control* control = &peer->Subject();
+        // Controls placed on the window itself (the status bar, the
+        // full-window picture) stay above the page control; labels go below
+        // their siblings, so a field placed on a label's blank area stays
+        // visible and clickable.
+        if (control->Parent() == &form_)
+            ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        else if (control->Kind() == ControlKind::Label || control->Kind() == ControlKind::HeadingLabel)
+            ::SetWindowPos(peer->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     ~NativePeer() override;
 
     HWND Handle() const { return hwnd_; }
+    const Control& Subject() const { return control_; }
     // The window children of this control are created in.
     virtual HWND ClientHandle() const { return hwnd_; }
 
