@@ -63,7 +63,7 @@ rotapix_start_display() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
     local numfile n="" i
     numfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
         3>"$numfile" </dev/null >/dev/null 2>&1 &
     ROTAPIX_XVFB_PID=$!
     for ((i = 0; i < 200; i++)); do
