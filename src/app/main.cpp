@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "companion/hint_form.h"
+#include "library/thumbnails.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_file_system.h"
@@ -44,7 +45,8 @@ public:
         main_ = std::make_unique<shell::TRotapix1>(*platform_);
         nativeMain_ = std::make_unique<ui::win32::NativeForm>(
             *main_, ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                                   0, application_->Handle(), icon_});
+                                                   0, application_->Handle(), icon_,
+                                                   [this](const std::string& path) { return MakeThumbnail(path); }});
         application_->SetMainWindow(nativeMain_->Handle());
         nativeMain_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return MainWindowMessage(message, wParam, lParam, result);
@@ -101,6 +103,13 @@ private:
             default:
                 return false;
         }
+    }
+
+    // Runs on the thumbnail loader threads: the file system object keeps no state.
+    std::optional<core::listfile::Thumbnail> MakeThumbnail(const std::string& path) {
+        const auto bytes = files_.ReadWholeFile(path);
+        if (!bytes) return std::nullopt;
+        return library::ThumbnailOfFile(*bytes);
     }
 
     void CentreMainWindow() {

@@ -1,5 +1,7 @@
 #include "core/catalogue.h"
 
+#include "core/text.h"
+
 namespace rotapix::core {
 namespace {
 
@@ -115,19 +117,18 @@ constexpr Entry kEntries[] = {
     {"No To All", "Nem mind", "N&o to All"},
     {"Yes To All", "Igen mind", "Yes to &All"},
     {"Help", "Segítség", "&Help"},
+
+    // Our own messages: a damaged list file is kept aside, never overwritten.
+    {"MSG_LIST_DAMAGED",
+     "A képlista fájlja sérült. A program betöltötte belőle, ami épnek bizonyult, az eredeti fájlt pedig "
+     "megőrizte ezen a néven:",
+     "The image list file is damaged. The program loaded what could be trusted and kept the original file "
+     "under this name:"},
+    {"MSG_ORDER_DAMAGED",
+     "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
+     "The play order file is damaged; the program makes a new order. The original file was kept under this "
+     "name:"},
 };
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

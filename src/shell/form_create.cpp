@@ -16,6 +16,7 @@ void TRotapix1::FormCreate() {
     Get<ui::CheckBox>("ocb19").SetChecked(settings_->Read(keys::kKeepTaskbarButton));
 
     logmemo1.Clear();
+    LoadImageListAtStart();
     StartTimer1.SetEnabled(true);
 }
 

@@ -12,6 +12,10 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       cbnyelv1(Get<ui::ComboBox>("cbnyelv1")),
       logmemo1(Get<ui::Memo>("logmemo1")),
       StartTimer1(Add<ui::Timer>("StartTimer1", 200)),
+      iemv1(Get<ui::ThumbnailView>("iemv1")),
+      pb1(Get<ui::ProgressBar>("pb1")),
+      Label5(Get<ui::Control>("Label5")),
+      ocb4(Get<ui::CheckBox>("ocb4")),
       platform_(platform) {
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
@@ -26,6 +30,11 @@ void TRotapix1::WireHandlers() {
     StartTimer1.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
     cbnyelv1.onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
     ocb17.onClick = [this](ui::Control& sender) { ocb17Click(sender); };
+    Get<ui::Button>("Mentes").onClick = [this](ui::Control& sender) { MentesClick(sender); };
+}
+
+std::string TRotapix1::ProgramFile(const std::string& name) const {
+    return platform_.program.ExecutableFolder() + name;
 }
 
 std::string TRotapix1::CatalogueText(std::string_view identifier) const {

@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/page_control.h"
 #include "ui/text_controls.h"
+#include "ui/thumbnail_view.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 
@@ -60,14 +61,33 @@ public:
     // Returns the command to hand on to the default handling (0: none).
     unsigned WMSyscommand(unsigned command);
 
+    // The image list and its files.
+    void MentesClick(ui::Control& sender);
+    void LoadImageListAtStart();
+    // A file next to the executable.
+    std::string ProgramFile(const std::string& name) const;
+
     ui::PageControl& opc1;
     ui::CheckBox& ocb17;
     ui::ComboBox& cbnyelv1;
     ui::Memo& logmemo1;
     ui::Timer& StartTimer1;
+    ui::ThumbnailView& iemv1;
+    ui::ProgressBar& pb1;
+    ui::Control& Label5;
+    ui::CheckBox& ocb4;
+
+    // Positions held outside the list; never adjusted when it changes.
+    int NextImageIndex = -1;
+    int OrderPosition = 0;
+    std::vector<std::string> SequentialOrder;
+    std::vector<std::string> RandomOrder;
+    std::vector<std::string> ShownHistory;  // newest first
 
 private:
     void WireHandlers();
+    // Moves a damaged file out of the way of the next save and tells the user.
+    void KeepDamagedFileAside(const std::string& path, const char* messageId);
 
     platform::Platform& platform_;
     std::unique_ptr<Settings> settings_;

@@ -2,6 +2,7 @@
 
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
+#include "ui/thumbnail_view.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::ui {
@@ -46,6 +47,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
             bar->SetMaximum(spec.maximum > spec.minimum ? spec.maximum : 100);
             return bar;
         }
+        case ControlKind::ThumbnailView:
+            return std::make_unique<ThumbnailView>(spec.name, spec.kind);
         case ControlKind::TimePicker:
             return std::make_unique<TimePicker>(spec.name, spec.kind);
         case ControlKind::HotKeyField:

@@ -14,6 +14,21 @@ bool FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& 
     return true;
 }
 
+std::optional<std::string> FakeFileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    if (offset >= it->second.size()) return std::string();
+    return it->second.substr(static_cast<size_t>(offset), length);
+}
+
+bool FakeFileSystem::RenameFile(const std::string& from, const std::string& to) {
+    const auto it = files.find(from);
+    if (it == files.end() || readOnly.count(from) || readOnly.count(to)) return false;
+    files[to] = std::move(it->second);
+    files.erase(from);
+    return true;
+}
+
 bool FakeFileSystem::FileExists(const std::string& path) { return files.count(path) != 0; }
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {

@@ -14,7 +14,9 @@ class FakeFileSystem : public FileSystem {
 public:
     std::optional<std::string> ReadWholeFile(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+    std::optional<std::string> ReadFileChunk(const std::string& path, uint64_t offset, size_t length) override;
     bool FileExists(const std::string& path) override;
+    bool RenameFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
 
     std::map<std::string, std::string> files;

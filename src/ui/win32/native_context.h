@@ -2,6 +2,12 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/listfile/list_model.h"
+
 namespace rotapix::ui::win32 {
 
 // What the peers of one window share: scale, fonts, colours and the tooltip.
@@ -14,6 +20,10 @@ struct NativeContext {
     COLORREF pageColour = RGB(227, 239, 255);
     COLORREF accentColour = RGB(89, 135, 214);
     HBRUSH pageBrush = nullptr;
+    // Makes the thumbnail of an image file (UTF-8 path), nothing when the
+    // file cannot be decoded. Runs on the thumbnail view's loader threads,
+    // two at a time. Empty: the view shows no thumbnails.
+    std::function<std::optional<core::listfile::Thumbnail>(const std::string& path)> makeThumbnail;
 
     int Scale(int pixels) const { return ::MulDiv(pixels, dpi, 96); }
 };

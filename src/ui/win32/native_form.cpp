@@ -6,6 +6,7 @@
 #include "ui/win32/button_peers.h"
 #include "ui/win32/container_peers.h"
 #include "ui/win32/text_peers.h"
+#include "ui/win32/thumbnail_view_peer.h"
 #include "ui/win32/value_peers.h"
 
 namespace rotapix::ui::win32 {
@@ -39,6 +40,7 @@ NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.boldFont = MakeFont(context_.dpi, 0, FW_BOLD);
     context_.headingFont = MakeFont(context_.dpi, 12, FW_BOLD);
     context_.pageBrush = ::CreateSolidBrush(context_.pageColour);
+    context_.makeThumbnail = options.makeThumbnail;
 
     RegisterClass(options.className, CS_DBLCLKS, options.icon);
     RECT frame{0, 0, context_.Scale(form.Bounds().width), context_.Scale(form.Bounds().height)};
@@ -109,6 +111,8 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
             return std::make_unique<TrackBarPeer>(static_cast<TrackBar&>(control), context_);
         case ControlKind::ProgressBar:
             return std::make_unique<ProgressBarPeer>(static_cast<ProgressBar&>(control), context_);
+        case ControlKind::ThumbnailView:
+            return std::make_unique<ThumbnailViewPeer>(static_cast<ThumbnailView&>(control), context_);
         case ControlKind::Timer:
         case ControlKind::Window:
             return nullptr;

@@ -24,6 +24,8 @@ public:
         DWORD exStyle = 0;
         HWND owner = nullptr;
         HICON icon = nullptr;
+        // Makes thumbnails for the thumbnail views; runs on loader threads.
+        decltype(NativeContext::makeThumbnail) makeThumbnail = {};
     };
 
     NativeForm(Form& form, const Options& options);

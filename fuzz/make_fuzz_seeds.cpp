@@ -1,0 +1,174 @@
+// Writes the seed folders of the fuzz targets: small valid inputs of every
+// kind each reader meets. Usage: make_fuzz_seeds <seeds folder>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "core/listfile/list_writer.h"
+#include "core/listfile/play_order_file.h"
+
+using namespace rotapix::core::listfile;
+
+namespace {
+
+void Save(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Thumbnail Tiny(uint8_t format, bool alpha) {
+    Thumbnail t;
+    t.sourceWidth = 300;
+    t.sourceHeight = 200;
+    t.width = 3;
+    t.height = 2;
+    t.pixelFormat = format;
+    t.bitsPerPixel = BitsForPixelFormat(format);
+    t.rows.assign(RowBytes(t.width, t.bitsPerPixel) * t.height, 0x5A);
+    if (format == kPalette8) t.palette.assign(kPaletteBytes, 0x33);
+    t.hasAlpha = alpha;
+    if (alpha) t.alphaRows.assign(RowBytes(t.width, 8) * t.height, 0x80);
+    return t;
+}
+
+ListFile Sample(bool everyFormat) {
+    ListFile list;
+    list.thumbnails.push_back(Tiny(kColour24, false));
+    list.thumbnails.push_back(Tiny(kGrey8, false));
+    if (everyFormat) {
+        list.thumbnails.push_back(Tiny(kPalette8, false));
+        list.thumbnails.push_back(Tiny(kBlackWhite1, true));
+    }
+    const char16_t* names[] = {u"a.jpg", u"\u00e9\u65e5.jpg", u"c.jpg"};
+    for (int i = 0; i < 3; ++i) {
+        ListItem item;
+        item.path = std::u16string(u"C:\\p\\") + names[i];
+        item.bottom.text = names[i];
+        item.thumbnailIndex = i == 1 ? -1 : i;
+        if (item.thumbnailIndex >= 0) item.info.text = u"300 x 200 x 24 - 0";
+        list.items.push_back(item);
+    }
+    return list;
+}
+
+// Older versions, built field by field: no bands before 3, no store kind or
+// parameters flag before 4, single-byte paths in 1.
+class Old {
+public:
+    explicit Old(int version) : version_(version) {
+        I32(13);
+        bytes_ += "MVIEWSNAPSHOT";
+        bytes_ += static_cast<char>(version);
+        bytes_ += '\0';
+        I32(150);
+        I32(150);
+        if (version >= 3) {
+            I32(0);
+            I32(17);
+        }
+        Text32("VIRTUALIMAGELIST");
+        bytes_ += '\1';
+        I32(0);
+        bytes_ += '\0';
+    }
+    std::string Items(const std::vector<std::string>& paths) {
+        I32(static_cast<int32_t>(paths.size()));
+        for (const std::string& path : paths) {
+            I32(-1);
+            I32(0xFFFFFF);
+            if (version_ == 1) {
+                Text32(path);
+            } else {
+                I32(static_cast<int32_t>(path.size()));
+                for (char c : path) bytes_ += std::string{c, '\0'};
+            }
+            I32(-1);
+            I32(0);
+            for (char place : {0, 2, 1}) {
+                bytes_ += '\1';
+                I32(0);
+                bytes_ += '\1';
+                I32(0);
+                I32(-11);
+                Text32("Tahoma");
+                bytes_ += std::string{'\0', '\0'};
+                I32(0xFFFFFF);
+                bytes_ += std::string{'\1', place, '\1'};
+            }
+        }
+        return bytes_;
+    }
+
+private:
+    void I32(int32_t v) {
+        for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(static_cast<uint32_t>(v) >> shift);
+    }
+    void Text32(const std::string& text) {
+        I32(static_cast<int32_t>(text.size()));
+        bytes_ += text;
+    }
+    int version_;
+    std::string bytes_;
+};
+
+std::string Jpeg(int width, int height, int components, bool progressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = components;
+    info.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 50, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("seed"), 4);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width * components), 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <seeds folder>\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    const std::string lists = root + "/list_file_fuzzer/";
+    Save(lists + "empty_v4.bin", WriteListFile(ListFile{}, false));
+    Save(lists + "sample_v4.bin", WriteListFile(Sample(false), false));
+    Save(lists + "sample_v4_compressed.bin", WriteListFile(Sample(false), true));
+    Save(lists + "every_format_v4.bin", WriteListFile(Sample(true), false));
+    Save(lists + "v1.bin", Old(1).Items({"C:\\k\xe9p.jpg", "C:\\b.jpg"}));
+    Save(lists + "v2.bin", Old(2).Items({"C:\\a.jpg"}));
+    Save(lists + "v3.bin", Old(3).Items({"C:\\a.jpg", "D:\\b.jpg"}));
+
+    const std::string orders = root + "/play_order_fuzzer/";
+    Save(orders + "crlf.txt", WritePlayOrder({"2", "0", "3", "1"}));
+    Save(orders + "lf.txt", "1\n0\n");
+    Save(orders + "cut.txt", "10\r\n4");
+
+    const std::string jpegs = root + "/jpeg_test_fuzzer/";
+    const std::string colour = Jpeg(16, 8, 3, false);
+    Save(jpegs + "colour.jpg", colour);
+    Save(jpegs + "grey.jpg", Jpeg(8, 8, 1, false));
+    Save(jpegs + "progressive.jpg", Jpeg(16, 16, 3, true));
+    Save(jpegs + "cut.jpg", colour.substr(0, colour.size() / 2));
+    return 0;
+}

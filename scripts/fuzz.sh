@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Fuzzes the readers of "lista.bin" and "listakep.bin" and the JPEG test with
+# libFuzzer, AddressSanitizer and UBSan (clang), built in build-fuzz/.
+#   scripts/fuzz.sh [seconds]  fuzz each target for that long (default 60)
+#   scripts/fuzz.sh --replay   run every seed once and stop: quick, for the tests
+#   scripts/fuzz.sh --seeds    rewrite the committed seeds in fuzz/seeds/
+# New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/artifacts/.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$ROOT/build-fuzz"
+SEEDS="$ROOT/fuzz/seeds"
+TARGETS=(list_file_fuzzer play_order_fuzzer jpeg_test_fuzzer)
+
+mode="${1:-60}"
+case "$mode" in
+    --replay|--seeds) ;;
+    *[!0-9]*|'') echo "usage: $0 [seconds | --replay | --seeds]" >&2; exit 2 ;;
+esac
+
+cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$BUILD" >/dev/null
+
+if [ "$mode" = --seeds ]; then
+    for target in "${TARGETS[@]}"; do
+        rm -rf "${SEEDS:?}/$target"
+        mkdir -p "$SEEDS/$target"
+    done
+    "$BUILD/make_fuzz_seeds" "$SEEDS"
+    echo "seeds written to $SEEDS"
+    exit 0
+fi
+
+failed=0
+for target in "${TARGETS[@]}"; do
+    if [ "$mode" = --replay ]; then
+        if "$BUILD/$target" -runs=0 "$SEEDS/$target" >"$BUILD/$target.log" 2>&1; then
+            echo "$target: every seed ran clean"
+        else
+            echo "$target: FAILED (see $BUILD/$target.log)"
+            failed=1
+        fi
+        continue
+    fi
+    mkdir -p "$BUILD/corpus/$target" "$BUILD/artifacts"
+    echo "$target: fuzzing for ${mode}s"
+    if ! "$BUILD/$target" -max_total_time="$mode" -timeout=10 -max_len=65536 -malloc_limit_mb=128 -use_value_profile=1 \
+        -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$target-" \
+        "$BUILD/corpus/$target" "$SEEDS/$target" >"$BUILD/$target.log" 2>&1; then
+        echo "$target: FAILED (see $BUILD/$target.log and $BUILD/artifacts/)"
+        failed=1
+    else
+        grep -E '^stat::number_of_executed_units|cov:' "$BUILD/$target.log" | tail -2 | sed "s/^/  /"
+    fi
+done
+exit "$failed"

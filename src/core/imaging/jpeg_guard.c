@@ -1,0 +1,65 @@
+#include "core/imaging/jpeg_guard.h"
+
+#include <string.h>
+
+/* A damaged progressive file can hold thousands of tiny scans that take
+ * minutes to decode; real encoders write a dozen or so. */
+#define ROTAPIX_MAX_SCANS 500
+/* Memory libjpeg may take for its own buffers (the whole-image coefficient
+ * buffer of a progressive file is the large one); above it the decode fails
+ * instead of exhausting a 32-bit address space. */
+#define ROTAPIX_MAX_LIBJPEG_MEMORY (512L * 1024 * 1024)
+
+static void fail(j_common_ptr common) {
+    RotapixJpeg* jpeg = (RotapixJpeg*)common;
+    common->err->format_message(common, jpeg->message);
+    longjmp(jpeg->jump, 1);
+}
+
+/* Warnings (corrupt or missing data, which libjpeg fills in) are counted,
+ * not printed. */
+static void note_warning(j_common_ptr common, int level) {
+    if (level < 0) ++((RotapixJpeg*)common)->warnings;
+}
+
+static void limit_scans(j_common_ptr common) {
+    RotapixJpeg* jpeg = (RotapixJpeg*)common;
+    if (jpeg->info.input_scan_number > ROTAPIX_MAX_SCANS) {
+        strcpy(jpeg->message, "Too many scans in the JPEG file");
+        longjmp(jpeg->jump, 1);
+    }
+}
+
+int rotapix_jpeg_open(RotapixJpeg* jpeg, const unsigned char* data, unsigned long size) {
+    memset(jpeg, 0, sizeof *jpeg);
+    jpeg->info.err = jpeg_std_error(&jpeg->error);
+    jpeg->error.error_exit = fail;
+    jpeg->error.emit_message = note_warning;
+    if (setjmp(jpeg->jump)) return 0;
+    jpeg_create_decompress(&jpeg->info);
+    jpeg->created = 1;
+    jpeg->info.mem->max_memory_to_use = ROTAPIX_MAX_LIBJPEG_MEMORY;
+    jpeg->progress.progress_monitor = limit_scans;
+    jpeg->info.progress = &jpeg->progress;
+    jpeg_mem_src(&jpeg->info, data, size);
+    jpeg_read_header(&jpeg->info, TRUE);
+    return 1;
+}
+
+int rotapix_jpeg_start(RotapixJpeg* jpeg) {
+    if (setjmp(jpeg->jump)) return 0;
+    jpeg_start_decompress(&jpeg->info);
+    return 1;
+}
+
+int rotapix_jpeg_read(RotapixJpeg* jpeg, unsigned char** rows, unsigned max_rows, unsigned* rows_read) {
+    *rows_read = 0;
+    if (setjmp(jpeg->jump)) return 0;
+    *rows_read = jpeg_read_scanlines(&jpeg->info, rows, max_rows);
+    return 1;
+}
+
+void rotapix_jpeg_close(RotapixJpeg* jpeg) {
+    if (jpeg->created) jpeg_destroy_decompress(&jpeg->info);
+    jpeg->created = 0;
+}

@@ -1,0 +1,37 @@
+/* libjpeg reports fatal errors through a callback that must not return.
+ * These C functions catch them with setjmp/longjmp so that the jump never
+ * crosses a C++ frame; each returns 1 on success and 0 after an error, with
+ * the library's message in `message`. */
+#pragma once
+
+#include <setjmp.h>
+#include <stddef.h>
+#include <stdio.h>
+
+#include <jpeglib.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct RotapixJpeg {
+    struct jpeg_decompress_struct info; /* first member: callbacks find the rest from it */
+    struct jpeg_error_mgr error;
+    struct jpeg_progress_mgr progress;
+    jmp_buf jump;
+    int created;
+    long warnings;
+    char message[JMSG_LENGTH_MAX];
+} RotapixJpeg;
+
+/* Creates the decompressor over the bytes (which must outlive it) and reads
+ * the header. */
+int rotapix_jpeg_open(RotapixJpeg* jpeg, const unsigned char* data, unsigned long size);
+int rotapix_jpeg_start(RotapixJpeg* jpeg);
+int rotapix_jpeg_read(RotapixJpeg* jpeg, unsigned char** rows, unsigned max_rows, unsigned* rows_read);
+/* Safe after any error and on a never-opened (zeroed) struct. */
+void rotapix_jpeg_close(RotapixJpeg* jpeg);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace rotapix::library {
+
+// The JPEG test on a file: reads only as much of it as the header needs.
+// A file that cannot be read fails; a file of zero bytes passes.
+bool JpegFileTest(platform::FileSystem& files, const std::string& path);
+
+}  // namespace rotapix::library

@@ -1,0 +1,111 @@
+#include "platform/win32/win32_display.h"
+
+#include <cstring>
+
+#include "platform/win32/wide.h"
+
+namespace rotapix::platform::win32 {
+namespace {
+
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    MONITORINFOEXW info{};
+    info.cbSize = sizeof info;
+    if (::GetMonitorInfoW(monitor, &info)) {
+        core::MonitorInfo entry;
+        entry.left = info.rcMonitor.left;
+        entry.top = info.rcMonitor.top;
+        entry.width = info.rcMonitor.right - info.rcMonitor.left;
+        entry.height = info.rcMonitor.bottom - info.rcMonitor.top;
+        entry.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+        entry.deviceName = Narrow(info.szDevice);
+        reinterpret_cast<std::vector<core::MonitorInfo>*>(data)->push_back(entry);
+    }
+    return TRUE;
+}
+
+// The short (168-byte) ANSI device record: size, name, description, flags.
+bool DeviceRecord(const char* device, DWORD index, uint8_t (&record)[core::kDisplayDeviceRecordSize]) {
+    std::memset(record, 0, sizeof record);
+    auto* display = reinterpret_cast<DISPLAY_DEVICEA*>(record);
+    display->cb = core::kDisplayDeviceRecordSize;
+    return ::EnumDisplayDevicesA(device, index, display, 0) != 0;
+}
+
+using IsCompositionEnabledEntry = HRESULT(WINAPI*)(BOOL*);
+
+}  // namespace
+
+Win32Display::Win32Display() {
+    dwmapi_ = ::LoadLibraryW(L"dwmapi.dll");
+    if (!dwmapi_) return;
+    read_ = reinterpret_cast<ReadParams>(::GetProcAddress(dwmapi_, MAKEINTRESOURCEA(127)));
+    write_ = reinterpret_cast<WriteParams>(::GetProcAddress(dwmapi_, MAKEINTRESOURCEA(131)));
+}
+
+Win32Display::~Win32Display() {
+    if (dwmapi_) ::FreeLibrary(dwmapi_);
+}
+
+std::vector<core::MonitorInfo> Win32Display::Monitors() {
+    std::vector<core::MonitorInfo> monitors;
+    ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+std::string Win32Display::MonitorDisplayName(int index) {
+    uint8_t record[core::kDisplayDeviceRecordSize];
+    if (index < 0 || !DeviceRecord(nullptr, static_cast<DWORD>(index), record))
+        return core::MonitorDisplayName(nullptr, {});
+    const core::DisplayDeviceRecord adapter = core::ParseDisplayDeviceRecord(record);
+    std::vector<core::DisplayDeviceRecord> monitors;
+    for (DWORD monitor = 0; DeviceRecord(adapter.deviceName.c_str(), monitor, record); ++monitor)
+        monitors.push_back(core::ParseDisplayDeviceRecord(record));
+    // The names stay in the system code page until here.
+    std::string name = core::MonitorDisplayName(&adapter, monitors);
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(), length);
+    return Narrow(wide);
+}
+
+core::PixelSize Win32Display::PrimaryScreenSize() {
+    return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+bool Win32Display::IsVistaOrLater() {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (!::GetVersionExW(&version)) return false;
+#pragma GCC diagnostic pop
+    return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 5;
+}
+
+bool Win32Display::IsCompositionEnabled() {
+    if (!IsVistaOrLater()) return false;
+    HMODULE library = ::LoadLibraryW(L"dwmapi.dll");
+    if (!library) return false;
+    BOOL enabled = FALSE;
+    const auto entry =
+        reinterpret_cast<IsCompositionEnabledEntry>(::GetProcAddress(library, "DwmIsCompositionEnabled"));
+    const bool ok = entry && SUCCEEDED(entry(&enabled)) && enabled;
+    ::FreeLibrary(library);
+    return ok;
+}
+
+std::optional<core::ColourisationParams> Win32Display::ReadColourisation() {
+    if (!read_ || !write_) return std::nullopt;
+    uint32_t record[7] = {};
+    read_(record);
+    return core::ColourisationParams{record[0], record[1], record[2], record[3], record[4], record[5], record[6]};
+}
+
+void Win32Display::WriteColourisation(const core::ColourisationParams& p) {
+    if (!write_) return;
+    uint32_t record[7] = {p.colour, p.afterglowColour, p.intensity, p.afterglowBalance, p.blurBalance,
+                          p.glassReflectionIntensity, p.passThrough};
+    write_(record, 0);
+}
+
+}  // namespace rotapix::platform::win32

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/listfile/list_writer.h"
+#include "platform/fake/fake_platform.h"
+#include "shell/app_error.h"
+#include "shell/main_window.h"
+
+namespace rotapix {
+namespace {
+
+class ImageListFilesTest : public testing::Test {
+protected:
+    const std::string folder = "C:\\Rotapix\\";
+    platform::fake::FakePlatform fake;
+    shell::TRotapix1 window{fake.platform};
+
+    std::string& File(const std::string& name) { return fake.files.files[folder + name]; }
+    bool Exists(const std::string& name) { return fake.files.files.count(folder + name) != 0; }
+
+    static std::string ListOf(const std::vector<std::string>& paths) {
+        core::listfile::ListFile list;
+        for (const auto& path : paths) {
+            core::listfile::ListItem item;
+            item.SetPathUtf8(path);
+            list.items.push_back(item);
+        }
+        return core::listfile::WriteListFile(list, true);
+    }
+};
+
+TEST_F(ImageListFilesTest, NoListFileStartsEmptyAndSwitchesOffTheChangeAtStart) {
+    File("Rotapix.ini") = "[Beallitasok]\r\nInditas=1\r\n";
+    window.ocb4.SetChecked(true);
+    window.FormCreate();
+    EXPECT_EQ(window.iemv1.ListCount(), 0);
+    EXPECT_EQ(window.NextImageIndex, -1);
+    EXPECT_FALSE(window.ocb4.Checked());
+    EXPECT_EQ(window.pb1.ValueText(), "");
+}
+
+TEST_F(ImageListFilesTest, LoadsTheListTheOrderAndThePositions) {
+    File("lista.bin") = ListOf({"C:\\a.jpg", "C:\\b.jpg", "C:\\c.jpg"});
+    File("listakep.bin") = "2\r\n0\r\n1\r\n";
+    File("Rotapix.ini") = "[Beallitasok]\r\nJelenlegi kep index=2\r\nElozo kep index=1\r\nGlobal kep index=1\r\n";
+    window.FormCreate();
+    EXPECT_EQ(window.iemv1.ListCount(), 3);
+    EXPECT_EQ(window.Label5.Caption(), "3");
+    EXPECT_EQ(window.NextImageIndex, 2);
+    EXPECT_EQ(window.OrderPosition, 1);
+    EXPECT_EQ(window.RandomOrder, (std::vector<std::string>{"2", "0", "1"}));
+    EXPECT_EQ(window.ShownHistory, std::vector<std::string>{"2"});
+    EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), "C:\\c.jpg");
+    EXPECT_EQ(window.Get<ui::Edit>("Edit2i").Text(), "1");
+    EXPECT_EQ(window.Get<ui::Edit>("Edit2e").Text(), "C:\\b.jpg");
+    EXPECT_TRUE(window.iemv1.Decorated());
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+}
+
+TEST_F(ImageListFilesTest, ADamagedListIsKeptAsideWithWhatCouldBeTrusted) {
+    const std::string whole = core::listfile::WriteListFile(
+        [] {
+            core::listfile::ListFile list;
+            for (const char* path : {"C:\\a.jpg", "C:\\b.jpg", "C:\\c.jpg"}) {
+                core::listfile::ListItem item;
+                item.SetPathUtf8(path);
+                list.items.push_back(item);
+            }
+            return list;
+        }(),
+        false);
+    File("lista.bin") = whole.substr(0, whole.size() - 20);  // the last record cut short
+    window.FormCreate();
+    EXPECT_EQ(window.iemv1.ListCount(), 2);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].caption, "Rotapix");
+    const std::string aside = folder + "lista.bin.damaged-20261212-134530";
+    EXPECT_NE(fake.dialogs.shown[0].text.find(aside), std::string::npos);
+    EXPECT_FALSE(Exists("lista.bin"));
+    EXPECT_EQ(fake.files.files[aside], whole.substr(0, whole.size() - 20));
+
+    // The next save writes a new list and leaves the damaged one alone.
+    window.MentesClick(window);
+    EXPECT_TRUE(Exists("lista.bin"));
+    EXPECT_EQ(fake.files.files[aside], whole.substr(0, whole.size() - 20));
+}
+
+TEST_F(ImageListFilesTest, ADamagedPlayOrderIsKeptAside) {
+    File("listakep.bin") = "2\r\n0\r\nx\r\n";
+    window.FormCreate();
+    EXPECT_EQ(window.RandomOrder, (std::vector<std::string>{"2", "0"}));
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(Exists("listakep.bin"));
+}
+
+TEST_F(ImageListFilesTest, SaveWritesTheListAndReportsIt) {
+    File("Rotapix.ini") = "[Beallitasok]\r\nNaplo=1\r\nNyelv=2\r\n";
+    window.FormCreate();
+    window.ActivateLanguage(core::Language::English);
+    for (const char* path : {"C:\\a.jpg", "C:\\b.jpg"}) window.iemv1.ListSetFileName(window.iemv1.ListAppend(), path);
+    window.pb1.SetPosition(50);
+    window.Get<ui::Button>("Mentes").Click();
+    EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg", "C:\\b.jpg"}));
+    EXPECT_EQ(window.Label5.Caption(), "2");
+    EXPECT_EQ(window.pb1.DisplayText(), "Image list saved!");
+    EXPECT_EQ(window.pb1.Position(), 0);
+    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 12. 13:45:30 - Images saved to list");
+}
+
+TEST_F(ImageListFilesTest, ARefusedSaveKeepsTheOldFileAndTheLabels) {
+    File("lista.bin") = ListOf({"C:\\a.jpg"});
+    window.FormCreate();
+    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\b.jpg");
+    fake.files.readOnly.insert(folder + "lista.bin");
+    EXPECT_THROW(window.MentesClick(window), shell::AppError);
+    EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg"}));
+    EXPECT_EQ(window.Label5.Caption(), "1");
+}
+
+}  // namespace
+}  // namespace rotapix

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "core/imaging/decode.h"
+#include "core/imaging/resample.h"
+#include "test_images.h"
+
+namespace rotapix {
+namespace {
+
+using namespace core::imaging;
+using test_images::EncodeJpeg;
+using test_images::JpegSettings;
+using test_images::PhotoLike;
+using test_images::Psnr;
+
+void ExpectPixelNear(const Image& image, int x, int y, int b, int g, int r, int tolerance = 3) {
+    const uint8_t* p = image.Row(y) + 3 * x;
+    EXPECT_NEAR(p[0], b, tolerance) << "blue at " << x << "," << y;
+    EXPECT_NEAR(p[1], g, tolerance) << "green at " << x << "," << y;
+    EXPECT_NEAR(p[2], r, tolerance) << "red at " << x << "," << y;
+}
+
+TEST(ImagingJpeg, ColourDecodesToBgrInRowOrder) {
+    Image original = test_images::Filled(40, 30, PixelFormat::Bgr24, 200, 100, 30);
+    for (int y = 20; y < 30; ++y) {  // a blue band at the bottom tells top from bottom
+        for (int x = 0; x < 40; ++x) original.Row(y)[3 * x] = 250, original.Row(y)[3 * x + 1] = 0, original.Row(y)[3 * x + 2] = 0;
+    }
+    const DecodedImage decoded = DecodeJpeg(EncodeJpeg(original, {95}));
+    ASSERT_EQ(decoded.image.format, PixelFormat::Bgr24);
+    EXPECT_EQ(decoded.image.Dimensions(), (Size{40, 30}));
+    EXPECT_EQ(decoded.source_size, (Size{40, 30}));
+    EXPECT_EQ(decoded.image.stride, 120);
+    EXPECT_FALSE(decoded.damaged);
+    ExpectPixelNear(decoded.image, 5, 5, 200, 100, 30);
+    ExpectPixelNear(decoded.image, 5, 27, 250, 0, 0, 6);
+
+    const Image photo = PhotoLike(123, 77, 3);  // odd sizes: partial blocks and padded rows
+    const DecodedImage photo_decoded = DecodeJpeg(EncodeJpeg(photo, {95}));
+    EXPECT_EQ(photo_decoded.image.stride, 372);
+    EXPECT_GT(Psnr(photo, photo_decoded.image), 30);
+}
+
+TEST(ImagingJpeg, GreyscaleStaysEightBit) {
+    const Image original = PhotoLike(64, 48, 5, PixelFormat::Grey8);
+    const DecodedImage decoded = DecodeJpeg(EncodeJpeg(original, {95}));
+    ASSERT_EQ(decoded.image.format, PixelFormat::Grey8);
+    EXPECT_EQ(decoded.image.Dimensions(), (Size{64, 48}));
+    EXPECT_GT(Psnr(original, decoded.image), 30);
+}
+
+TEST(ImagingJpeg, CmykAndYcckAreConvertedAsAdobeInverted) {
+    // Inks cyan 0 %, magenta 50 %, yellow 100 %, black 0 %, stored inverted: orange.
+    const int width = 16, height = 16;
+    std::vector<uint8_t> cmyk;
+    for (int i = 0; i < width * height; ++i) cmyk.insert(cmyk.end(), {255, 128, 0, 255});
+    for (bool ycck : {false, true}) {
+        const DecodedImage decoded = DecodeJpeg(test_images::EncodeCmykJpeg(width, height, cmyk, ycck));
+        ASSERT_EQ(decoded.image.format, PixelFormat::Bgr24) << ycck;
+        ExpectPixelNear(decoded.image, 8, 8, 0, 128, 255, 4);
+    }
+    // Black ink at 75 % darkens every channel to a quarter.
+    cmyk.assign(width * height * 4, 0);
+    for (int i = 0; i < width * height; ++i) cmyk[4 * i] = cmyk[4 * i + 1] = cmyk[4 * i + 2] = 255, cmyk[4 * i + 3] = 64;
+    ExpectPixelNear(DecodeJpeg(test_images::EncodeCmykJpeg(width, height, cmyk, false)).image, 3, 3, 64, 64, 64, 4);
+}
+
+TEST(ImagingJpeg, ProgressiveDecodesLikeBaseline) {
+    const Image photo = PhotoLike(200, 150, 7);
+    const DecodedImage baseline = DecodeJpeg(EncodeJpeg(photo));
+    const DecodedImage progressive = DecodeJpeg(EncodeJpeg(photo, {90, true}));
+    EXPECT_EQ(progressive.image.Dimensions(), (Size{200, 150}));
+    EXPECT_FALSE(progressive.damaged);
+    // Same quantised coefficients, only sent in another order.
+    EXPECT_EQ(progressive.image.pixels, baseline.image.pixels);
+}
+
+TEST(ImagingJpeg, TruncatedDataDecodesWhatIsThereAndFillsGrey) {
+    const Image photo = PhotoLike(256, 256, 9);
+    const DecodedImage full = DecodeJpeg(EncodeJpeg(photo));
+    const std::string bytes = EncodeJpeg(photo);
+    const DecodedImage cut = DecodeJpeg(std::string_view(bytes).substr(0, bytes.size() * 4 / 10));
+    EXPECT_TRUE(cut.damaged);
+    ASSERT_EQ(cut.image.Dimensions(), (Size{256, 256}));
+    EXPECT_EQ(0, std::memcmp(cut.image.Row(0), full.image.Row(0), 256 * 3)) << "the top arrived whole";
+    ExpectPixelNear(cut.image, 128, 250, 128, 128, 128, 1);
+
+    const std::string progressive = EncodeJpeg(photo, {90, true});
+    const DecodedImage cut_progressive = DecodeJpeg(std::string_view(progressive).substr(0, progressive.size() / 2));
+    EXPECT_TRUE(cut_progressive.damaged);
+    EXPECT_GT(Psnr(cut_progressive.image, full.image), 15) << "the early scans give a coarse whole image";
+}
+
+TEST(ImagingJpeg, UnreadableDataRaises) {
+    const std::string good = EncodeJpeg(PhotoLike(32, 32));
+    const std::string cases[] = {
+        "",
+        "\xFF\xD8\xFF",
+        good.substr(0, 20),                       // cut inside the header
+        "\xFF\xD8\xFF\xE0" + std::string(500, 'x'),  // garbage after the start marker
+        std::string("GIF89a") + std::string(100, '\0'),
+    };
+    for (const std::string& bytes : cases) {
+        EXPECT_THROW(DecodeJpeg(bytes), ImageError) << bytes.size();
+        EXPECT_THROW(DecodeImage(bytes), ImageError) << bytes.size();
+    }
+}
+
+// Writes width and height into the frame header of a JPEG.
+std::string WithFrameSize(std::string bytes, int width, int height) {
+    const size_t sof = bytes.find("\xFF\xC0");
+    bytes[sof + 5] = static_cast<char>(height >> 8), bytes[sof + 6] = static_cast<char>(height);
+    bytes[sof + 7] = static_cast<char>(width >> 8), bytes[sof + 8] = static_cast<char>(width);
+    return bytes;
+}
+
+TEST(ImagingJpeg, HeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
+    const std::string small = EncodeJpeg(PhotoLike(16, 16));
+    EXPECT_EQ(ReadJpegSize(WithFrameSize(small, 60000, 50000)), (Size{60000, 50000}));
+    EXPECT_THROW(DecodeJpeg(WithFrameSize(small, 60000, 50000)), ImageError);
+    // Within the limits: decoded, the missing data filled in.
+    const DecodedImage stretched = DecodeJpeg(WithFrameSize(small, 64, 64));
+    EXPECT_EQ(stretched.image.Dimensions(), (Size{64, 64}));
+    EXPECT_TRUE(stretched.damaged);
+}
+
+TEST(ImagingJpeg, DamagedBytesNeverCrash) {
+    std::mt19937 random(42);
+    for (const JpegSettings& settings : {JpegSettings{80, false}, JpegSettings{80, true}}) {
+        const std::string good = EncodeJpeg(PhotoLike(48, 40, 2), settings);
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes = good;
+            const int flips = 1 + static_cast<int>(random() % 8);
+            for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+            if (round % 3 == 0) bytes.resize(random() % bytes.size());
+            try {
+                const DecodedImage decoded = DecodeImage(bytes);
+                EXPECT_FALSE(decoded.image.Empty());
+            } catch (const ImageError&) {
+            }
+        }
+    }
+}
+
+TEST(ImagingJpeg, WallpaperDecodeShrinksOnlyForTheScalingStyles) {
+    const Size monitor{1280, 720};
+    for (int style : {0, 1, 2}) EXPECT_FALSE(WallpaperDecodeOptions(style, monitor).shrink_target) << style;
+    EXPECT_EQ(WallpaperDecodeOptions(3, monitor).shrink_target, (Size{0, 720}));
+    EXPECT_EQ(WallpaperDecodeOptions(4, monitor).shrink_target, (Size{1280, 0}));
+    EXPECT_EQ(WallpaperDecodeOptions(5, monitor).shrink_target, (Size{1280, 720}));
+
+    // A large photo for a small monitor: styles 0 to 2 still get every pixel.
+    const std::string bytes = EncodeJpeg(PhotoLike(1600, 1200, 4));
+    for (int style : {0, 1, 2}) {
+        const DecodedImage decoded = DecodeJpeg(bytes, WallpaperDecodeOptions(style, {320, 200}));
+        EXPECT_EQ(decoded.image.Dimensions(), (Size{1600, 1200})) << style;
+    }
+    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(5, {320, 200})).image.Dimensions(), (Size{600, 450}));
+    // Fitted to the height, a portrait needs its height only.
+    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(3, {3000, 200})).image.Dimensions(), (Size{400, 300}));
+    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(4, {3000, 200})).image.Dimensions(), (Size{1600, 1200}));
+}
+
+TEST(ImagingJpeg, DctScalingKeepsTheResultVisuallyEqual) {
+    struct Case {
+        Size source;
+        Size target;  // what the renderer resamples to
+        Size decoded;
+    } cases[] = {
+        {{1600, 1066}, {400, 266}, {600, 400}},   // 3/8
+        {{1600, 1066}, {500, 333}, {800, 533}},   // 1/2
+        {{2400, 1600}, {300, 200}, {600, 400}},   // 1/4
+        {{2400, 1600}, {150, 100}, {300, 200}},   // 1/8, as for thumbnails
+        {{1001, 667}, {333, 222}, {501, 334}},    // odd sizes round up
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = EncodeJpeg(PhotoLike(c.source.width, c.source.height, 11));
+        const DecodedImage full = DecodeJpeg(bytes);
+        DecodeOptions options;
+        options.shrink_target = c.target;
+        const DecodedImage scaled = DecodeJpeg(bytes, options);
+        EXPECT_EQ(scaled.image.Dimensions(), c.decoded) << c.source.width;
+        EXPECT_EQ(scaled.source_size, c.source);
+        for (Filter filter : {Filter::Bilinear, Filter::Lanczos3, Filter::Mitchell}) {
+            const Image reference = Resample(full.image, c.target.width, c.target.height, filter);
+            const Image quick = Resample(scaled.image, c.target.width, c.target.height, filter);
+            EXPECT_GT(Psnr(reference, quick), 35) << c.source.width << " filter " << static_cast<int>(filter);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rotapix
