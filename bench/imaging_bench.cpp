@@ -88,8 +88,10 @@ void PrintWallpaperTable(const std::vector<Source>& sources, int runs) {
         {"Bilinear", Filter::Bilinear}, {"Lanczos3", Filter::Lanczos3}, {"Mitchell", Filter::Mitchell}, {"Nearest", Filter::Nearest}};
     const Size monitors[] = {{1920, 1080}, {3840, 2160}};
     std::printf("\nWallpaper (automatic placement): decode + cover-resample + BMP write, ms\n");
+    std::printf("  decode with DCT scaling where it applies; full-dec: the whole pipeline with a full-size decode;\n");
+    std::printf("  psnr: the DCT-scaled result against the full-size one (same: DCT scaling did not apply)\n");
     std::printf("%-10s %-10s %-11s %-10s %8s %8s %8s %8s %9s %8s\n", "image", "monitor", "target", "filter", "decode",
-                "resample", "bmp", "total", "no-dct", "psnr");
+                "resample", "bmp", "total", "full-dec", "psnr");
     for (const Source& s : sources) {
         for (Size monitor : monitors) {
             const Size target = CoverSize(s.size, monitor);
@@ -154,6 +156,7 @@ void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir)
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress when redirected to a file
     bool quick = false;
     std::string save_dir;
     for (int i = 1; i < argc; ++i) {

@@ -1,11 +1,15 @@
 // Writes the seed folders of the fuzz targets: small valid inputs of every
 // kind each reader meets. Usage: make_fuzz_seeds <seeds folder>
-#include <cstdio>
+
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+// clang-format on
+
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
@@ -138,7 +142,7 @@ std::string Jpeg(int width, int height, int components, bool progressive) {
     jpeg_finish_compress(&info);
     std::string bytes(reinterpret_cast<const char*>(buffer), size);
     jpeg_destroy_compress(&info);
-    free(buffer);
+    std::free(buffer);
     return bytes;
 }
 

@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// jpeglib.h needs FILE and size_t declared first.
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+// clang-format on
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +22,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "core/listfile/jpeg_test.h"
 #include "core/listfile/list_reader.h"
@@ -37,7 +38,9 @@ constexpr size_t kThumbnails = 20;
 constexpr size_t kJpegFiles = 2000;
 constexpr int kRuns = 5;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 long CurrentRssKiB() {
     long pages = 0;
@@ -64,8 +67,7 @@ void Measure(const char* label, const std::function<void()>& operation) {
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("  %-22s %9.1f ms   peak memory +%.1f MiB\n", label, best,
-                    (usage.ru_maxrss - startKiB) / 1024.0);
+        std::printf("  %-22s %9.1f ms   peak memory +%.1f MiB\n", label, best, (usage.ru_maxrss - startKiB) / 1024.0);
         std::fflush(stdout);
         _exit(0);
     }

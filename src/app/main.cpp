@@ -8,9 +8,15 @@
 #include "library/thumbnails.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_services.h"
+#include "platform/win32/win32_transition_overlay.h"
+#include "platform/win32/win32_tray_icon.h"
+#include "platform/win32/win32_working_set.h"
 #include "shell/main_window.h"
 #include "shell/program_entry.h"
 #include "ui/win32/native_form.h"
@@ -38,7 +44,9 @@ public:
     void SetApplicationTitle(const std::string& title) override {
         application_ = std::make_unique<platform::win32::Win32Application>(icon_);
         application_->SetTitle(title);
-        platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_});
+        tray_ = std::make_unique<platform::win32::Win32TrayIcon>(application_->Handle(), 1);
+        platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
+                                               desktop_, display_, overlay_, *tray_, workingSet_});
     }
 
     void CreateMainWindow() override {
@@ -127,7 +135,13 @@ private:
     platform::win32::Win32Clock clock_;
     platform::win32::Win32Dialogs dialogs_;
     platform::win32::Win32ProgramInfo program_;
+    platform::win32::Win32Registry registry_;
+    platform::win32::Win32Desktop desktop_;
+    platform::win32::Win32Display display_;
+    platform::win32::Win32TransitionOverlay overlay_{files_};
+    platform::win32::Win32WorkingSet workingSet_;
     std::unique_ptr<platform::win32::Win32Application> application_;
+    std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<shell::TRotapix1> main_;
     std::unique_ptr<ui::win32::NativeForm> nativeMain_;

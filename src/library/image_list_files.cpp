@@ -27,6 +27,11 @@ void TRotapix1::MentesClick(ui::Control&) {
     if (ocb17.Checked()) WriteLogLine(CatalogueText("LOG10"));
 }
 
+void TRotapix1::RemoveImage1Click(ui::Control& sender) {
+    iemv1.ListDelete(iemv1.ListSelected());
+    MentesClick(sender);
+}
+
 void TRotapix1::KeepDamagedFileAside(const std::string& path, const char* messageId) {
     const core::LocalDateTime now = platform_.clock.Now();
     const std::string aside = path + ".damaged-" + std::to_string(now.year) + TwoDigits(now.month) +
@@ -62,6 +67,7 @@ void TRotapix1::LoadImageListAtStart() {
         Label5.SetCaption(std::to_string(iemv1.ListCount()));
         NextImageIndex = settings_->Read(keys::kCurrentImage);
         OrderPosition = settings_->Read(keys::kOrderPosition);
+        MasikKep1Click(*this);
         const int current = settings_->Read(keys::kCurrentImage);
         const int previous = settings_->Read(keys::kPreviousImage);
         Get<ui::Edit>("Edit1i").SetText(std::to_string(current));

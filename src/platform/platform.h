@@ -2,10 +2,16 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
 #include "platform/program_info.h"
+#include "platform/registry.h"
+#include "platform/transition_overlay.h"
+#include "platform/tray_icon.h"
+#include "platform/working_set.h"
 
 namespace rotapix::platform {
 
@@ -18,6 +24,12 @@ struct Platform {
     Clock& clock;
     Dialogs& dialogs;
     ProgramInfo& program;
+    Registry& registry;
+    Desktop& desktop;
+    Display& display;
+    TransitionOverlay& overlay;
+    TrayIcon& tray;
+    WorkingSet& workingSet;
 };
 
 }  // namespace rotapix::platform

@@ -16,6 +16,21 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       pb1(Get<ui::ProgressBar>("pb1")),
       Label5(Get<ui::Control>("Label5")),
       ocb4(Get<ui::CheckBox>("ocb4")),
+      org1(Get<ui::RadioGroup>("org1")),
+      org2(Get<ui::RadioGroup>("org2")),
+      org3(Get<ui::RadioGroup>("org3")),
+      org4(Get<ui::RadioGroup>("org4")),
+      ocb19(Get<ui::CheckBox>("ocb19")),
+      ocb20(Get<ui::CheckBox>("ocb20")),
+      TEImage(Get<ui::Picture>("TEImage")),
+      KovImage1(Get<ui::Picture>("KovImage1")),
+      ocb6(Get<ui::CheckBox>("ocb6")),
+      Timer1(Add<ui::Timer>("Timer1", 1000)),
+      TimeP1(Get<ui::TimePicker>("TimeP1")),
+      timepb1(Get<ui::ProgressBar>("timepb1")),
+      globalpb1(Get<ui::ProgressBar>("globalpb1")),
+      ido2(Get<ui::Control>("ido2")),
+      Elozo1(Get<ui::Button>("Elozo1")),
       platform_(platform) {
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
@@ -31,6 +46,21 @@ void TRotapix1::WireHandlers() {
     cbnyelv1.onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
     ocb17.onClick = [this](ui::Control& sender) { ocb17Click(sender); };
     Get<ui::Button>("Mentes").onClick = [this](ui::Control& sender) { MentesClick(sender); };
+    Get<ui::Button>("MasikKep1").onClick = [this](ui::Control& sender) { Kovetkezo1(sender); };
+    Elozo1.onClick = [this](ui::Control& sender) { Elozo1Click(sender); };
+    Get<ui::Button>("EzlegyenaKovetkezo").onClick = [this](ui::Control& sender) { EzlegyenaKovetkezoClick(sender); };
+    Get<ui::Button>("Label3").onClick = [this](ui::Control& sender) { EzlegyenaKovetkezoClick(sender); };
+    Get<ui::Button>("ValtKovetkezo1").onClick = [this](ui::Control& sender) { ValtKovetkezo1Click(sender); };
+    Get<ui::Button>("Idozito").onClick = [this](ui::Control& sender) { IdozitoClick(sender); };
+    Get<ui::Button>("IdozitoStop").onClick = [this](ui::Control& sender) { IdozitoStopClick(sender); };
+    TimeP1.onChange = [this](ui::Control& sender) { TimeP1Change(sender); };
+    Timer1.onTimer = [this](ui::Control& sender) { Timer1Timer(sender); };
+    org1.onClick = [this](ui::Control& sender) { org1Click(sender); };
+    org2.onClick = [this](ui::Control& sender) { org2Click(sender); };
+    org3.onClick = [this](ui::Control& sender) { org3Click(sender); };
+    org4.onClick = [this](ui::Control& sender) { org4Click(sender); };
+    ocb20.onClick = [this](ui::Control& sender) { ocb20Click(sender); };
+    Get<ui::Button>("FelbontasFrissites").onClick = [this](ui::Control& sender) { FelbontasFrissitesClick(sender); };
 }
 
 std::string TRotapix1::ProgramFile(const std::string& name) const {

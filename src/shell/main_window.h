@@ -4,11 +4,16 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/geometry/monitors.h"
+#include "core/imaging/average_colour.h"
+#include "core/imaging/image.h"
+#include "core/transitions/random.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "ui/choice_controls.h"
 #include "ui/form.h"
 #include "ui/page_control.h"
+#include "ui/picture.h"
 #include "ui/text_controls.h"
 #include "ui/thumbnail_view.h"
 #include "ui/timer.h"
@@ -61,7 +66,40 @@ public:
     // Returns the command to hand on to the default handling (0: none).
     unsigned WMSyscommand(unsigned command);
 
+    // Rendering and applying the wallpaper.
+    void ValtClick(ui::Control& sender);
+    void AtrajzolasClick(ui::Control& sender);
+    // The Windows directory with "\" appended; empty when the system cannot tell.
+    std::string WindowsDir();
+    void org1Click(ui::Control& sender);
+    void org2Click(ui::Control& sender);
+    void org3Click(ui::Control& sender);
+
+    // Monitors and the Aero colour.
+    void FelbontasFrissitesClick(ui::Control& sender);
+    void org4Click(ui::Control& sender);
+    void ocb20Click(ui::Control& sender);
+    void ApplyAeroColour(core::imaging::Rgb colour, bool writeLog);
+
+    // Choosing the next image.
+    void MasikKep1Click(ui::Control& sender);
+    void Kovetkezo1(ui::Control& sender);
+    void Elozo1Click(ui::Control& sender);
+    void EzlegyenaKovetkezoClick(ui::Control& sender);
+    void ValtKovetkezo1Click(ui::Control& sender);
+    // A new random order of all positions, saved to "listakep.bin".
+    void Shuffle();
+
+    // The change countdown.
+    void IdozitoClick(ui::Control& sender);
+    void IdozitoStopClick(ui::Control& sender);
+    void TimeP1Change(ui::Control& sender);
+    void Timer1Timer(ui::Control& sender);
+    // The duration set in the picker, in milliseconds.
+    int32_t DurationMs() const;
+
     // The image list and its files.
+    void RemoveImage1Click(ui::Control& sender);
     void MentesClick(ui::Control& sender);
     void LoadImageListAtStart();
     // A file next to the executable.
@@ -76,6 +114,26 @@ public:
     ui::ProgressBar& pb1;
     ui::Control& Label5;
     ui::CheckBox& ocb4;
+    ui::RadioGroup& org1;
+    ui::RadioGroup& org2;
+    ui::RadioGroup& org3;
+    ui::RadioGroup& org4;
+    ui::CheckBox& ocb19;
+    ui::CheckBox& ocb20;
+    ui::Picture& TEImage;
+    ui::Picture& KovImage1;
+    ui::CheckBox& ocb6;
+    ui::Timer& Timer1;
+    ui::TimePicker& TimeP1;
+    ui::ProgressBar& timepb1;
+    ui::ProgressBar& globalpb1;
+    ui::Control& ido2;
+    ui::Button& Elozo1;
+
+    int32_t RemainingMs = 0;
+
+    std::string CurrentImagePath;  // the image being applied
+    std::string WallpaperPath;     // our bitmap in the Windows directory
 
     // Positions held outside the list; never adjusted when it changes.
     int NextImageIndex = -1;
@@ -88,6 +146,28 @@ private:
     void WireHandlers();
     // Moves a damaged file out of the way of the next save and tells the user.
     void KeepDamagedFileAside(const std::string& path, const char* messageId);
+    // Steps of ValtClick.
+    void KeepPreviousBitmap(const std::string& oldBitmap);
+    void ScaleForMonitor();
+    void WriteDesktopValues(const std::string& oldBitmap);
+    core::MonitorInfo SelectedMonitor() const;
+    // Steps of the countdown.
+    void ChangeStep(ui::Control& sender);
+    void ShowRemaining();
+    // The companion window's parts, when it exists.
+    ui::Picture* CompanionPreview();
+    ui::ProgressBar* CompanionCountdown();
+    void LoadCompanionPreview(const std::string& path);
+    void EnablePrevious(bool enabled, bool includingCompanion);
+
+    // The hidden image holders of the renderer: the decoded source and the
+    // rendered wallpaper.
+    core::imaging::Image sourceImage_;
+    core::imaging::Size sourceSize_;
+    core::imaging::Image destImage_;
+    std::vector<core::MonitorInfo> monitors_;
+    core::transitions::Random effectRandom_{0};
+    core::TimeOfDay lastDuration_{0, 5, 0, 0};  // the picker's last accepted value
 
     platform::Platform& platform_;
     std::unique_ptr<Settings> settings_;

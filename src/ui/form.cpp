@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "ui/choice_controls.h"
+#include "ui/picture.h"
 #include "ui/text_controls.h"
 #include "ui/thumbnail_view.h"
 #include "ui/value_controls.h"
@@ -47,6 +48,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
             bar->SetMaximum(spec.maximum > spec.minimum ? spec.maximum : 100);
             return bar;
         }
+        case ControlKind::Picture:
+            return std::make_unique<Picture>(spec.name, spec.kind);
         case ControlKind::ThumbnailView:
             return std::make_unique<ThumbnailView>(spec.name, spec.kind);
         case ControlKind::TimePicker:
@@ -56,6 +59,16 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
         default:
             return std::make_unique<Container>(spec.name, spec.kind);
     }
+}
+
+// A text the program wrote at run time (a count, a file name) is none of
+// the designed texts, and a language switch leaves it alone.
+bool IsDesigned(const std::string& current, const Texts& texts) {
+    return current.empty() || (texts.hu && current == texts.hu) || (texts.en && current == texts.en);
+}
+
+bool IsDesigned(const std::vector<std::string>& lines, const Texts& texts) {
+    return lines.empty() || (texts.hu && lines == SplitLines(texts.hu)) || (texts.en && lines == SplitLines(texts.en));
 }
 
 const char* TextIn(const Texts& texts, core::Language language) {
@@ -127,12 +140,13 @@ void Form::ApplyLanguage(core::Language language) {
         const ControlSpec* spec = SpecOf(*control);
         if (!spec) continue;
         if (const char* caption = TextIn(spec->caption, language)) {
-            if (auto* memo = dynamic_cast<Memo*>(control))
-                memo->SetLines(SplitLines(caption));
-            else if (auto* bar = dynamic_cast<ProgressBar*>(control))
-                bar->SetValueText(caption);
-            else
+            if (auto* memo = dynamic_cast<Memo*>(control)) {
+                if (IsDesigned(memo->Lines(), spec->caption)) memo->SetLines(SplitLines(caption));
+            } else if (auto* bar = dynamic_cast<ProgressBar*>(control)) {
+                if (IsDesigned(bar->ValueText(), spec->caption)) bar->SetValueText(caption);
+            } else if (IsDesigned(control->Caption(), spec->caption)) {
                 control->SetCaption(caption);
+            }
         }
         if (const char* tip = TextIn(spec->tip, language)) control->SetHint(tip);
         if (const char* items = TextIn(spec->items, language)) {

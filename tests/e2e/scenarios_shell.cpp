@@ -8,6 +8,7 @@
 
 #include "checks.h"
 #include "control_actions.h"
+#include "main_window.h"
 #include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
@@ -18,7 +19,6 @@
 namespace rotapix::e2e {
 namespace {
 
-constexpr unsigned kStartMs = 10000;
 constexpr unsigned kReactMs = 5000;
 constexpr UINT kSecondStartMessage = 27238;
 const std::string kIni = "Rotapix.ini";
@@ -33,24 +33,6 @@ std::string SystemLanguage() {
 }
 std::string InSystemLanguage(const std::string& hungarian, const std::string& english) {
     return HungarianSystem() ? hungarian : english;
-}
-
-// The main window of the process once it is visible; ends the scenario if it
-// does not show.
-HWND RequireMainWindow(ScenarioRun& run, const Process& process) {
-    HWND main = nullptr;
-    WaitUntil(
-        [&] {
-            main = FindTopLevelWindow(process.Id(), kMainWindowClass);
-            return (main && IsVisible(main)) || !process.Running();
-        },
-        kStartMs);
-    if (main && IsVisible(main)) return main;
-    if (std::optional<DWORD> code = process.WaitForExit(0))
-        run.Fail("program ended with exit code " + std::to_string(*code) + " before its main window showed");
-    else
-        run.Fail("main window not visible within " + std::to_string(kStartMs / 1000) + " s");
-    throw ScenarioAborted{};
 }
 
 bool IsVersionCaption(const std::string& caption) {

@@ -45,8 +45,9 @@ TEST_F(ImageListFilesTest, LoadsTheListTheOrderAndThePositions) {
     window.FormCreate();
     EXPECT_EQ(window.iemv1.ListCount(), 3);
     EXPECT_EQ(window.Label5.Caption(), "3");
-    EXPECT_EQ(window.NextImageIndex, 2);
+    // The start-up selection re-selects the saved order position.
     EXPECT_EQ(window.OrderPosition, 1);
+    EXPECT_EQ(window.NextImageIndex, 1);
     EXPECT_EQ(window.RandomOrder, (std::vector<std::string>{"2", "0", "1"}));
     EXPECT_EQ(window.ShownHistory, std::vector<std::string>{"2"});
     EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), "C:\\c.jpg");

@@ -77,6 +77,21 @@ TEST(ImagingJpeg, ProgressiveDecodesLikeBaseline) {
     EXPECT_EQ(progressive.image.pixels, baseline.image.pixels);
 }
 
+TEST(ImagingJpeg, EndlessProgressiveScansAreRefused) {
+    // Every AC coefficient sent bit by bit: 1 + 63 x 10 scans, legal but far
+    // beyond any real encoder, and slow to decode at size.
+    JpegSettings settings;
+    settings.scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k) {
+        settings.scans.push_back({1, {0}, k, k, 0, 9});
+        for (int bit = 9; bit > 0; --bit) settings.scans.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    const std::string bytes = EncodeJpeg(PhotoLike(16, 16, 1, PixelFormat::Grey8), settings);
+    EXPECT_THROW(DecodeJpeg(bytes), ImageError);
+    settings.scans.resize(400);  // many, but not too many
+    EXPECT_NO_THROW(DecodeJpeg(EncodeJpeg(PhotoLike(16, 16, 1, PixelFormat::Grey8), settings)));
+}
+
 TEST(ImagingJpeg, TruncatedDataDecodesWhatIsThereAndFillsGrey) {
     const Image photo = PhotoLike(256, 256, 9);
     const DecodedImage full = DecodeJpeg(EncodeJpeg(photo));
@@ -110,7 +125,7 @@ TEST(ImagingJpeg, UnreadableDataRaises) {
 
 // Writes width and height into the frame header of a JPEG.
 std::string WithFrameSize(std::string bytes, int width, int height) {
-    const size_t sof = bytes.find("\xFF\xC0");
+    const size_t sof = std::min(bytes.find("\xFF\xC0"), bytes.find("\xFF\xC2"));
     bytes[sof + 5] = static_cast<char>(height >> 8), bytes[sof + 6] = static_cast<char>(height);
     bytes[sof + 7] = static_cast<char>(width >> 8), bytes[sof + 8] = static_cast<char>(width);
     return bytes;
@@ -120,6 +135,12 @@ TEST(ImagingJpeg, HeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
     const std::string small = EncodeJpeg(PhotoLike(16, 16));
     EXPECT_EQ(ReadJpegSize(WithFrameSize(small, 60000, 50000)), (Size{60000, 50000}));
     EXPECT_THROW(DecodeJpeg(WithFrameSize(small, 60000, 50000)), ImageError);
+    // Small enough once DCT-scaled, but a progressive file needs all its
+    // coefficients in memory (here about 1 GB): refused by libjpeg's limit.
+    DecodeOptions shrink;
+    shrink.shrink_target = Size{1000, 800};
+    const std::string progressive = EncodeJpeg(PhotoLike(16, 16), {90, true});
+    EXPECT_THROW(DecodeJpeg(WithFrameSize(progressive, 20000, 16000), shrink), ImageError);
     // Within the limits: decoded, the missing data filled in.
     const DecodedImage stretched = DecodeJpeg(WithFrameSize(small, 64, 64));
     EXPECT_EQ(stretched.image.Dimensions(), (Size{64, 64}));

@@ -112,6 +112,17 @@ TEST(ImagingResample, FilteringAveragesWhereInterpolationAliases) {
     }
 }
 
+TEST(ImagingResample, ShrinkingToAFewPixelsStillAveragesEverything) {
+    // Tens of thousands of taps, each weight a fraction of a fixed-point unit.
+    Image stripes = core::imaging::AllocateImage(40000, 1, PixelFormat::Grey8);
+    for (int x = 0; x < 40000; ++x) stripes.Row(0)[x] = x % 2 ? 200 : 0;
+    for (Filter filter : {Filter::Triangle, Filter::Lanczos3, Filter::BSpline, Filter::Mitchell}) {
+        const Image out = Resample(stripes, 2, 1, filter);
+        EXPECT_NEAR(out.Row(0)[0], 100, 2) << static_cast<int>(filter);
+        EXPECT_NEAR(out.Row(0)[1], 100, 2) << static_cast<int>(filter);
+    }
+}
+
 TEST(ImagingResample, ProjectionsKeepThinLinesWhenShrinking) {
     Image paper = test_images::Filled(64, 64, PixelFormat::Grey8, 255);
     Image night = test_images::Filled(64, 64, PixelFormat::Grey8, 0);

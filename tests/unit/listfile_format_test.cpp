@@ -54,7 +54,9 @@ Bytes Head(uint8_t version, bool compressed) {
     return Bytes().I32(13).Raw("MVIEWSNAPSHOT").U8(version).U8(compressed ? 1 : 0);
 }
 
-Bytes& EmptyStore(Bytes& b) { return b.Text32("VIRTUALIMAGELIST").U8(1).I32(0); }
+Bytes& EmptyStore(Bytes& b) {
+    return b.Text32("VIRTUALIMAGELIST").U8(1).I32(0);
+}
 
 Bytes& CaptionBlock(Bytes& b, const Caption& c) {
     return b.U8(1)
@@ -147,7 +149,9 @@ ListFile SampleList() {
     return list;
 }
 
-std::string Body(const std::string& file) { return file.substr(19); }
+std::string Body(const std::string& file) {
+    return file.substr(19);
+}
 
 TEST(ListFileWriter, EmptyListIsHeadCellsEmptyStoreAndNoItems) {
     const std::string expected = EmptyStore(Head(4, false).I32(150).I32(150).I32(0).I32(0).U8(1))
@@ -294,8 +298,7 @@ TEST(ListFileReader, VersionOnePathsGoThroughTheCodePageHook) {
 TEST(ListFileReader, ForeignFilesAreNotRead) {
     for (std::string_view bytes : {std::string_view("\x89PNG\r\n\x1a\n0000000000000000", 24),
                                    std::string_view("\x0d\0\0\0MVIEWSNAPSHOX\x04\x00", 19),
-                                   std::string_view("\x0c\0\0\0MVIEWSNAPSHO\x04\x00", 18),
-                                   std::string_view("x")}) {
+                                   std::string_view("\x0c\0\0\0MVIEWSNAPSHO\x04\x00", 18), std::string_view("x")}) {
         const ReadResult read = ReadListFile(bytes);
         EXPECT_EQ(read.status, ReadStatus::WrongSignature);
         EXPECT_EQ(read.version, 0);
@@ -434,7 +437,6 @@ TEST(ListFileReader, UnsoundThumbnailsAreDroppedAndTheirItemsLoseThem) {
     EXPECT_EQ(read.list.items[0].thumbnailIndex, 0);
     EXPECT_EQ(read.list.items[2].thumbnailIndex, -1);
     EXPECT_EQ(read.list.items[2].path, list.items[2].path);
-
 }
 
 TEST(ListFileReader, AnOpaqueAlphaPlaneIgnoresItsRows) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <cstdio>
-#include <string>
-
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
+// clang-format on
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/listfile/jpeg_test.h"
 
@@ -48,7 +51,7 @@ std::string EncodeJpeg(const JpegSpec& spec) {
     jpeg_finish_compress(&info);
     std::string bytes(reinterpret_cast<const char*>(buffer), size);
     jpeg_destroy_compress(&info);
-    free(buffer);
+    std::free(buffer);
     return bytes;
 }
 

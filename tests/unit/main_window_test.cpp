@@ -34,7 +34,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
     EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
     EXPECT_EQ(fake.application.title, "Orvani");
     EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
-    EXPECT_EQ(Ini(), "[Beallitasok]\r\nNyelv=1\r\n");
+    // Radio groups whose stored index differs from the design store it again.
+    EXPECT_EQ(Ini(), "[Beallitasok]\r\nSzuro=10\r\nMonitor=0\r\nNyelv=1\r\n");
     EXPECT_EQ(window.opc1.ActivePage()->Name(), "aop2");
 }
 
@@ -50,6 +51,7 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts
     window.WriteLogLine("before");
     auto& url = window.Get<ui::Edit>("Url1");
     url.SetText("http://example.invalid/");
+    window.Label5.SetCaption("3");  // a count written at run time
     const auto linesBefore = window.logmemo1.Lines();
 
     window.cbnyelv1.Select(0);
@@ -66,6 +68,8 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts
     EXPECT_NE(Ini().find("Nyelv=2"), std::string::npos);
     EXPECT_EQ(window.logmemo1.Lines(), linesBefore);
     EXPECT_EQ(url.Text(), "http://example.invalid/");
+    EXPECT_EQ(window.Label5.Caption(), "3");
+    EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "File name");  // still the designed text
     EXPECT_TRUE(window.Get<ui::Memo>("VerzioMemo").WordWrap());
 }
 
@@ -109,6 +113,7 @@ TEST_F(MainWindowTest, CloseEndsTheProgramOrHidesByOption) {
 
 TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
     Start("[Beallitasok]\r\nNyelv=2\r\n");
+    const std::string before = Ini();
     fake.files.readOnly.insert(iniPath);
     try {
         window.ocb17.Toggle();
@@ -117,7 +122,7 @@ TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + iniPath);
     }
     EXPECT_TRUE(window.ocb17.Checked());
-    EXPECT_EQ(Ini(), "[Beallitasok]\r\nNyelv=2\r\n");
+    EXPECT_EQ(Ini(), before);
 }
 
 class RecordingHost : public shell::EntryHost {

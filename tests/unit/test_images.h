@@ -21,9 +21,12 @@ using core::imaging::Image;
 using core::imaging::PixelFormat;
 
 struct JpegSettings {
-    int quality = 90;
-    bool progressive = false;
-    bool full_chroma = false;  // 4:4:4 instead of the usual 4:2:0
+    JpegSettings(int quality_ = 90, bool progressive_ = false, bool full_chroma_ = false)
+        : quality(quality_), progressive(progressive_), full_chroma(full_chroma_) {}
+    int quality;
+    bool progressive;
+    bool full_chroma;                   // 4:4:4 instead of the usual 4:2:0
+    std::vector<jpeg_scan_info> scans;  // a progressive scan script of one's own
 };
 
 // Compresses one image kind; `rows` gives each row's bytes in `space`.
@@ -48,6 +51,10 @@ std::string Compress(int width, int height, int components, J_COLOR_SPACE space,
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     }
     if (settings.progressive) jpeg_simple_progression(&info);
+    if (!settings.scans.empty()) {
+        info.scan_info = settings.scans.data();
+        info.num_scans = static_cast<int>(settings.scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows(static_cast<int>(info.next_scanline)));

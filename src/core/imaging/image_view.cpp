@@ -1,5 +1,6 @@
 #include "core/imaging/image_view.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/imaging/bmp_encoder.h"
@@ -35,6 +36,7 @@ Size ViewImageSize(const ImageView& view) { return view.image.Dimensions(); }
 void ResampleViewImage(ImageView& view, int width, int height, int filter) {
     const std::optional<Filter> chosen = FilterFromIndex(filter);
     if (!chosen) throw ImageError("Unknown resampling filter " + std::to_string(filter));
+    if (!view.image.Empty() && view.image.Dimensions() == Size{std::max(width, 1), std::max(height, 1)}) return;
     view.image = Resample(view.image, width, height, *chosen);
 }
 

@@ -31,6 +31,23 @@ constexpr uint8_t ExtremeStart() {
     return E == Extreme::Darkest ? 255 : 0;
 }
 
+inline void Accumulate(int32_t* sums, const uint8_t* row, int32_t weight, int count) {
+    for (int x = 0; x < count; ++x) sums[x] += weight * row[x];
+}
+
+#if defined(__GNUC__) && defined(__i386__)
+// 32-bit builds may not assume SSE2 (Windows XP runs on CPUs without it), so
+// the vectorised loop is a separate copy chosen at run time.
+__attribute__((target("sse2"))) void AccumulateSse2(int32_t* sums, const uint8_t* row, int32_t weight, int count) {
+    Accumulate(sums, row, weight, count);
+}
+using AccumulateFunction = void (*)(int32_t*, const uint8_t*, int32_t, int);
+AccumulateFunction ChooseAccumulate() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse2") ? AccumulateSse2 : Accumulate;
+}
+#endif
+
 // One target row from source rows: all channels alike, so the inner loop
 // runs along contiguous bytes and vectorises. Done in chunks that stay in L1.
 template <Extreme E>
@@ -38,6 +55,11 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
     constexpr int kChunk = 2048;
     int32_t sums[kChunk];
     uint8_t extremes[kChunk];
+#if defined(__GNUC__) && defined(__i386__)
+    static const AccumulateFunction accumulate = ChooseAccumulate();
+#else
+    constexpr auto accumulate = Accumulate;
+#endif
     const int bytes = in.width * BytesPerPixel(in.format);
     const int16_t* weights = &axis.weights[static_cast<size_t>(y) * axis.taps];
     for (int x0 = 0; x0 < bytes; x0 += kChunk) {
@@ -48,7 +70,7 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
             const int32_t w = weights[k];
             if (w == 0) continue;
             const uint8_t* row = in.Row(axis.first[y] + k) + x0;
-            for (int x = 0; x < count; ++x) sums[x] += w * row[x];
+            accumulate(sums, row, w, count);
             if (E != Extreme::None) {
                 for (int x = 0; x < count; ++x) Track<E>(extremes[x], row[x]);
             }

@@ -60,17 +60,18 @@ Kernel KernelOf(Filter filter) {
     return {Tent, 1, Sampling::Filtered, false, Extreme::None};
 }
 
-// Rounds to fixed point and gives the rounding error to the heaviest tap, so
-// the sum is exact.
+// Rounds the running sum rather than each weight, so the fixed-point weights
+// add up to exactly kWeightOne and no weight is off by a whole unit, even in
+// windows of thousands of tiny weights.
 void Quantise(const double* in, size_t count, double total, int16_t* out) {
-    int32_t sum = 0;
-    size_t heaviest = 0;
+    double running = 0;
+    int32_t previous = 0;
     for (size_t k = 0; k < count; ++k) {
-        out[k] = static_cast<int16_t>(std::lround(in[k] / total * kWeightOne));
-        sum += out[k];
-        if (std::abs(in[k]) > std::abs(in[heaviest])) heaviest = k;
+        running += in[k];
+        const int32_t next = k + 1 == count ? kWeightOne : static_cast<int32_t>(std::lround(running / total * kWeightOne));
+        out[k] = static_cast<int16_t>(next - previous);
+        previous = next;
     }
-    out[heaviest] = static_cast<int16_t>(out[heaviest] + (kWeightOne - sum));
 }
 
 }  // namespace

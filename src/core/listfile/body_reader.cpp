@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kSliceBytes = 64 * 1024;
 // Deflate cannot expand data by more than about 1032 to 1.
 constexpr uint64_t kMaxInflateRatio = 1032;
-}
+}  // namespace
 
 BodyReader::BodyReader(std::string_view body, bool compressed, uint64_t maxInflatedBytes)
     : compressed_(compressed), maxInflated_(maxInflatedBytes) {

@@ -1,12 +1,13 @@
 #include "core/listfile/jpeg_test.h"
 
-// jpeglib.h needs FILE and size_t declared first.
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+// clang-format on
+
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <string>
-
-#include <jpeglib.h>
 
 namespace rotapix::core::listfile {
 namespace {
@@ -19,7 +20,9 @@ struct ErrorTrap {
     std::jmp_buf jump;
 };
 
-void ExitToTrap(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1); }
+void ExitToTrap(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+}
 void DiscardMessage(j_common_ptr) {}
 
 // Each holds only plain locals, as setjmp requires.

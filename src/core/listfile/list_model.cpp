@@ -36,9 +36,13 @@ bool IsWellFormed(const Thumbnail& t) {
     return t.alphaRows.size() == (t.hasAlpha ? RowBytes(t.width, 8) * height : 0);
 }
 
-std::string ListItem::PathUtf8() const { return Utf16ToUtf8(path); }
+std::string ListItem::PathUtf8() const {
+    return Utf16ToUtf8(path);
+}
 
-void ListItem::SetPathUtf8(std::string_view utf8) { path = Utf8ToUtf16(utf8); }
+void ListItem::SetPathUtf8(std::string_view utf8) {
+    path = Utf8ToUtf16(utf8);
+}
 
 namespace {
 
@@ -47,12 +51,11 @@ auto Fields(const Caption& c) {
                     c.transparent, c.place, c.cut);
 }
 auto Fields(const Thumbnail& t) {
-    return std::tie(t.sourceWidth, t.sourceHeight, t.width, t.height, t.bitsPerPixel, t.pixelFormat, t.hasAlpha,
-                    t.rows, t.palette, t.alphaRows);
+    return std::tie(t.sourceWidth, t.sourceHeight, t.width, t.height, t.bitsPerPixel, t.pixelFormat, t.hasAlpha, t.rows,
+                    t.palette, t.alphaRows);
 }
 auto Fields(const ListItem& i) {
-    return std::tie(i.path, i.thumbnailIndex, i.backgroundColour, i.identifier, i.frameDelay, i.top, i.info,
-                    i.bottom);
+    return std::tie(i.path, i.thumbnailIndex, i.backgroundColour, i.identifier, i.frameDelay, i.top, i.info, i.bottom);
 }
 auto Fields(const ListFile& f) {
     return std::tie(f.cellWidth, f.cellHeight, f.topBand, f.bottomBand, f.storeKind, f.thumbnails, f.items);
@@ -60,9 +63,17 @@ auto Fields(const ListFile& f) {
 
 }  // namespace
 
-bool operator==(const Caption& a, const Caption& b) { return Fields(a) == Fields(b); }
-bool operator==(const Thumbnail& a, const Thumbnail& b) { return Fields(a) == Fields(b); }
-bool operator==(const ListItem& a, const ListItem& b) { return Fields(a) == Fields(b); }
-bool operator==(const ListFile& a, const ListFile& b) { return Fields(a) == Fields(b); }
+bool operator==(const Caption& a, const Caption& b) {
+    return Fields(a) == Fields(b);
+}
+bool operator==(const Thumbnail& a, const Thumbnail& b) {
+    return Fields(a) == Fields(b);
+}
+bool operator==(const ListItem& a, const ListItem& b) {
+    return Fields(a) == Fields(b);
+}
+bool operator==(const ListFile& a, const ListFile& b) {
+    return Fields(a) == Fields(b);
+}
 
 }  // namespace rotapix::core::listfile

@@ -22,10 +22,10 @@ struct Caption {
     std::u16string text;
     uint8_t charset = 1;  // DEFAULT_CHARSET
     uint32_t fontColour = kColourBlack;
-    int32_t fontHeight = -11;  // negative: character height in pixels
+    int32_t fontHeight = -11;         // negative: character height in pixels
     std::string fontName = "Tahoma";  // single-byte characters, as stored
-    uint8_t pitch = 0;  // 0 default, 1 variable, 2 fixed
-    uint8_t style = 0;  // 1 bold, 2 italic, 4 underline, 8 strike-out
+    uint8_t pitch = 0;                // 0 default, 1 variable, 2 fixed
+    uint8_t style = 0;                // 1 bold, 2 italic, 4 underline, 8 strike-out
     uint32_t background = kColourWhite;
     uint8_t transparent = 1;  // 0 filled with the background colour
     uint8_t place = kPlaceTop;
@@ -61,7 +61,7 @@ uint64_t RowBytes(int64_t width, int64_t bitsPerPixel);
 bool IsWellFormed(const Thumbnail& thumbnail);
 
 struct ListItem {
-    std::u16string path;  // UTF-16 so paths outside the system code page survive
+    std::u16string path;          // UTF-16 so paths outside the system code page survive
     int32_t thumbnailIndex = -1;  // into ListFile::thumbnails, -1 when none was made
     uint32_t backgroundColour = kColourWhite;
     int32_t identifier = -1;
@@ -88,9 +88,5 @@ bool operator==(const Caption& a, const Caption& b);
 bool operator==(const Thumbnail& a, const Thumbnail& b);
 bool operator==(const ListItem& a, const ListItem& b);
 bool operator==(const ListFile& a, const ListFile& b);
-inline bool operator!=(const Caption& a, const Caption& b) { return !(a == b); }
-inline bool operator!=(const Thumbnail& a, const Thumbnail& b) { return !(a == b); }
-inline bool operator!=(const ListItem& a, const ListItem& b) { return !(a == b); }
-inline bool operator!=(const ListFile& a, const ListFile& b) { return !(a == b); }
 
 }  // namespace rotapix::core::listfile

@@ -30,7 +30,9 @@ uint32_t LoadU32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
 }
-int32_t LoadI32(const uint8_t* p) { return static_cast<int32_t>(LoadU32(p)); }
+int32_t LoadI32(const uint8_t* p) {
+    return static_cast<int32_t>(LoadU32(p));
+}
 
 const char* StopText(BodyReader::Stop stop) {
     switch (stop) {
@@ -174,8 +176,9 @@ bool Parser::ReadBody(ReadResult& result) {
     int32_t count = 0;
     if (!I32(count)) return false;
     if (count < 0) return Fail("the item count is negative");
-    list.items.reserve(static_cast<size_t>(std::min<uint64_t>(
-        {static_cast<uint64_t>(count), in_.MaxRemaining() / kMinItemRecordBytes, kItemReserveBudget / sizeof(ListItem)})));
+    list.items.reserve(
+        static_cast<size_t>(std::min<uint64_t>({static_cast<uint64_t>(count), in_.MaxRemaining() / kMinItemRecordBytes,
+                                                kItemReserveBudget / sizeof(ListItem)})));
     for (int32_t i = 0; i < count; ++i) {
         ListItem item;
         uint8_t parameters = 0;

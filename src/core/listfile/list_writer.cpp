@@ -29,8 +29,8 @@ public:
     }
     void U8(uint8_t value) { Target().push_back(static_cast<char>(value)); }
     void U32(uint32_t value) {
-        const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
-                               static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+        const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                               static_cast<char>(value >> 24)};
         Bytes(bytes, 4);
     }
     void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }

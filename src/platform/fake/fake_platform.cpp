@@ -42,4 +42,35 @@ MessageResult FakeDialogs::ShowMessage(const std::string& text, const std::strin
     return answer;
 }
 
+std::string FakeRegistry::Id(Hive hive, const std::string& key, const std::string& name) {
+    return std::string(hive == Hive::CurrentUser ? "HKCU" : "HKLM") + "|" + key + "|" + name;
+}
+
+std::optional<std::string> FakeRegistry::ReadString(Hive hive, const std::string& key, const std::string& name) {
+    const auto it = values.find(Id(hive, key, name));
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool FakeRegistry::WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
+    if (refuseWrites) return false;
+    values[Id(hive, key, name)] = value;
+    return true;
+}
+
+bool FakeRegistry::DeleteValue(Hive hive, const std::string& key, const std::string& name) {
+    return values.erase(Id(hive, key, name)) != 0;
+}
+
+void FakeTransitionOverlay::Begin(const OverlayPlacement& where, const std::string& oldBitmap, bool loadOld) {
+    placement = where;
+    steps.push_back("begin " + (loadOld ? oldBitmap : std::string("-")));
+}
+
+void FakeTransitionOverlay::Prepare(const core::transitions::EffectSettings& effect) {
+    steps.push_back("prepare " + std::to_string(effect.durationMs));
+}
+
+void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) { steps.push_back("show " + newBitmap); }
+
 }  // namespace rotapix::platform::fake

@@ -85,6 +85,79 @@ public:
     bool terminated = false;
 };
 
+// Values by "hive|key|name"; keys compare as written.
+class FakeRegistry : public Registry {
+public:
+    std::optional<std::string> ReadString(Hive hive, const std::string& key, const std::string& name) override;
+    bool WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) override;
+    bool DeleteValue(Hive hive, const std::string& key, const std::string& name) override;
+
+    static std::string Id(Hive hive, const std::string& key, const std::string& name);
+    std::map<std::string, std::string> values;
+    bool refuseWrites = false;
+};
+
+class FakeDesktop : public Desktop {
+public:
+    std::string WindowsDirectory() override { return windowsDirectory; }
+    void SetWallpaper(const std::string& bitmapPath) override { wallpaperCalls.push_back(bitmapPath); }
+
+    std::string windowsDirectory = "C:\\WINDOWS\\";
+    std::vector<std::string> wallpaperCalls;
+};
+
+class FakeDisplay : public Display {
+public:
+    std::vector<core::MonitorInfo> Monitors() override { return monitors; }
+    std::string MonitorDisplayName(int index) override {
+        return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : "";
+    }
+    core::PixelSize PrimaryScreenSize() override { return primary; }
+    bool IsVistaOrLater() override { return vistaOrLater; }
+    bool IsCompositionEnabled() override { return compositionEnabled; }
+    std::optional<core::ColourisationParams> ReadColourisation() override { return colourisation; }
+    void WriteColourisation(const core::ColourisationParams& params) override {
+        if (colourisation) colourisation = params;
+        ++colourWrites;
+    }
+
+    std::vector<core::MonitorInfo> monitors{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}};
+    std::vector<std::string> names{"Generic Monitor"};
+    core::PixelSize primary{1920, 1080};
+    bool vistaOrLater = true;
+    bool compositionEnabled = false;
+    std::optional<core::ColourisationParams> colourisation;
+    int colourWrites = 0;
+};
+
+// Records the steps of each overlay run.
+class FakeTransitionOverlay : public TransitionOverlay {
+public:
+    void Begin(const OverlayPlacement& placement, const std::string& oldBitmap, bool loadOld) override;
+    void Prepare(const core::transitions::EffectSettings& effect) override;
+    void ShowNew(const std::string& newBitmap) override;
+    void Run() override { steps.push_back("run"); }
+    void End() override { steps.push_back("end"); }
+
+    std::vector<std::string> steps;
+    OverlayPlacement placement;
+};
+
+class FakeTrayIcon : public TrayIcon {
+public:
+    void SetImage(int index) override { images.push_back(index); }
+    std::vector<int> images;
+};
+
+class FakeWorkingSet : public WorkingSet {
+public:
+    bool FreeRam(size_t size) override {
+        trims.push_back(size);
+        return true;
+    }
+    std::vector<size_t> trims;
+};
+
 // Every fake together, viewable as the Platform a window takes.
 struct FakePlatform {
     FakeApplication application;
@@ -93,7 +166,14 @@ struct FakePlatform {
     FakeClock clock;
     FakeDialogs dialogs;
     FakeProgramInfo program;
-    Platform platform{application, files, locale, clock, dialogs, program};
+    FakeRegistry registry;
+    FakeDesktop desktop;
+    FakeDisplay display;
+    FakeTransitionOverlay overlay;
+    FakeTrayIcon tray;
+    FakeWorkingSet workingSet;
+    Platform platform{application, files,   locale,  clock,   dialogs, program,
+                      registry,    desktop, display, overlay, tray,    workingSet};
 };
 
 }  // namespace rotapix::platform::fake

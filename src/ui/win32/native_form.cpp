@@ -5,6 +5,7 @@
 #include "platform/win32/wide.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/container_peers.h"
+#include "ui/win32/picture_peer.h"
 #include "ui/win32/text_peers.h"
 #include "ui/win32/thumbnail_view_peer.h"
 #include "ui/win32/value_peers.h"
@@ -113,6 +114,8 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
             return std::make_unique<ProgressBarPeer>(static_cast<ProgressBar&>(control), context_);
         case ControlKind::ThumbnailView:
             return std::make_unique<ThumbnailViewPeer>(static_cast<ThumbnailView&>(control), context_);
+        case ControlKind::Picture:
+            return std::make_unique<PicturePeer>(static_cast<Picture&>(control), context_);
         case ControlKind::Timer:
         case ControlKind::Window:
             return nullptr;

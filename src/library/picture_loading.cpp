@@ -1,0 +1,21 @@
+#include "library/picture_loading.h"
+
+#include "core/imaging/decode.h"
+#include "shell/app_error.h"
+
+namespace rotapix::library {
+
+void LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
+    const auto bytes = files.ReadWholeFile(path);
+    if (!bytes) throw shell::AppError("Unable to read " + path);
+    try {
+        core::imaging::DecodeOptions options;
+        options.shrink_target = core::imaging::Size{picture.Bounds().width, picture.Bounds().height};
+        core::imaging::DecodedImage decoded = core::imaging::DecodeImage(*bytes, options);
+        picture.SetPicture(std::move(decoded.image), decoded.source_size);
+    } catch (const core::imaging::ImageError& error) {
+        throw shell::AppError(path + ": " + error.what());
+    }
+}
+
+}  // namespace rotapix::library

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace rotapix::platform {
+
+// The process's working set, trimmed after memory-hungry steps.
+class WorkingSet {
+public:
+    virtual ~WorkingSet() = default;
+    // Lowers the working-set target by `size` bytes and has the system
+    // empty the working set; false when the system refused.
+    virtual bool FreeRam(size_t size) = 0;
+};
+
+}  // namespace rotapix::platform

@@ -1,0 +1,34 @@
+#include "fixtures.h"
+
+#include "core/listfile/list_writer.h"
+#include "test_images.h"
+#include "text.h"
+
+namespace rotapix::e2e {
+
+std::string PhotoJpeg(int width, int height, unsigned seed, bool grey) {
+    return test_images::EncodeJpeg(test_images::PhotoLike(
+        width, height, seed, grey ? core::imaging::PixelFormat::Grey8 : core::imaging::PixelFormat::Bgr24));
+}
+
+std::string ListFileOf(const std::vector<std::wstring>& paths, bool compressed) {
+    core::listfile::ListFile list;
+    for (const std::wstring& path : paths) {
+        core::listfile::ListItem item;
+        item.SetPathUtf8(Narrow(path));
+        list.items.push_back(item);
+    }
+    return core::listfile::WriteListFile(list, compressed);
+}
+
+std::vector<std::wstring> WriteImageList(const ProgramUnderTest& app, const std::vector<FixtureImage>& images) {
+    std::vector<std::wstring> paths;
+    for (const FixtureImage& image : images) {
+        app.WriteFile(image.name, image.bytes);
+        paths.push_back(app.Path(image.name));
+    }
+    app.WriteFile("lista.bin", ListFileOf(paths, true));
+    return paths;
+}
+
+}  // namespace rotapix::e2e

@@ -1,0 +1,129 @@
+// Applying wallpapers: by hand with the Change button, and by the countdown.
+
+#include <windows.h>
+
+#include <cmath>
+#include <string>
+
+#include "checks.h"
+#include "control_actions.h"
+#include "core/imaging/decode.h"
+#include "fixtures.h"
+#include "main_window.h"
+#include "program_under_test.h"
+#include "scenario.h"
+#include "text.h"
+#include "wait_until.h"
+#include "window_lookup.h"
+
+namespace rotapix::e2e {
+namespace {
+
+const std::string kDesktop = "Control Panel\\Desktop";
+
+std::wstring WindowsFile(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    GetWindowsDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder) + L"\\" + name;
+}
+
+std::optional<core::imaging::Size> BitmapSize(const std::wstring& path) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    try {
+        return core::imaging::DecodeBmp(*bytes).image.Dimensions();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string Describe(const std::optional<core::imaging::Size>& size) {
+    return size ? std::to_string(size->width) + " x " + std::to_string(size->height) : "nothing";
+}
+
+std::optional<std::string> DesktopValue(const char* name) { return RegistryString(HKEY_CURRENT_USER, kDesktop, name); }
+
+}  // namespace
+
+E2E_SCENARIO(change_wallpaper) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=1\r\n");
+    const std::vector<std::wstring> images = WriteImageList(
+        app, {{"first.jpg", PhotoJpeg(1600, 1200, 7)}, {"second.jpg", PhotoJpeg(1200, 1600, 8)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const int width = screen.right, height = screen.bottom;
+    HWND change = RequireControl(main, "ValtKovetkezo1");
+    CHECK_EQ(Click(change), Delivery::Handled);
+    const std::wstring ours = WindowsFile(L"OrvaniWall.bmp");
+    const std::wstring old = WindowsFile(L"OldWall.bmp");
+    // Automatic placement covers the monitor: a landscape 4:3 image is
+    // fitted to the width of the wider screen and cropped top and bottom.
+    const auto first = BitmapSize(ours);
+    const int fittedHeight = static_cast<int>(std::lround(1200.0 * width / 1600));
+    CHECK_MSG(first && first->width == width && first->height == fittedHeight,
+              "first wallpaper is " + Describe(first) + " on a " + std::to_string(width) + " x " +
+                  std::to_string(height) + " screen");
+    const auto firstBytes = ReadFileBytes(ours);
+    CHECK_EQ(DesktopValue("Wallpaper"), Narrow(ours));
+    CHECK_EQ(DesktopValue("WallpaperStyle"), std::string("0"));
+    CHECK_EQ(DesktopValue("TileWallpaper"), std::string("0"));
+    CHECK_EQ(GetText(RequireControl(main, "Edit1e")), Narrow(images[0]));
+
+    CHECK_EQ(Click(change), Delivery::Handled);
+    // The portrait image is fitted to the height... of a landscape screen its
+    // width is smaller than the screen's, so it is fitted to the width.
+    const auto second = BitmapSize(ours);
+    CHECK_MSG(second && second->width == width, "second wallpaper is " + Describe(second));
+    CHECK_EQ(ReadFileBytes(old), firstBytes);
+    CHECK_EQ(DesktopValue("PrevWallpaper"), Narrow(old));
+    CHECK_EQ(GetText(RequireControl(main, "Edit1b")), Narrow(ours));
+    CHECK_EQ(GetText(RequireControl(main, "Edit2b")), Narrow(old));
+    CHECK_EQ(GetText(RequireControl(main, "Edit1e")), Narrow(images[1]));
+    CHECK_EQ(GetText(RequireControl(main, "Edit2e")), Narrow(images[0]));
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Jelenlegi kep index"), std::string("1"));
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Elozo kep index"), std::string("0"));
+
+    // The desktop as the user sees it, with the window out of the way.
+    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitUntil([main] { return !IsVisible(main); }, 5000);
+    run.Screenshot("desktop");
+}
+
+E2E_SCENARIO(countdown) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    // A two-second interval, in the long time format every locale reads.
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nNaplo=1\r\nIdo=0:00:02\r\n");
+    WriteImageList(app, {{"a.jpg", PhotoJpeg(640, 480, 1)},
+                         {"b.jpg", PhotoJpeg(640, 480, 2)},
+                         {"c.jpg", PhotoJpeg(640, 480, 3)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    const std::wstring ini = app.Path("Rotapix.ini");
+    CHECK_EQ(Click(RequireControl(main, "Idozito")), Delivery::Handled);
+    HWND countdown = RequireControl(main, "ido2");
+    bool counted = false;
+    const bool twice = WaitUntil(
+        [&] {
+            if (GetText(countdown) == "00:00:01") counted = true;
+            return IniValue(ini, "Beallitasok", "Jelenlegi kep index") == std::string("1");
+        },
+        15000, 100);
+    CHECK_MSG(twice, "the countdown did not change the wallpaper twice");
+    CHECK(counted);
+    CHECK_EQ(IniValue(ini, "Beallitasok", "Elozo kep index"), std::string("0"));
+    CHECK_EQ(DesktopValue("Wallpaper"), Narrow(WindowsFile(L"OrvaniWall.bmp")));
+    CHECK_MSG(Contains(GetText(RequireControl(main, "logmemo1")), " - Timer is restarted: Timer1"),
+              "no log line of the restart");
+
+    CHECK_EQ(Click(RequireControl(main, "IdozitoStop")), Delivery::Handled);
+    CHECK_EQ(GetText(countdown), "");
+    const auto before = IniValue(ini, "Beallitasok", "Jelenlegi kep index");
+    CHECK_EQ(Click(RequireControl(main, "ValtKovetkezo1")), Delivery::Handled);
+    CHECK_EQ(GetText(countdown), "00:00:00");
+    CHECK_MSG(IniValue(ini, "Beallitasok", "Jelenlegi kep index") != before, "the change by hand did not apply");
+}
+
+}  // namespace rotapix::e2e
