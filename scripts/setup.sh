@@ -13,7 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev libjpeg62-turbo-dev ninja-build clang libclang-rt-14-dev)
 CROSS_PKGS=(g++-mingw-w64-i686 mingw-w64-i686-dev libz-mingw-w64-dev nasm)
-RUN_PKGS=(wine wine32:i386 fonts-wine xvfb xdotool x11-utils imagemagick dpkg-dev)
+RUN_PKGS=(wine wine32:i386 fonts-wine libxinerama1:i386 libxrandr2:i386 xvfb xserver-xephyr xdotool x11-utils imagemagick dpkg-dev)
 
 missing_packages() {
     local p

@@ -22,13 +22,15 @@ rm -f "$unit_log"
 
 e2e_log="$(mktemp)"
 bash scripts/e2e.sh build-win 2>&1 | tee "$e2e_log"
-e2e_passed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\1/p' "$e2e_log" | tail -1)"
-e2e_failed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\2/p' "$e2e_log" | tail -1)"
+bash scripts/e2e-monitors.sh build-win 2>&1 | tee -a "$e2e_log"
+e2e_runs="$(grep -c '^e2e: [0-9]* passed, [0-9]* failed' "$e2e_log")"
+e2e_passed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\1/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
+e2e_failed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\2/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
 rm -f "$e2e_log"
-if [ -z "$e2e_passed" ]; then
-    echo "e2e: the driver did not finish"
-    e2e_passed=0
-    e2e_failed=1
+if [ "$e2e_runs" -lt 2 ]; then
+    echo "e2e: a driver run did not finish"
+    e2e_passed="${e2e_passed:-0}"
+    e2e_failed=$(( ${e2e_failed:-0} + 1 ))
 fi
 
 passed=$((unit_total - unit_failed + e2e_passed))

@@ -32,6 +32,14 @@ void TRotapix1::RemoveImage1Click(ui::Control& sender) {
     MentesClick(sender);
 }
 
+void TRotapix1::iemv1BeforeImageDraw(int position) {
+    iemv1.ListSetInfoCaption(position,
+                             std::to_string(iemv1.ListSourceWidth(position)) + " x " +
+                                 std::to_string(iemv1.ListSourceHeight(position)) + " x " +
+                                 std::to_string(iemv1.ListBitsPerPixel(position)) + " - " + std::to_string(position),
+                             ui::ThumbnailView::kInfoYellow);
+}
+
 void TRotapix1::KeepDamagedFileAside(const std::string& path, const char* messageId) {
     const core::LocalDateTime now = platform_.clock.Now();
     const std::string aside = path + ".damaged-" + std::to_string(now.year) + TwoDigits(now.month) +

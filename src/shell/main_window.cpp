@@ -55,6 +55,7 @@ void TRotapix1::WireHandlers() {
     Get<ui::Button>("IdozitoStop").onClick = [this](ui::Control& sender) { IdozitoStopClick(sender); };
     TimeP1.onChange = [this](ui::Control& sender) { TimeP1Change(sender); };
     Timer1.onTimer = [this](ui::Control& sender) { Timer1Timer(sender); };
+    iemv1.onBeforeImageDraw = [this](int position) { iemv1BeforeImageDraw(position); };
     org1.onClick = [this](ui::Control& sender) { org1Click(sender); };
     org2.onClick = [this](ui::Control& sender) { org2Click(sender); };
     org3.onClick = [this](ui::Control& sender) { org3Click(sender); };

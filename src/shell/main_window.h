@@ -100,6 +100,7 @@ public:
 
     // The image list and its files.
     void RemoveImage1Click(ui::Control& sender);
+    void iemv1BeforeImageDraw(int position);
     void MentesClick(ui::Control& sender);
     void LoadImageListAtStart();
     // A file next to the executable.

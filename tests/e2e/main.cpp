@@ -53,8 +53,11 @@ int wmain(int argc, wchar_t** argv) {
     if (GetFileAttributesW(options.exe.c_str()) == INVALID_FILE_ATTRIBUTES)
         return Usage("no program at " + Narrow(options.exe));
     if (!options.screenshots.empty()) CreateDirectoryW(options.screenshots.c_str(), nullptr);
+    // Scenarios for two monitors need a display of their own
+    // (scripts/e2e-monitors.sh): they run only when named.
     if (selected.empty())
-        for (const RegisteredScenario& s : Scenarios()) selected.push_back(&s);
+        for (const RegisteredScenario& s : Scenarios())
+            if (s.name.rfind("two_monitors", 0) != 0) selected.push_back(&s);
 
     int passed = 0;
     int failed = 0;

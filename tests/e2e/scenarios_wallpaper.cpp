@@ -126,4 +126,26 @@ E2E_SCENARIO(countdown) {
     CHECK_MSG(IniValue(ini, "Beallitasok", "Jelenlegi kep index") != before, "the change by hand did not apply");
 }
 
+// Needs two monitors side by side: 1280 x 800 and 1024 x 768 to its right.
+E2E_SCENARIO(two_monitors) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\n");
+    WriteImageList(app, {{"wide.jpg", PhotoJpeg(1920, 1080, 9)}, {"wide2.jpg", PhotoJpeg(1920, 1080, 10)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    REQUIRE_MSG(SelectPage(main, "aop1"), "program settings page does not show");
+    const std::string first = GetText(RequireControl(main, "org4#0"));
+    const std::string second = GetText(RequireControl(main, "org4#1"));
+    CHECK_MSG(EndsWith(first, " - 1280 x 800") && first.rfind("1 - ", 0) == 0, "first monitor item " + Quote(first));
+    CHECK_MSG(EndsWith(second, " - 1024 x 768") && second.rfind("2 - ", 0) == 0, "second monitor item " + Quote(second));
+
+    CHECK_EQ(Click(RequireControl(main, "org4#1")), Delivery::Handled);
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Monitor"), std::string("1"));
+    CHECK_EQ(Click(RequireControl(main, "ValtKovetkezo1")), Delivery::Handled);
+    // 16:9 on the 4:3 second monitor: fitted to its height, cropped at the sides.
+    const auto size = BitmapSize(WindowsFile(L"OrvaniWall.bmp"));
+    CHECK_MSG(size && size->width == 1365 && size->height == 768, "wallpaper is " + Describe(size));
+    run.Screenshot("two-monitors");
+}
+
 }  // namespace rotapix::e2e

@@ -107,6 +107,22 @@ TEST_F(ImageListFilesTest, SaveWritesTheListAndReportsIt) {
     EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 12. 13:45:30 - Images saved to list");
 }
 
+TEST_F(ImageListFilesTest, InfoCaptionBeforeDrawing) {
+    window.FormCreate();
+    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\a.jpg");
+    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\b.jpg");
+    core::listfile::Thumbnail thumbnail;
+    thumbnail.sourceWidth = 1920;
+    thumbnail.sourceHeight = 1080;
+    thumbnail.width = 150;
+    thumbnail.height = 84;
+    thumbnail.rows.resize(core::listfile::RowBytes(150, 24) * 84);
+    window.iemv1.SetThumbnail(window.iemv1.ItemAt(1).serial, thumbnail);
+    window.iemv1.onBeforeImageDraw(1);
+    EXPECT_EQ(window.iemv1.ItemAt(1).infoCaption, "1920 x 1080 x 24 - 1");
+    EXPECT_EQ(window.iemv1.ItemAt(1).infoBackground, 65535u);
+}
+
 TEST_F(ImageListFilesTest, ARefusedSaveKeepsTheOldFileAndTheLabels) {
     File("lista.bin") = ListOf({"C:\\a.jpg"});
     window.FormCreate();

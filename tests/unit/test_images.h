@@ -125,13 +125,17 @@ inline Image PhotoLike(int width, int height, uint32_t seed = 1, PixelFormat for
             const float fx = static_cast<float>(x % cell) / cell;
             const bool object = ((x / block_w) * 3 + (y / block_h) * 5 + static_cast<int>(seed)) % 7 == 0;
             const int noise = static_cast<int>(next() % 17) - 8;
+            auto cloud = [&](int c) {
+                auto at = [&](int i, int j) { return grid[(static_cast<size_t>(j) * grid_w + i) * 3 + c]; };
+                return (at(gx, gy) * (1 - fx) + at(gx + 1, gy) * fx) * (1 - fy) +
+                       (at(gx, gy + 1) * (1 - fx) + at(gx + 1, gy + 1) * fx) * fy;
+            };
+            // Channels mostly move together, as in real scenes; colour varies less than light.
+            const float shared = cloud(0);
             int channel[3];
             for (int c = 0; c < 3; ++c) {
-                auto at = [&](int i, int j) { return grid[(static_cast<size_t>(j) * grid_w + i) * 3 + c]; };
-                const float cloud = (at(gx, gy) * (1 - fx) + at(gx + 1, gy) * fx) * (1 - fy) +
-                                    (at(gx, gy + 1) * (1 - fx) + at(gx + 1, gy + 1) * fx) * fy;
-                const float base = 110 + 25 * c + light_x[x] + light_y[y] + cloud;
-                channel[c] = static_cast<int>(object ? 255 - base * 0.8f : base) + noise;
+                const float base = 110 + 25 * c + light_x[x] + light_y[y] + shared + 0.5f * cloud((c + 1) % 3);
+                channel[c] = static_cast<int>(object ? 255 - base * 0.8f : base) + noise + static_cast<int>(next() % 5) - 2;
             }
             if (format == PixelFormat::Grey8) {
                 row[x] = static_cast<uint8_t>(std::clamp((channel[0] + 2 * channel[1] + channel[2]) / 4, 0, 255));

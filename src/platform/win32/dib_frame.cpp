@@ -7,7 +7,9 @@
 
 namespace rotapix::platform::win32 {
 
-void DibFrame::DcDeleter::operator()(HDC dc) const { ::DeleteDC(dc); }
+void DibFrame::DcDeleter::operator()(HDC dc) const {
+    ::DeleteDC(dc);
+}
 
 DibFrame::DibFrame(int width, int height) : width_(width), height_(height) {
     BITMAPINFO info{};
@@ -18,8 +20,7 @@ DibFrame::DibFrame(int width, int height) : width_(width), height_(height) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    if (width > 0 && height > 0)
-        bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (width > 0 && height > 0) bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     dc_.reset(::CreateCompatibleDC(nullptr));
     if (!bitmap_ || !bits || !dc_)
         throw std::runtime_error("Cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
@@ -67,6 +68,8 @@ void DibFrame::PaintCentred(const core::imaging::Image& picture, COLORREF backgr
     }
 }
 
-void DibFrame::BlitTo(HDC target) const { ::BitBlt(target, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY); }
+void DibFrame::BlitTo(HDC target) const {
+    ::BitBlt(target, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+}
 
 }  // namespace rotapix::platform::win32

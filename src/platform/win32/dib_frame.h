@@ -23,7 +23,6 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    HDC Dc() const { return dc_.get(); }
     core::transitions::Frame Pixels() { return {width_, height_, Stride(), bits_}; }
     core::transitions::ConstFrame View() const { return {width_, height_, Stride(), bits_}; }
 

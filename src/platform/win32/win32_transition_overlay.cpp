@@ -30,7 +30,9 @@ void RegisterClasses() {
 }
 
 // What the desktop shows where no wallpaper covers it.
-COLORREF Background() { return ::GetSysColor(COLOR_DESKTOP); }
+COLORREF Background() {
+    return ::GetSysColor(COLOR_DESKTOP);
+}
 
 // A visible window with an area to draw in.
 bool ShowsDesktop(HWND window) {
@@ -83,7 +85,7 @@ core::imaging::Image DecodeFile(FileSystem& files, const std::string& path) {
 }
 
 struct Cover {
-    HWND skip[2];
+    HWND self;
     POINT origin;
     HRGN region;
 };
@@ -91,9 +93,7 @@ struct Cover {
 BOOL CALLBACK CutOutWindow(HWND window, LPARAM data) {
     auto& cover = *reinterpret_cast<Cover*>(data);
     RECT rect{};
-    if (window == cover.skip[0] || window == cover.skip[1] || !::IsWindowVisible(window) ||
-        !::GetWindowRect(window, &rect))
-        return TRUE;
+    if (window == cover.self || !::IsWindowVisible(window) || !::GetWindowRect(window, &rect)) return TRUE;
     ::OffsetRect(&rect, -cover.origin.x, -cover.origin.y);
     const UniqueGdi<HRGN> cut(::CreateRectRgnIndirect(&rect));
     if (cut) ::CombineRgn(cover.region, cover.region, cut.get(), RGN_DIFF);
@@ -101,13 +101,13 @@ BOOL CALLBACK CutOutWindow(HWND window, LPARAM data) {
 }
 
 // The part of a top-level window that no other visible top-level window
-// covers, in the window's own coordinates; `carrier` does not count.
-UniqueGdi<HRGN> UncoveredPart(HWND window, HWND carrier) {
+// covers, in the window's own coordinates.
+UniqueGdi<HRGN> UncoveredPart(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
     UniqueGdi<HRGN> region(::CreateRectRgn(0, 0, rect.right - rect.left, rect.bottom - rect.top));
     if (!region) return region;
-    Cover cover{{window, carrier}, {rect.left, rect.top}, region.get()};
+    Cover cover{window, {rect.left, rect.top}, region.get()};
     ::EnumWindows(&CutOutWindow, reinterpret_cast<LPARAM>(&cover));
     return region;
 }
@@ -132,8 +132,8 @@ private:
 }  // namespace
 
 // The invisible form the overlay is made in: borderless, fully transparent,
-// 1 x 1 at the screen's origin, shown without activation. A tool window, so
-// that no taskbar button flashes.
+// 1 x 1 at the screen's origin, shown without activation when asked. A tool
+// window, so that no taskbar button flashes.
 class Win32TransitionOverlay::Carrier : public ui::win32::Window {
 public:
     explicit Carrier(bool show) {
@@ -148,7 +148,7 @@ public:
 class Win32TransitionOverlay::Surface : public ui::win32::Window {
 public:
     // A child of the carrier, or a top-level window owned by it.
-    Surface(HWND carrier, DWORD style, DWORD exStyle, const RECT& rect) : carrier_(carrier) {
+    Surface(HWND carrier, DWORD style, DWORD exStyle, const RECT& rect) {
         Create(kSurfaceClass, L"", style | WS_CLIPSIBLINGS, exStyle, rect.left, rect.top, rect.right - rect.left,
                rect.bottom - rect.top, carrier);
         if (!Handle()) throw std::runtime_error("Cannot create the transition window.");
@@ -159,7 +159,10 @@ public:
     // For a top-level overlay. Wine stacks a newly shown top-level window
     // above all others whatever its place in the z-order; cut to what the
     // other windows leave uncovered, it looks as it would at the bottom.
-    void ClipToUncovered() { clipToUncovered_ = true; }
+    void ClipToUncovered() {
+        clipToUncovered_ = true;
+        UpdateClip();
+    }
 
     // Puts the shown frame on the screen now instead of at the next paint.
     void Draw() {
@@ -192,7 +195,7 @@ protected:
 private:
     // Windows move while the effect runs; the region follows at each frame.
     void UpdateClip() {
-        UniqueGdi<HRGN> uncovered = UncoveredPart(Handle(), carrier_);
+        UniqueGdi<HRGN> uncovered = UncoveredPart(Handle());
         if (!uncovered) return;
         if (clip_ && ::EqualRgn(uncovered.get(), clip_.get())) return;
         if (!clip_) clip_.reset(::CreateRectRgn(0, 0, 0, 0));
@@ -200,7 +203,6 @@ private:
         ::SetWindowRgn(Handle(), uncovered.release(), FALSE);  // the window owns it now
     }
 
-    HWND carrier_;
     const DibFrame* shown_ = nullptr;
     bool clipToUncovered_ = false;
     UniqueGdi<HRGN> clip_;  // a copy of the window's region, to skip unchanged ones
@@ -208,9 +210,13 @@ private:
 
 Win32TransitionOverlay::Win32TransitionOverlay(FileSystem& files) : files_(files) {}
 
-Win32TransitionOverlay::~Win32TransitionOverlay() { End(); }
+Win32TransitionOverlay::~Win32TransitionOverlay() {
+    End();
+}
 
-HWND Win32TransitionOverlay::Handle() const { return surface_ ? surface_->Handle() : nullptr; }
+HWND Win32TransitionOverlay::Handle() const {
+    return surface_ ? surface_->Handle() : nullptr;
+}
 
 void Win32TransitionOverlay::Begin(const OverlayPlacement& placement, const std::string& oldBitmap, bool loadOld) {
     End();
@@ -265,12 +271,12 @@ void Win32TransitionOverlay::PlaceAtBottom(const OverlayPlacement& area) {
     ::SetWindowPos(surface_->Handle(), HWND_BOTTOM, 0, 0, 0, 0, kKeep | SWP_SHOWWINDOW);
 }
 
-void Win32TransitionOverlay::Require() const {
+void Win32TransitionOverlay::RequireBuilt() const {
     if (!surface_) throw std::logic_error("The transition overlay is not built.");
 }
 
 void Win32TransitionOverlay::Prepare(const core::transitions::EffectSettings& effect) {
-    Require();
+    RequireBuilt();
     // Prepared again: the look on the screen is still the first frame.
     if (!start_) {
         start_ = std::make_unique<DibFrame>(picture_->Width(), picture_->Height());
@@ -282,13 +288,13 @@ void Win32TransitionOverlay::Prepare(const core::transitions::EffectSettings& ef
 }
 
 void Win32TransitionOverlay::ShowNew(const std::string& newBitmap) {
-    Require();
+    RequireBuilt();
     picture_->PaintCentred(DecodeFile(files_, newBitmap), Background());
     if (!transition_) surface_->Draw();
 }
 
 void Win32TransitionOverlay::Run() {
-    Require();
+    RequireBuilt();
     if (!transition_) return;
     if (!frame_) frame_ = std::make_unique<DibFrame>(picture_->Width(), picture_->Height());
     surface_->Show(frame_.get());

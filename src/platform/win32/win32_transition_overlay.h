@@ -24,8 +24,8 @@ enum class OverlayHost {
     // icons (Windows 8 and later; a child of Progman would be hidden there).
     WorkerW,
     // No shell window shows the wallpaper (Wine's desktop, another shell): a
-    // top-level tool window at the bottom of the z-order, above the desktop
-    // and below every other window.
+    // top-level tool window at the bottom of the z-order, cut to the part of
+    // the desktop that no other window covers.
     BottomWindow,
 };
 
@@ -56,7 +56,7 @@ private:
     void MoveIntoDesktop(HWND desktop, const OverlayPlacement& area);
     void PlaceAtBottom(const OverlayPlacement& area);
     void WaitForFrame(HANDLE timer) const;
-    void Require() const;
+    void RequireBuilt() const;
 
     FileSystem& files_;
     OverlayHost host_ = OverlayHost::None;
