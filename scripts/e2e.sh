@@ -34,4 +34,5 @@ rotapix_start_wineserver || exit 1
 wine "$BUILD/rotapix-e2e.exe" \
     --exe "$(winepath -w "$BUILD/Rotapix.exe")" \
     --screenshots "$(winepath -w "$SHOTS")" \
+    --keys-script "$(winepath -w "$ROOT/scripts/press-keys.sh")" \
     "$@" </dev/null

@@ -20,6 +20,10 @@ unit_total="${unit_total:-0}"
 unit_failed="${unit_failed:-1}"
 rm -f "$unit_log"
 
+# The file readers stay crash-free on every fuzzing seed (sanitizers on).
+fuzz_failed=0
+bash scripts/fuzz.sh --replay || fuzz_failed=1
+
 e2e_log="$(mktemp)"
 bash scripts/e2e.sh build-win 2>&1 | tee "$e2e_log"
 bash scripts/e2e-monitors.sh build-win 2>&1 | tee -a "$e2e_log"
@@ -33,7 +37,7 @@ if [ "$e2e_runs" -lt 2 ]; then
     e2e_failed=$(( ${e2e_failed:-0} + 1 ))
 fi
 
-passed=$((unit_total - unit_failed + e2e_passed))
-failed=$((unit_failed + e2e_failed))
+passed=$((unit_total - unit_failed + e2e_passed + 1 - fuzz_failed))
+failed=$((unit_failed + e2e_failed + fuzz_failed))
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

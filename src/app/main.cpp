@@ -14,6 +14,7 @@
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_services.h"
+#include "platform/win32/win32_shell_integration.h"
 #include "platform/win32/win32_transition_overlay.h"
 #include "platform/win32/win32_tray_icon.h"
 #include "platform/win32/win32_working_set.h"
@@ -32,6 +33,11 @@ void ShowErrorReport(const std::string& message) {
 
 class Win32EntryHost : public shell::EntryHost {
 public:
+    // The tray icon goes before the window that forwards its messages.
+    ~Win32EntryHost() override {
+        if (application_) application_->hook = nullptr;
+    }
+
     bool PostToWindowOfClass(const char* className, unsigned message) override {
         HWND running = ::FindWindowW(Wide(className).c_str(), nullptr);
         if (!running) return false;
@@ -45,8 +51,11 @@ public:
         application_ = std::make_unique<platform::win32::Win32Application>(icon_);
         application_->SetTitle(title);
         tray_ = std::make_unique<platform::win32::Win32TrayIcon>(application_->Handle(), 1);
+        application_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return tray_->HandleMessage(message, wParam, lParam, result);
+        };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_});
+                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_});
     }
 
     void CreateMainWindow() override {
@@ -56,11 +65,13 @@ public:
                                                    0, application_->Handle(), icon_,
                                                    [this](const std::string& path) { return MakeThumbnail(path); }});
         application_->SetMainWindow(nativeMain_->Handle());
+        shell_.SetHotkeyWindow(nativeMain_->Handle());
         nativeMain_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return MainWindowMessage(message, wParam, lParam, result);
         };
-        CentreMainWindow();
-        main_->FormCreate();
+        // An error ends the creation step where it happened; the program
+        // goes on with what was reached.
+        ui::win32::Guarded([this] { main_->FormCreate(); });
     }
 
     bool ReadSplashSetting() override {
@@ -83,6 +94,7 @@ public:
     void RunMessageLoop() override {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (application_->TakeQueuedCommand(message)) continue;
             if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
@@ -103,6 +115,10 @@ private:
                 result = command ? ::DefWindowProcW(nativeMain_->Handle(), message, command | (wParam & 0xF), lParam) : 0;
                 return true;
             }
+            case WM_HOTKEY:
+                main_->WMHotKey(static_cast<int>(wParam));
+                result = 0;
+                return true;
             case WM_CLOSE:
                 // The program ends through the message loop; windows go with it.
                 application_->Terminate();
@@ -120,15 +136,6 @@ private:
         return library::ThumbnailOfFile(*bytes);
     }
 
-    void CentreMainWindow() {
-        RECT frame{};
-        ::GetWindowRect(nativeMain_->Handle(), &frame);
-        const int left = (::GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
-        const int top = (::GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
-        ::SetWindowPos(nativeMain_->Handle(), nullptr, left > 0 ? left : 0, top > 0 ? top : 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
     HICON icon_ = ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON");
     platform::win32::Win32FileSystem files_;
     platform::win32::Win32Locale locale_;
@@ -140,6 +147,7 @@ private:
     platform::win32::Win32Display display_;
     platform::win32::Win32TransitionOverlay overlay_{files_};
     platform::win32::Win32WorkingSet workingSet_;
+    platform::win32::Win32ShellIntegration shell_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

@@ -124,6 +124,11 @@ constexpr Entry kEntries[] = {
      "megőrizte ezen a néven:",
      "The image list file is damaged. The program loaded what could be trusted and kept the original file "
      "under this name:"},
+    {"MSG_HOTKEY_TAKEN",
+     "Ezt a billentyűkombinációt egy másik program már lefoglalta, ezért nem működik. Válassz másikat, és "
+     "rögzítsd újra.",
+     "Another program already uses this key combination, so it does not work. Choose another one and add it "
+     "again."},
     {"MSG_ORDER_DAMAGED",
      "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
      "The play order file is damaged; the program makes a new order. The original file was kept under this "

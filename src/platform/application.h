@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rotapix::platform {
@@ -14,6 +15,10 @@ public:
     virtual void ShowTaskbarButton(bool show) = 0;
     virtual void BringToForeground() = 0;
     virtual void Terminate() = 0;
+    // The taskbar button's window menu offers neither Restore nor Minimize.
+    virtual void RemoveRestoreAndMinimize() = 0;
+    // A click on the taskbar button asks to show or hide the main window.
+    std::function<void(unsigned command)> onTaskbarCommand;
 };
 
 }  // namespace rotapix::platform

@@ -9,6 +9,7 @@
 #include "platform/locale.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
+#include "platform/shell_integration.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
 #include "platform/working_set.h"
@@ -30,6 +31,7 @@ struct Platform {
     TransitionOverlay& overlay;
     TrayIcon& tray;
     WorkingSet& workingSet;
+    ShellIntegration& shell;
 };
 
 }  // namespace rotapix::platform

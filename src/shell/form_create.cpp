@@ -1,9 +1,106 @@
-#include "core/geometry/placement.h"
+// The start-up: the creation step before the message loop runs, and the
+// start timer's one tick once both windows exist.
+
+#include "companion/hint_form.h"
+#include "core/geometry/anchor.h"
+#include "core/imaging/decode.h"
+#include "core/text.h"
+#include "library/jpeg_file_test.h"
+#include "library/picture_loading.h"
 #include "shell/main_window.h"
 
 namespace rotapix::shell {
 namespace {
 constexpr const char* kDesktopKey = "\\Control Panel\\Desktop";
+constexpr const char* kRunKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr int kSplashEndPauseMs = 500;
+// The source view's own place on the images page, to which the splash returns it.
+constexpr ui::Rect kSourceViewHome{794, 320, 90, 91};
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+// "-safe" as the first argument: the settings and list files go (the program
+// list stays) and the program starts with every default.
+void TRotapix1::SafeStart() {
+    const auto arguments = platform_.program.Arguments();
+    if (arguments.empty() || core::ToLowerAscii(arguments[0]) != "-safe") return;
+    AttachTrayHandlers(false);
+    for (const char* file : {"Rotapix.ini", "lista.bin", "listak.bin", "listakep.bin"}) {
+        const std::string path = ProgramFile(file);
+        if (platform_.files.FileExists(path)) platform_.files.RemoveFile(path);
+    }
+    ActivateLanguage(core::LanguageFromSystem(platform_.locale.SystemLanguage()));
+    platform_.dialogs.ShowMessage(CatalogueText("IDS_31"), "Rotapix", platform::MessageIcon::Warning,
+                                  platform::MessageButtons::Ok);
+    AttachTrayHandlers(true);
+}
+
+void TRotapix1::ShowSplash() {
+    auto& logos = Get<ui::ComboBox>("cblogo1");
+    opc1.SetTabHeight(0);
+    SourceImageEnView.SetParent(&opc1);
+    SourceImageEnView.SetBounds({0, 0, opc1.Bounds().width, opc1.Bounds().height});
+    if (const auto logo = platform_.shell.ReadResource("RCDATA", logos.Text())) {
+        core::imaging::DecodedImage decoded = core::imaging::DecodeJpeg(*logo);
+        SourceImageEnView.SetPicture(std::move(decoded.image), decoded.source_size);
+    }
+    SourceImageEnView.SetVisible(true);
+}
+
+void TRotapix1::EndSplash() {
+    platform_.clock.Pause(kSplashEndPauseMs);
+    opc1.SetTabHeight(ui::PageControl::kTabHeight);
+    SourceImageEnView.SetVisible(false);
+    SourceImageEnView.ClearPicture();
+    SourceImageEnView.SetParent(&Get<ui::Page>("aop2"));
+    SourceImageEnView.SetBounds(kSourceViewHome);
+}
+
+// The monitor's size only: the window is placed as if the monitor began at
+// the screen's origin.
+void TRotapix1::CentreOnSelectedMonitor() {
+    const core::MonitorInfo monitor = SelectedMonitor();
+    const core::ScreenPoint place = core::CentreOnMonitor(monitor.width, monitor.height, kClientWidth, kClientHeight);
+    SetBounds({place.x, place.y, kClientWidth, kClientHeight});
+}
+
+void TRotapix1::RestoreOptions() {
+    const auto check = [this](const char* name, const BoolKey& key) {
+        Get<ui::CheckBox>(name).SetChecked(settings_->Read(key));
+    };
+    org1.SetItemIndex(settings_->Read(keys::kEffect));
+    Get<ui::RadioGroup>("org5").SetItemIndex(settings_->Read(keys::kTrayDoubleClick));
+    check("ocb2", keys::kShowMainWindow);
+    check("ocb3", keys::kTimerAtStart);
+    check("ocb4", keys::kChangeAtStart);
+    check("ocb6", keys::kRandomPlay);
+    check("ocb18", keys::kAutomaticUpdate);
+    check("ocb7", keys::kUpdateAtStart);
+    if (Get<ui::CheckBox>("ocb18").Checked()) Get<ui::CheckBox>("ocb7").SetChecked(true);
+    check("ocb8", keys::kProgramPause);
+    Get<ui::SpinEdit>("sp3").SetValue(settings_->ReadInteger(keys::kProgramCheckInterval.name,
+                                                             Get<ui::SpinEdit>("sp3").Value()));
+    Get<ui::SpinEdit>("sp2").SetValue(settings_->ReadInteger(keys::kResourceInterval.name,
+                                                             Get<ui::SpinEdit>("sp2").Value()));
+    check("ocb9", keys::kResourcePanel);
+    check("ocb10", keys::kHintsOff);
+    check("ocb11", keys::kHideFolderBrowser);
+    check("ocb13", keys::kFullScreenPause);
+    check("ocb14", keys::kCloseToTray);
+    // The monitor-power rule needs notifications that Windows XP lacks.
+    auto& monitorOff = Get<ui::CheckBox>("ocb15");
+    monitorOff.SetChecked(settings_->Read(keys::kMonitorOffPause) && platform_.display.IsVistaOrLater());
+    monitorOff.SetVisible(platform_.display.IsVistaOrLater());
+    check("ocb16", keys::kFolderWatching);
+    check("ocb17", keys::kEventLogging);
+    check("ocb19", keys::kKeepTaskbarButton);
+    // The window colour follows the image only where desktop composition runs.
+    ocb20.SetChecked(settings_->Read(keys::kAeroColour) && platform_.display.IsCompositionEnabled());
+    ocb20.SetVisible(platform_.display.IsVistaOrLater());
 }
 
 // The creation step: everything that needs no visible window, before the
@@ -11,10 +108,20 @@ constexpr const char* kDesktopKey = "\\Control Panel\\Desktop";
 // radio group or a spin edit runs its handler (which stores the value
 // again); restoring a check box runs nothing.
 void TRotapix1::FormCreate() {
+    SafeStart();
     ido2.SetCaption("");
     settings_ = std::make_unique<Settings>(platform_.files, platform_.locale, ProgramFile("Rotapix.ini"));
+    platform_.application.RemoveRestoreAndMinimize();
 
-    SetCaption(CatalogueText("IDS_1") + " " + platform_.program.FileVersion());
+    Get<ui::ComboBox>("cblogo1").SetItemIndex(settings_->Read(keys::kLogo));
+    Get<ui::CheckBox>("ocb12").SetChecked(settings_->Read(keys::kSplash));
+    if (Get<ui::CheckBox>("ocb12").Checked()) ShowSplash();
+    Get<ui::ComboBox>("cbs1").SetItemIndex(settings_->Read(keys::kTheme));
+    ApplyTheme(*this);
+
+    const std::string caption = CatalogueText("IDS_1") + " " + platform_.program.FileVersion();
+    SetCaption(caption);
+    Get<ui::Edit>("Edit1").SetText(platform_.program.FileVersion());
 
     // A stored duration of zero would never count down: the design value
     // stands instead.
@@ -23,30 +130,34 @@ void TRotapix1::FormCreate() {
     lastDuration_ = TimeP1.Time();
     RemainingMs = DurationMs();
 
-    org1.SetItemIndex(settings_->Read(keys::kEffect));
-    Get<ui::CheckBox>("ocb2").SetChecked(settings_->Read(keys::kShowMainWindow));
-    Get<ui::CheckBox>("ocb3").SetChecked(settings_->Read(keys::kTimerAtStart));
-    ocb4.SetChecked(settings_->Read(keys::kChangeAtStart));
-    ocb6.SetChecked(settings_->Read(keys::kRandomPlay));
-    Get<ui::CheckBox>("ocb14").SetChecked(settings_->Read(keys::kCloseToTray));
-    ocb17.SetChecked(settings_->Read(keys::kEventLogging));
-    ocb19.SetChecked(settings_->Read(keys::kKeepTaskbarButton));
-    // The window colour follows the image only where desktop composition runs.
-    ocb20.SetChecked(settings_->Read(keys::kAeroColour) && platform_.display.IsCompositionEnabled());
-    ocb20.SetVisible(platform_.display.IsVistaOrLater());
-
+    RestoreOptions();
     logmemo1.Clear();
+    LoadProgramList();
     org2.SetItemIndex(settings_->Read(keys::kPlacement));
     org3.SetItemIndex(settings_->Read(keys::kFilter));
+    Get<ui::SpinEdit>("spfade").SetValue(
+        settings_->ReadInteger(keys::kCompanionFadeSpeed.name, Get<ui::SpinEdit>("spfade").Value()));
+    Get<ui::ComboBox>("cbpr1").SetItemIndex(settings_->ReadInteger(keys::kPriority.name,
+                                                                    Get<ui::ComboBox>("cbpr1").ItemIndex()));
+    ApplyPriority();
+
+    HotKey1.SetShortcut(static_cast<uint16_t>(settings_->ReadInteger(keys::kHotKeyValue.name, HotKey1.Shortcut())));
+    if (settings_->Read(keys::kHotKeyRegistered) == 1) hotkeybutton1Click(*this);
 
     const auto hive = platform::Hive::CurrentUser;
     Get<ui::Edit>("Edit1b").SetText(platform_.registry.ReadString(hive, kDesktopKey, "Wallpaper").value_or(""));
     Get<ui::Edit>("Edit2b").SetText(platform_.registry.ReadString(hive, kDesktopKey, "PrevWallpaper").value_or(""));
+    Get<ui::CheckBox>("ocb1").SetChecked(!platform_.registry.ReadString(hive, kRunKey, "Orvani").value_or("").empty());
 
     FelbontasFrissitesClick(*this);
     org4.SetItemIndex(settings_->Read(keys::kMonitor));
 
     LoadImageListAtStart();
+    if (NextImageIndex != -1) LoadFolderTable();
+    pb1.SetValueText("");
+    ArmCompanionTimers();
+    CentreOnSelectedMonitor();
+    if (Get<ui::CheckBox>("ocb15").Checked()) WatchMonitorPower();
     StartTimer1.SetEnabled(true);
 }
 
@@ -54,16 +165,58 @@ void TRotapix1::FormCreate() {
 void TRotapix1::StartTimer1Timer(ui::Control&) {
     StartTimer1.SetEnabled(false);
     if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) IdozitoClick(StartTimer1);
+    StartPauseAndResourceTimers();
 
     const unsigned short system = platform_.locale.SystemLanguage();
     const int language = settings_->ReadInteger(keys::kLanguage, core::DefaultLanguageNumber(system));
     cbnyelv1.SetItemIndex(language - 1);
     cbnyelv1Change(StartTimer1);
 
-    if (Get<ui::CheckBox>("ocb2").Checked())
+    CentreOnSelectedMonitor();
+    const bool splash = Get<ui::CheckBox>("ocb12").Checked();
+    if (splash)
         FelfedAblak(&StartTimer1);
     else
         ElrejtAblak(&StartTimer1);
+    // This decides; the step before only wrote its log line.
+    SetVisible(Get<ui::CheckBox>("ocb2").Checked());
+    if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
+    if (splash) EndSplash();
+    if (Get<ui::CheckBox>("ocb11").Checked()) HideFolderBrowser();
+    if (Get<ui::CheckBox>("ocb10").Checked()) DisableHints();
+
+    if (iemv1.ListCount() == 0) {
+        SetVisible(true);
+        platform_.application.ShowTaskbarButton(true);
+        platform_.application.BringToForeground();
+    } else {
+        int current = settings_->Read(keys::kCurrentImage);
+        if (current > iemv1.ListCount() - 1) current = 0;
+        const std::string path = iemv1.ListFileName(current);
+        if (!library::JpegFileTest(platform_.files, path)) {
+            platform_.dialogs.ShowMessage(CatalogueText("IDS_25") + "\n" + path, "Rotapix", platform::MessageIcon::None,
+                                          platform::MessageButtons::Ok);
+            if (current >= 0 && current < iemv1.ListCount()) {
+                iemv1.ListSelect(current);
+                RemoveImage1Click(StartTimer1);
+            }
+            FelfedAblak(&StartTimer1);
+            return;
+        }
+        Get<ui::Control>("Label1").SetCaption(FileNameOf(path));
+        library::LoadPicture(TEImage, platform_.files, path);
+        iemv1.ListSelect(NextImageIndex);
+        iemv1.ListScrollTo(NextImageIndex);
+        if (ocb4.Checked()) {
+            ValtKovetkezo1Click(StartTimer1);
+            if (!Get<ui::CheckBox>("ocb3").Checked()) IdozitoStopClick(StartTimer1);
+            LoadCompanionPreview(iemv1.ListFileName(NextImageIndex));
+        }
+        SelectThumbnail(NextImageIndex);
+        ShowCompanionSoon();
+    }
+    if (platform_.display.IsVistaOrLater()) ActivateTaskbarIntegration();
+    if (Get<ui::CheckBox>("ocb7").Checked()) CheckForUpdate();
 }
 
 }  // namespace rotapix::shell

@@ -31,6 +31,11 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       globalpb1(Get<ui::ProgressBar>("globalpb1")),
       ido2(Get<ui::Control>("ido2")),
       Elozo1(Get<ui::Button>("Elozo1")),
+      hotkeybutton1(Get<ui::Button>("hotkeybutton1")),
+      HotKey1(Get<ui::HotKeyField>("HotKey1")),
+      SourceImageEnView(Get<ui::Picture>("SourceImageEnView")),
+      TrayIcon1(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
+      ApplicationEvents1(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       platform_(platform) {
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
@@ -39,7 +44,18 @@ TRotapix1::TRotapix1(platform::Platform& platform)
     WireHandlers();
 }
 
-TRotapix1::~TRotapix1() = default;
+TRotapix1::~TRotapix1() {
+    AttachTrayHandlers(false);
+    platform_.application.onTaskbarCommand = nullptr;
+}
+
+void TRotapix1::AttachTrayHandlers(bool attach) {
+    auto& tray = platform_.tray;
+    tray.onClick = attach ? std::function<void()>([this] { TrayIcon1Click(); }) : nullptr;
+    tray.onDoubleClick = attach ? std::function<void()>([this] { TrayIcon1DblClick(); }) : nullptr;
+    tray.onMouseEnter = attach ? std::function<void()>([this] { ShowCompanionSoon(); }) : nullptr;
+    tray.onMouseExit = attach ? std::function<void()>([this] { CancelCompanionShow(); }) : nullptr;
+}
 
 void TRotapix1::WireHandlers() {
     StartTimer1.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
@@ -56,6 +72,14 @@ void TRotapix1::WireHandlers() {
     TimeP1.onChange = [this](ui::Control& sender) { TimeP1Change(sender); };
     Timer1.onTimer = [this](ui::Control& sender) { Timer1Timer(sender); };
     iemv1.onBeforeImageDraw = [this](int position) { iemv1BeforeImageDraw(position); };
+    Get<ui::RadioGroup>("org5").onClick = [this](ui::Control& sender) { org5Click(sender); };
+    Get<ui::CheckBox>("ocb14").onClick = [this](ui::Control& sender) { ocb14Click(sender); };
+    ocb19.onClick = [this](ui::Control& sender) { ocb19Click(sender); };
+    hotkeybutton1.onClick = [this](ui::Control& sender) { hotkeybutton1Click(sender); };
+    hotkeybutton1.SetPicture("HOTK1");
+    Get<ui::Page>("aop1").onHide = [this](ui::Control& sender) { aop1Hide(sender); };
+    platform_.application.onTaskbarCommand = [this](unsigned command) { ApplicationEvents1Message(command); };
+    AttachTrayHandlers(true);
     org1.onClick = [this](ui::Control& sender) { org1Click(sender); };
     org2.onClick = [this](ui::Control& sender) { org2Click(sender); };
     org3.onClick = [this](ui::Control& sender) { org3Click(sender); };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/geometry/anchor.h"
 #include "core/geometry/monitors.h"
 #include "core/imaging/average_colour.h"
 #include "core/imaging/image.h"
@@ -65,6 +66,20 @@ public:
     void RestoreRequest();
     // Returns the command to hand on to the default handling (0: none).
     unsigned WMSyscommand(unsigned command);
+    // A minimise or restore command for the taskbar button's window.
+    void ApplicationEvents1Message(unsigned command);
+
+    // The tray icon and the global hotkey.
+    void TrayIcon1Click();
+    void TrayIcon1DblClick();
+    void org5Click(ui::Control& sender);
+    void ocb14Click(ui::Control& sender);
+    void ocb19Click(ui::Control& sender);
+    void hotkeybutton1Click(ui::Control& sender);
+    void WMHotKey(int id);
+    void aop1Hide(ui::Control& sender);
+    // Where the companion window's bottom-right corner goes.
+    core::ScreenPoint CompanionAnchor() const { return companionAnchor_; }
 
     // Rendering and applying the wallpaper.
     void ValtClick(ui::Control& sender);
@@ -130,6 +145,11 @@ public:
     ui::ProgressBar& globalpb1;
     ui::Control& ido2;
     ui::Button& Elozo1;
+    ui::Button& hotkeybutton1;
+    ui::HotKeyField& HotKey1;
+    ui::Picture& SourceImageEnView;
+    ui::Control& TrayIcon1;
+    ui::Control& ApplicationEvents1;
 
     int32_t RemainingMs = 0;
 
@@ -160,6 +180,30 @@ private:
     ui::ProgressBar* CompanionCountdown();
     void LoadCompanionPreview(const std::string& path);
     void EnablePrevious(bool enabled, bool includingCompanion);
+    // Steps of the start-up.
+    void SafeStart();
+    void AttachTrayHandlers(bool attach);
+    void RestoreOptions();
+    void ShowSplash();
+    void EndSplash();
+    void CentreOnSelectedMonitor();
+    // Parts of the program that do not exist yet; each is one place to fill.
+    void ApplyTheme(ui::Control& sender);
+    void ApplyPriority();
+    void ArmCompanionTimers();
+    void WatchMonitorPower();
+    void LoadProgramList();
+    void LoadFolderTable();
+    void StartPauseAndResourceTimers();
+    void StartFolderWatching();
+    void HideFolderBrowser();
+    void DisableHints();
+    void SelectThumbnail(int position);
+    void ShowCompanionSoon();
+    void CancelCompanionShow();
+    void ShowCompanionNow();
+    void ActivateTaskbarIntegration();
+    void CheckForUpdate();
 
     // The hidden image holders of the renderer: the decoded source and the
     // rendered wallpaper.
@@ -169,6 +213,9 @@ private:
     std::vector<core::MonitorInfo> monitors_;
     core::transitions::Random effectRandom_{0};
     core::TimeOfDay lastDuration_{0, 5, 0, 0};  // the picker's last accepted value
+    bool hotkeyRegistered_ = false;
+    uint16_t hotkeyId_ = 0;
+    core::ScreenPoint companionAnchor_;
 
     platform::Platform& platform_;
     std::unique_ptr<Settings> settings_;

@@ -4,13 +4,15 @@ namespace rotapix::shell {
 namespace {
 constexpr unsigned kScMinimize = 61472;
 constexpr unsigned kScClose = 61536;
+constexpr unsigned kScRestore = 61728;
 }  // namespace
 
 void TRotapix1::ElrejtAblak(ui::Control* sender) {
     if (ocb17.Checked())
         WriteLogLine(CatalogueText("LOG16") + " " + (sender ? sender->Name() : CatalogueText("LOG17")));
     SetVisible(false);
-    platform_.application.ShowTaskbarButton(Get<ui::CheckBox>("ocb19").Checked());
+    platform_.application.ShowTaskbarButton(ocb19.Checked());
+    platform_.workingSet.FreeRam(0);
 }
 
 void TRotapix1::FelfedAblak(ui::Control* sender) {
@@ -22,6 +24,14 @@ void TRotapix1::FelfedAblak(ui::Control* sender) {
 }
 
 void TRotapix1::RestoreRequest() { FelfedAblak(nullptr); }
+
+void TRotapix1::ApplicationEvents1Message(unsigned command) {
+    if (command != kScMinimize && command != kScRestore) return;
+    if (Visible())
+        ElrejtAblak(&ApplicationEvents1);
+    else
+        FelfedAblak(&ApplicationEvents1);
+}
 
 unsigned TRotapix1::WMSyscommand(unsigned command) {
     if (command == kScMinimize) {

@@ -8,6 +8,12 @@ void Control::Notify(Aspect aspect) {
     if (peer_) peer_->Changed(*this, aspect);
 }
 
+void Control::SetParent(Control* parent) {
+    if (parent == parent_) return;
+    parent_ = parent;
+    Notify(Aspect::Parent);
+}
+
 void Control::SetBounds(const Rect& bounds) {
     bounds_ = bounds;
     Notify(Aspect::Bounds);
@@ -45,6 +51,12 @@ void Control::SetEnabled(bool enabled) {
 
 void Button::Click() {
     if (onClick) onClick(*this);
+}
+
+void Button::SetPicture(const std::string& resourceName) {
+    if (resourceName == picture_) return;
+    picture_ = resourceName;
+    Notify(Aspect::Picture);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

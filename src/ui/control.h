@@ -11,7 +11,7 @@ namespace rotapix::ui {
 class Control;
 
 // What changed on a control, so a native peer can mirror just that.
-enum class Aspect { Caption, Hint, Visible, Enabled, Bounds, Value, Items, Lines, Style };
+enum class Aspect { Caption, Hint, Visible, Enabled, Bounds, Value, Items, Lines, Style, Parent, Picture };
 
 // The native side of a control (an HWND on Windows). Controls work without
 // one; a peer is told of every change made from code.
@@ -41,7 +41,8 @@ public:
     ControlKind Kind() const { return kind_; }
 
     Control* Parent() const { return parent_; }
-    void SetParent(Control* parent) { parent_ = parent; }
+    // Moves the control into another container (its native window too).
+    void SetParent(Control* parent);
 
     const Rect& Bounds() const { return bounds_; }
     void SetBounds(const Rect& bounds);
@@ -91,6 +92,13 @@ public:
     Handler onClick;
     // Runs the click handler, as a press of the button does.
     void Click();
+
+    // Name of the picture resource a picture-only button shows.
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(const std::string& resourceName);
+
+private:
+    std::string picture_;
 };
 
 // Lines of a text broken at LF or CR LF.

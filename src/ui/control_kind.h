@@ -35,6 +35,7 @@ enum class ControlKind {
     PageControl,
     Window,
     Timer,          // no window of its own; a component for its sender name
+    Component,      // a non-visual component, named as the sender of its events
 };
 
 }  // namespace rotapix::ui

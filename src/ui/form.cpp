@@ -49,6 +49,7 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
             return bar;
         }
         case ControlKind::Picture:
+        case ControlKind::ImageView:
             return std::make_unique<Picture>(spec.name, spec.kind);
         case ControlKind::ThumbnailView:
             return std::make_unique<ThumbnailView>(spec.name, spec.kind);

@@ -1,5 +1,5 @@
 // End-to-end driver: runs scenarios against a copy of Rotapix.exe.
-//   rotapix-e2e.exe --exe Z:\path\Rotapix.exe [--screenshots Z:\dir] [scenario...]
+//   rotapix-e2e.exe --exe Z:\path\Rotapix.exe [--screenshots Z:\dir] [--keys-script Z:\path.sh] [scenario...]
 // Prints "PASS name" or "FAIL name: reasons" per scenario and a summary line;
 // exits with 0 only if every scenario passed (2 for a bad command line).
 
@@ -41,8 +41,9 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<const RegisteredScenario*> selected;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
-        if ((arg == L"--exe" || arg == L"--screenshots") && i + 1 < argc) {
-            (arg == L"--exe" ? options.exe : options.screenshots) = argv[++i];
+        if ((arg == L"--exe" || arg == L"--screenshots" || arg == L"--keys-script") && i + 1 < argc) {
+            (arg == L"--exe" ? options.exe : arg == L"--screenshots" ? options.screenshots : options.keysScript) =
+                argv[++i];
         } else if (const RegisteredScenario* s = FindScenario(Narrow(arg))) {
             selected.push_back(s);
         } else {

@@ -16,6 +16,7 @@ namespace rotapix::e2e {
 struct Options {
     std::wstring exe;          // the program under test, copied for each scenario
     std::wstring screenshots;  // folder for screenshots; empty: none are taken
+    std::wstring keysScript;   // a Unix script that types keys into the display
 };
 
 // One scenario while it runs: its name, the options and the failures so far.

@@ -41,9 +41,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
 
 TEST_F(MainWindowTest, StoredLanguageWinsOverTheSystemOne) {
     fake.locale.systemLanguage = 1038;
-    Start("[Beallitasok]\r\nNyelv=2\r\nFoablak=0\r\n");
+    Start("[Beallitasok]\r\nNyelv=2\r\n");
     EXPECT_EQ(window.ActiveLanguage(), core::Language::English);
-    EXPECT_FALSE(window.Visible());
 }
 
 TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts) {

@@ -1,40 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
-#include "companion/hint_form.h"
-#include "core/listfile/list_writer.h"
-#include "platform/fake/fake_platform.h"
-#include "shell/main_window.h"
-#include "test_images.h"
+#include "window_fixture.h"
 
 namespace rotapix {
 namespace {
 
-// A main window over fakes with n small JPEGs in its list.
-class SelectionTest : public testing::Test {
+class SelectionTest : public WindowFixture {
 protected:
-    const std::string folder = "C:\\Rotapix\\";
-    platform::fake::FakePlatform fake;
-    shell::TRotapix1 window{fake.platform};
-    companion::THintForm1 companion;
-
-    static std::string Image(int i) { return "C:\\img\\" + std::to_string(i) + ".jpg"; }
-
-    void Start(int n, const std::string& ini = {}) {
-        core::listfile::ListFile list;
-        const std::string jpeg = test_images::EncodeJpeg(test_images::PhotoLike(32, 24));
-        for (int i = 0; i < n; ++i) {
-            fake.files.files[Image(i)] = jpeg;
-            core::listfile::ListItem item;
-            item.SetPathUtf8(Image(i));
-            list.items.push_back(item);
-        }
-        fake.files.files[folder + "lista.bin"] = core::listfile::WriteListFile(list, true);
-        fake.files.files[folder + "Rotapix.ini"] = "[Beallitasok]\r\nEffekt=17\r\n" + ini;
-        window.FormCreate();
-        window.AttachCompanion(companion);
-        window.StartTimer1.Fire();
+    void Start(int count, const std::string& settings = {}) {
+        WriteList(count);
+        WindowFixture::Start("Effekt=17\r\n" + settings);
     }
     ui::Button& Button(const char* name) { return window.Get<ui::Button>(name); }
 };

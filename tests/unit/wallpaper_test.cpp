@@ -1,11 +1,5 @@
-#include <gtest/gtest.h>
-
-#include "companion/hint_form.h"
 #include "core/imaging/decode.h"
-#include "core/listfile/list_writer.h"
-#include "platform/fake/fake_platform.h"
-#include "shell/main_window.h"
-#include "test_images.h"
+#include "window_fixture.h"
 
 namespace rotapix {
 namespace {
@@ -13,31 +7,13 @@ namespace {
 using platform::Hive;
 using platform::fake::FakeRegistry;
 
-// A main window over fakes with a list of photo-like JPEGs of given sizes.
-class WallpaperTest : public testing::Test {
+class WallpaperTest : public WindowFixture {
 protected:
-    const std::string folder = "C:\\Rotapix\\";
     const std::string windows = "C:\\WINDOWS\\";
-    platform::fake::FakePlatform fake;
-    shell::TRotapix1 window{fake.platform};
-    companion::THintForm1 companion;
 
-    std::string Image(int i) { return "C:\\img\\" + std::to_string(i) + ".jpg"; }
-
-    void Start(const std::vector<std::pair<int, int>>& sizes, const std::string& ini = {}) {
-        core::listfile::ListFile list;
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            fake.files.files[Image(int(i))] =
-                test_images::EncodeJpeg(test_images::PhotoLike(sizes[i].first, sizes[i].second, uint32_t(i + 1)));
-            core::listfile::ListItem item;
-            item.SetPathUtf8(Image(int(i)));
-            list.items.push_back(item);
-        }
-        fake.files.files[folder + "lista.bin"] = core::listfile::WriteListFile(list, true);
-        fake.files.files[folder + "Rotapix.ini"] = "[Beallitasok]\r\n" + ini;
-        window.FormCreate();
-        window.AttachCompanion(companion);
-        window.StartTimer1.Fire();
+    void Start(const std::vector<std::pair<int, int>>& sizes, const std::string& settings = {}) {
+        WriteList(sizes);
+        WindowFixture::Start(settings);
     }
     std::optional<std::string> Desktop(const char* name) {
         return fake.registry.ReadString(Hive::CurrentUser, "\\Control Panel\\Desktop", name);

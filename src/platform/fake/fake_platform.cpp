@@ -39,6 +39,7 @@ bool FakeFileSystem::RemoveFile(const std::string& path) {
 MessageResult FakeDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                                        MessageButtons buttons) {
     shown.push_back({text, caption, icon, buttons});
+    if (whileShown) whileShown();
     return answer;
 }
 

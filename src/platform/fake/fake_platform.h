@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,7 @@ class FakeClock : public Clock {
 public:
     core::LocalDateTime Now() override { return now; }
     uint32_t TickCount() override { return tick; }
+    void Pause(unsigned milliseconds) override { tick += milliseconds; }
 
     core::LocalDateTime now{2026, 12, 12, 13, 45, 30, 0};
     uint32_t tick = 0;
@@ -58,6 +60,7 @@ public:
 
     std::vector<Shown> shown;
     MessageResult answer = MessageResult::Ok;
+    std::function<void()> whileShown;  // runs while a box is up
 };
 
 class FakeProgramInfo : public ProgramInfo {
@@ -78,8 +81,10 @@ public:
     void ShowTaskbarButton(bool show) override { taskbarButton = show; }
     void BringToForeground() override { ++foregroundRequests; }
     void Terminate() override { terminated = true; }
+    void RemoveRestoreAndMinimize() override { restoreAndMinimizeRemoved = true; }
 
     std::string title;
+    bool restoreAndMinimizeRemoved = false;
     bool taskbarButton = false;
     int foregroundRequests = 0;
     bool terminated = false;
@@ -149,6 +154,40 @@ public:
     std::vector<int> images;
 };
 
+class FakeShellIntegration : public ShellIntegration {
+public:
+    std::optional<TaskbarPosition> Taskbar() override { return taskbar; }
+    uint16_t AddGlobalAtom(const std::string& name) override {
+        atoms.push_back(name);
+        return 0xC123;
+    }
+    void DeleteGlobalAtom(uint16_t atom) override { deletedAtoms.push_back(atom); }
+    bool RegisterHotkey(int id, unsigned modifiers, unsigned virtualKey) override {
+        registered = Hotkey{id, modifiers, virtualKey};
+        return hotkeyFree;
+    }
+    void UnregisterHotkey(int id) override {
+        if (registered && registered->id == id) registered.reset();
+    }
+    std::optional<std::string> ReadResource(const std::string& type, const std::string& name) override {
+        const auto it = resources.find(type + "/" + name);
+        if (it == resources.end()) return std::nullopt;
+        return it->second;
+    }
+
+    struct Hotkey {
+        int id;
+        unsigned modifiers, virtualKey;
+    };
+    std::optional<TaskbarPosition> taskbar =
+        TaskbarPosition{core::TaskbarEdge::Bottom, core::ScreenRect{0, 1040, 1920, 1080}};
+    std::vector<std::string> atoms;
+    std::vector<uint16_t> deletedAtoms;
+    std::optional<Hotkey> registered;
+    bool hotkeyFree = true;
+    std::map<std::string, std::string> resources;
+};
+
 class FakeWorkingSet : public WorkingSet {
 public:
     bool FreeRam(size_t size) override {
@@ -172,8 +211,9 @@ struct FakePlatform {
     FakeTransitionOverlay overlay;
     FakeTrayIcon tray;
     FakeWorkingSet workingSet;
-    Platform platform{application, files,   locale,  clock,   dialogs, program,
-                      registry,    desktop, display, overlay, tray,    workingSet};
+    FakeShellIntegration shell;
+    Platform platform{application, files,   locale,  clock, dialogs,    program, registry,
+                      desktop,     display, overlay, tray,  workingSet, shell};
 };
 
 }  // namespace rotapix::platform::fake

@@ -16,6 +16,8 @@ core::LocalDateTime Win32Clock::Now() {
 
 uint32_t Win32Clock::TickCount() { return ::GetTickCount(); }
 
+void Win32Clock::Pause(unsigned milliseconds) { ::Sleep(milliseconds); }
+
 MessageResult Win32Dialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                                         MessageButtons buttons) {
     UINT style = MB_TASKMODAL;

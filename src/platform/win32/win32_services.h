@@ -13,6 +13,7 @@ class Win32Clock : public Clock {
 public:
     core::LocalDateTime Now() override;
     uint32_t TickCount() override;
+    void Pause(unsigned milliseconds) override;
 };
 
 // Message boxes owned by the active window of the program.

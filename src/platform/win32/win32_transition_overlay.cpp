@@ -159,10 +159,9 @@ public:
     // For a top-level overlay. Wine stacks a newly shown top-level window
     // above all others whatever its place in the z-order; cut to what the
     // other windows leave uncovered, it looks as it would at the bottom.
-    void ClipToUncovered() {
-        clipToUncovered_ = true;
-        UpdateClip();
-    }
+    // The first Draw sets the region, once the window shows: set before,
+    // Wine left the windows in the cut-out parts undrawn.
+    void ClipToUncovered() { clipToUncovered_ = true; }
 
     // Puts the shown frame on the screen now instead of at the next paint.
     void Draw() {

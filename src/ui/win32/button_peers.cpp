@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ui/win32/glyphs.h"
+#include "ui/win32/png_picture.h"
 
 namespace rotapix::ui::win32 {
 namespace {
@@ -29,7 +30,8 @@ void GlowButtonPeer::Create(HWND parent) {
 
 void GlowButtonPeer::Sync(Aspect aspect) {
     NativePeer::Sync(aspect);
-    if (aspect == Aspect::Enabled || aspect == Aspect::Style) ::InvalidateRect(hwnd_, nullptr, TRUE);
+    if (aspect == Aspect::Enabled || aspect == Aspect::Style || aspect == Aspect::Picture)
+        ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 bool GlowButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -49,13 +51,27 @@ bool GlowButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     ::SelectObject(item.hDC, oldPen);
     ::DeleteObject(brush);
     ::DeleteObject(pen);
-    const COLORREF ink = disabled ? RGB(160, 160, 160) : RGB(30, 80, 160);
-    DrawGlyph(item.hDC, r, GlyphFor(control_.Name()), ink);
+    if (!DrawPicture(item.hDC, r)) {
+        const COLORREF ink = disabled ? RGB(160, 160, 160) : RGB(30, 80, 160);
+        DrawGlyph(item.hDC, r, GlyphFor(control_.Name()), ink);
+    }
     if (item.itemState & ODS_FOCUS) {
         RECT focus = r;
         ::InflateRect(&focus, -2, -2);
         ::DrawFocusRect(item.hDC, &focus);
     }
+    return true;
+}
+
+// The button's picture resource at its own size (scaled with the screen),
+// centred on the face; false when it has none or it cannot be drawn.
+bool GlowButtonPeer::DrawPicture(HDC dc, const RECT& face) {
+    if (button_.Picture().empty()) return false;
+    const PngPicture* picture = PngPicture::FromResource(button_.Picture());
+    if (!picture) return false;
+    const int width = context_.Scale(picture->Width()), height = context_.Scale(picture->Height());
+    const int left = (face.left + face.right - width) / 2, top = (face.top + face.bottom - height) / 2;
+    picture->Draw(dc, RECT{left, top, left + width, top + height});
     return true;
 }
 

@@ -17,7 +17,8 @@ protected:
 };
 
 // Picture-only buttons whose tip is their only text: owner-drawn with a
-// soft glow and a glyph chosen from the component name.
+// soft glow and the button's picture resource, or else a glyph chosen from
+// the component name.
 class GlowButtonPeer : public ButtonPeer {
 public:
     using ButtonPeer::ButtonPeer;
@@ -26,6 +27,9 @@ public:
 
 protected:
     void Sync(Aspect aspect) override;
+
+private:
+    bool DrawPicture(HDC dc, const RECT& face);
 };
 
 // A centred caption that acts on a click.

@@ -115,8 +115,10 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
         case ControlKind::ThumbnailView:
             return std::make_unique<ThumbnailViewPeer>(static_cast<ThumbnailView&>(control), context_);
         case ControlKind::Picture:
+        case ControlKind::ImageView:
             return std::make_unique<PicturePeer>(static_cast<Picture&>(control), context_);
         case ControlKind::Timer:
+        case ControlKind::Component:
         case ControlKind::Window:
             return nullptr;
         default:
@@ -175,6 +177,11 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
             break;
         case Aspect::Visible:
             ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
+            break;
+        case Aspect::Bounds:
+            // The form's place is the window's outer top-left corner on the screen.
+            ::SetWindowPos(Handle(), nullptr, form_.Bounds().x, form_.Bounds().y, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         default:
             break;

@@ -92,6 +92,18 @@ void NativePeer::Sync(Aspect aspect) {
             ::MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
             break;
         }
+        case Aspect::Parent: {
+            const Control* parent = control_.Parent();
+            auto* parentPeer = parent ? dynamic_cast<NativePeer*>(parent->Peer()) : nullptr;
+            HWND host = parentPeer ? parentPeer->ClientHandle() : nullptr;
+            // Controls placed on the window itself have the form as parent,
+            // whose peer is not a NativePeer: its window is the root.
+            if (!host) host = ::GetAncestor(hwnd_, GA_ROOT);
+            ::SetParent(hwnd_, host);
+            Sync(Aspect::Bounds);
+            ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        }
         default: break;
     }
 }
