@@ -1,18 +1,15 @@
 // Writes the seed folders of the fuzz targets: small valid inputs of every
 // kind each reader meets. Usage: make_fuzz_seeds <seeds folder>
 
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
-#include <jpeglib.h>
-// clang-format on
-
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
+#include "test_images.h"
 
 using namespace rotapix::core::listfile;
 
@@ -117,33 +114,12 @@ private:
     std::string bytes_;
 };
 
+// Flat mid-grey pictures with a comment: the smallest files of each kind.
 std::string Jpeg(int width, int height, int components, bool progressive) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = components;
-    info.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 50, TRUE);
-    if (progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("seed"), 4);
-    std::vector<JSAMPLE> row(static_cast<size_t>(width * components), 128);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    rotapix::test_images::JpegSettings settings(50, progressive);
+    settings.markers.emplace_back(JPEG_COM, "seed");
+    const std::vector<uint8_t> row(static_cast<size_t>(width * components), 128);
+    return rotapix::test_images::EncodeJpegRows(width, height, components, settings, [&](int) { return row.data(); });
 }
 
 }  // namespace

@@ -9,12 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
-#include <jpeglib.h>
-// clang-format on
-
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +23,7 @@
 #include "core/listfile/jpeg_test.h"
 #include "core/listfile/list_reader.h"
 #include "core/listfile/list_writer.h"
+#include "test_images.h"
 
 namespace {
 
@@ -126,36 +124,17 @@ void BenchListFile() {
     }
 }
 
+// Random RGB rows, so the files are as large as photos of their size.
 std::string EncodeJpeg(int width, int height, size_t app1Bytes, std::mt19937& random) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
+    rotapix::test_images::JpegSettings settings(75);
     if (app1Bytes > 0) {  // in the place and of the size of a camera's metadata block
-        const std::string metadata(app1Bytes, 'x');
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(metadata.data()),
-                          static_cast<unsigned>(metadata.size()));
+        settings.markers.emplace_back(JPEG_APP0 + 1, std::string(app1Bytes, 'x'));
     }
-    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        for (JSAMPLE& sample : row) sample = static_cast<JSAMPLE>(random());
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    return rotapix::test_images::EncodeJpegRows(width, height, 3, settings, [&](int) {
+        for (uint8_t& sample : row) sample = static_cast<uint8_t>(random());
+        return row.data();
+    });
 }
 
 bool TestFile(const fs::path& path, std::vector<char>& slice) {

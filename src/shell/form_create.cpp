@@ -44,6 +44,7 @@ void TRotapix1::ShowSplash() {
     opc1.SetTabHeight(0);
     SourceImageEnView.SetParent(&opc1);
     SourceImageEnView.SetBounds({0, 0, opc1.Bounds().width, opc1.Bounds().height});
+    SourceImageEnView.SetStretch(true);
     if (const auto logo = platform_.shell.ReadResource("RCDATA", logos.Text())) {
         core::imaging::DecodedImage decoded = core::imaging::DecodeJpeg(*logo);
         SourceImageEnView.SetPicture(std::move(decoded.image), decoded.source_size);
@@ -56,6 +57,7 @@ void TRotapix1::EndSplash() {
     opc1.SetTabHeight(ui::PageControl::kTabHeight);
     SourceImageEnView.SetVisible(false);
     SourceImageEnView.ClearPicture();
+    SourceImageEnView.SetStretch(false);
     SourceImageEnView.SetParent(&Get<ui::Page>("aop2"));
     SourceImageEnView.SetBounds(kSourceViewHome);
 }

@@ -203,6 +203,12 @@ private:
     void CancelCompanionShow();
     void ShowCompanionNow();
     void ActivateTaskbarIntegration();
+    void RefreshTaskbarPreview();
+    void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
+    void ShowMemoryInCompanionCaption();
+    void PauseFullScreenWatch();
+    void ResumeFullScreenWatch();
+    void FocusCompanion();
     void CheckForUpdate();
 
     // The hidden image holders of the renderer: the decoded source and the

@@ -44,8 +44,21 @@ void TRotapix1::ShowCompanionSoon() {}
 void TRotapix1::ShowCompanionNow() {}
 void TRotapix1::CancelCompanionShow() {}
 
-// The taskbar thumbnail buttons and previews.
+// The taskbar thumbnail buttons and previews, its preview of the next image
+// and its progress of the countdown.
 void TRotapix1::ActivateTaskbarIntegration() {}
+void TRotapix1::RefreshTaskbarPreview() {}
+void TRotapix1::ShowTaskbarProgress(int, int) {}
+
+// The process memory in the companion window's title while it shows.
+void TRotapix1::ShowMemoryInCompanionCaption() {}
+
+// The full-screen watch pauses while a change is being applied.
+void TRotapix1::PauseFullScreenWatch() {}
+void TRotapix1::ResumeFullScreenWatch() {}
+
+// The companion window takes the keyboard focus during a change.
+void TRotapix1::FocusCompanion() {}
 
 // The update check at start.
 void TRotapix1::CheckForUpdate() {}

@@ -8,6 +8,12 @@ void Picture::SetPicture(core::imaging::Image pixels, core::imaging::Size natura
     Notify(Aspect::Value);
 }
 
+void Picture::SetStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    Notify(Aspect::Value);
+}
+
 void Picture::ClearPicture() {
     pixels_ = {};
     naturalSize_ = {};

@@ -5,7 +5,8 @@
 
 namespace rotapix::ui {
 
-// An image control: shows its picture centred and shrunk to fit. It keeps
+// An image control: shows its picture centred and shrunk to fit (or
+// stretched to fill). It keeps
 // the picture's natural size apart from the pixels it holds, which may be
 // a reduced copy.
 class Picture : public Control {
@@ -19,9 +20,14 @@ public:
     // Width and height of the picture as loaded (0 x 0 when empty).
     core::imaging::Size PictureSize() const { return naturalSize_; }
 
+    // Stretched: fills the control keeping its proportions, also enlarged.
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+
 private:
     core::imaging::Image pixels_;
     core::imaging::Size naturalSize_;
+    bool stretch_ = false;
 };
 
 }  // namespace rotapix::ui

@@ -31,6 +31,7 @@ int32_t TRotapix1::DurationMs() const { return Milliseconds(TimeP1.Time()); }
 void TRotapix1::IdozitoClick(ui::Control& sender) {
     if (ocb17.Checked()) WriteLogLine(CatalogueText("LOG01") + " " + sender.Name());
     RemainingMs = DurationMs();
+    ShowTaskbarProgress(RemainingMs / 1000, RemainingMs / 1000);
     timepb1.SetMaximum(RemainingMs / 1000);
     if (ui::ProgressBar* bar = CompanionCountdown()) bar->SetMaximum(RemainingMs / 1000);
     Timer1.SetEnabled(true);
@@ -62,6 +63,7 @@ void TRotapix1::ShowRemaining() {
     // Whole seconds of the count taken as unsigned, as the bars receive it.
     const auto seconds = static_cast<int>(static_cast<uint32_t>(RemainingMs) / 1000);
     const std::string text = CountdownText(RemainingMs);
+    ShowTaskbarProgress(timepb1.Maximum(), seconds);
     ido2.SetCaption(text);
     for (ui::ProgressBar* bar : {&timepb1, CompanionCountdown()}) {
         if (!bar) continue;
@@ -73,6 +75,7 @@ void TRotapix1::ShowRemaining() {
 void TRotapix1::Timer1Timer(ui::Control& sender) {
     RemainingMs -= Timer1.Interval();
     ShowRemaining();
+    if (companion_ && companion_->Visible()) ShowMemoryInCompanionCaption();
     if (ido2.Caption() == "00:00:00") ChangeStep(sender);
 }
 

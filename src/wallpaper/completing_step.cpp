@@ -11,12 +11,14 @@ constexpr int kNoTransition = 17;
 }
 
 void TRotapix1::AtrajzolasClick(ui::Control&) {
+    PauseFullScreenWatch();
     const core::MonitorInfo monitor = SelectedMonitor();
     const bool animate = org1.ItemIndex() != kNoTransition;
     const platform::OverlayPlacement placement{core::OverlayLeft(monitors_, org4.ItemIndex()), monitor.width,
                                                monitor.height};
     auto& overlay = platform_.overlay;
     overlay.Begin(placement, Get<ui::Edit>("Edit2b").Text(), animate);
+    FocusCompanion();
     if (!Visible() && !ocb19.Checked()) platform_.application.ShowTaskbarButton(false);
     const auto effect = core::transitions::EffectForChoice(org1.ItemIndex(), effectRandom_);
     if (effect) overlay.Prepare(*effect);
@@ -26,6 +28,8 @@ void TRotapix1::AtrajzolasClick(ui::Control&) {
     overlay.End();
     platform_.tray.SetImage(0);
     if (ocb20.Checked()) ApplyAeroColour(core::imaging::AverageColour(destImage_), ocb17.Checked());
+    ResumeFullScreenWatch();
+    platform_.workingSet.FreeRam(10);
 }
 
 void TRotapix1::org1Click(ui::Control&) { settings_->Write(keys::kEffect, org1.ItemIndex()); }

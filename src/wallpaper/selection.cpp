@@ -110,7 +110,10 @@ void TRotapix1::MasikKep1Click(ui::Control& sender) {
     Get<ui::Control>("Label9").SetCaption(FileNameOf(next));
     iemv1.ListSelect(NextImageIndex);
     iemv1.ListScrollTo(NextImageIndex);
-    if (library::JpegFileTest(platform_.files, next)) library::LoadPicture(KovImage1, platform_.files, next);
+    if (library::JpegFileTest(platform_.files, next)) {
+        library::LoadPicture(KovImage1, platform_.files, next);
+        RefreshTaskbarPreview();
+    }
 }
 
 void TRotapix1::Kovetkezo1(ui::Control& sender) {

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
-#include <jpeglib.h>
-// clang-format on
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/listfile/jpeg_test.h"
+#include "test_images.h"
 
 namespace rotapix::core::listfile {
 namespace {
@@ -22,37 +17,15 @@ struct JpegSpec {
     size_t commentBytes = 0;
 };
 
+// Gradient rows, at libjpeg's default quality.
 std::string EncodeJpeg(const JpegSpec& spec) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(spec.width);
-    info.image_height = static_cast<JDIMENSION>(spec.height);
-    info.input_components = spec.components;
-    info.in_color_space = spec.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    if (spec.progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    if (spec.commentBytes > 0) {
-        const std::string comment(spec.commentBytes, 'c');
-        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
-                          static_cast<unsigned>(comment.size()));
-    }
-    std::vector<JSAMPLE> row(static_cast<size_t>(spec.width * spec.components));
-    for (int y = 0; y < spec.height; ++y) {
-        for (size_t x = 0; x < row.size(); ++x) row[x] = static_cast<JSAMPLE>(x * 5 + y * 3);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    test_images::JpegSettings settings(75, spec.progressive);
+    if (spec.commentBytes > 0) settings.markers.emplace_back(JPEG_COM, std::string(spec.commentBytes, 'c'));
+    std::vector<uint8_t> row(static_cast<size_t>(spec.width * spec.components));
+    return test_images::EncodeJpegRows(spec.width, spec.height, spec.components, settings, [&](int y) {
+        for (size_t x = 0; x < row.size(); ++x) row[x] = static_cast<uint8_t>(x * 5 + y * 3);
+        return row.data();
+    });
 }
 
 // Offset just past the segment of the first start-of-scan marker.

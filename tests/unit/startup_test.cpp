@@ -63,6 +63,17 @@ TEST_F(StartupTest, SplashCoversThePagesUntilTheStartTimerEndsIt) {
     EXPECT_EQ(fake.clock.tick, 500u);
 }
 
+TEST_F(StartupTest, RestoringRunsTheHandlersOfRadioGroupsButNotOfCheckBoxes) {
+    Start("Szuro=99\r\nElhelyezes=-4\r\nNaplo=5\r\nVeletlen=1\r\n");
+    EXPECT_EQ(window.org3.ItemIndex(), 13);  // clamped, and stored again by its handler
+    EXPECT_NE(File("Rotapix.ini").find("Szuro=13"), std::string::npos);
+    EXPECT_EQ(window.org2.ItemIndex(), -1);
+    EXPECT_NE(File("Rotapix.ini").find("Elhelyezes=-1"), std::string::npos);
+    EXPECT_TRUE(window.ocb17.Checked());
+    EXPECT_NE(File("Rotapix.ini").find("Naplo=5"), std::string::npos);  // not written again
+    EXPECT_TRUE(window.ocb6.Checked());
+}
+
 TEST_F(StartupTest, CentresOnTheChosenMonitorAsIfItStartedAtTheOrigin) {
     fake.display.monitors = {{0, 0, 1280, 1024, true, "A"}, {1280, 0, 1920, 1080, false, "B"}};
     WriteList(1);

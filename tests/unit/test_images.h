@@ -1,6 +1,6 @@
 // Test images made on the spot: photo-like pixel buffers and JPEGs written
 // with libjpeg's encoder, so no binary fixtures are needed. Shared by the
-// imaging tests and the imaging benchmark.
+// tests, the benchmarks and the fuzz seed writer.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -27,6 +28,8 @@ struct JpegSettings {
     bool progressive;
     bool full_chroma;                   // 4:4:4 instead of the usual 4:2:0
     std::vector<jpeg_scan_info> scans;  // a progressive scan script of one's own
+    // Extra markers (code, contents), written after JFIF's APP0.
+    std::vector<std::pair<int, std::string>> markers;
 };
 
 // Compresses one image kind; `rows` gives each row's bytes in `space`.
@@ -56,6 +59,10 @@ std::string Compress(int width, int height, int components, J_COLOR_SPACE space,
         info.num_scans = static_cast<int>(settings.scans.size());
     }
     jpeg_start_compress(&info, TRUE);
+    for (const auto& [code, contents] : settings.markers) {
+        jpeg_write_marker(&info, code, reinterpret_cast<const JOCTET*>(contents.data()),
+                          static_cast<unsigned>(contents.size()));
+    }
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows(static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
@@ -72,6 +79,15 @@ inline std::string EncodeJpeg(const Image& image, const JpegSettings& settings =
     const bool grey = image.format == PixelFormat::Grey8;
     return Compress(image.width, image.height, grey ? 1 : 3, grey ? JCS_GRAYSCALE : JCS_EXT_BGR,
                     grey ? JCS_GRAYSCALE : JCS_YCbCr, settings, [&](int y) { return image.Row(y); });
+}
+
+// RGB rows (3 components) or grey ones (1) to a JPEG; `rows(y)` gives row
+// y, and is called once per row, top to bottom.
+template <typename RowFn>
+std::string EncodeJpegRows(int width, int height, int components, const JpegSettings& settings, RowFn rows) {
+    const bool grey = components == 1;
+    return Compress(width, height, components, grey ? JCS_GRAYSCALE : JCS_RGB, grey ? JCS_GRAYSCALE : JCS_YCbCr,
+                    settings, rows);
 }
 
 // CMYK samples (4 bytes per pixel, as stored) to a four-component JPEG;

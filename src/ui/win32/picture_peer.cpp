@@ -22,8 +22,9 @@ void PicturePeer::Paint(HDC dc, const RECT& client) {
     const core::imaging::Image& image = picture_.Pixels();
     if (image.Empty()) return;
     const int boxWidth = client.right - client.left, boxHeight = client.bottom - client.top;
-    // Shrink to fit, never enlarge.
-    const double scale = std::min({1.0, double(boxWidth) / image.width, double(boxHeight) / image.height});
+    // Shrink to fit; enlarge only when stretched.
+    const double fit = std::min(double(boxWidth) / image.width, double(boxHeight) / image.height);
+    const double scale = picture_.Stretch() ? fit : std::min(1.0, fit);
     const int width = std::max(1, int(image.width * scale + 0.5)), height = std::max(1, int(image.height * scale + 0.5));
     const bool grey = image.format == core::imaging::PixelFormat::Grey8;
 
