@@ -155,3 +155,67 @@ E2E_SCENARIO(global_hotkey) {
 }
 
 }  // namespace rotapix::e2e
+
+namespace rotapix::e2e {
+
+// The program as Windows XP runs it: Wine reports version 5.1 to it.
+E2E_SCENARIO(windows_xp) {
+    const std::string key = "Software\\Wine\\AppDefaults\\Rotapix.exe";
+    HKEY handle = nullptr;
+    REQUIRE(RegCreateKeyExW(HKEY_CURRENT_USER, Widen(key).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                            nullptr) == ERROR_SUCCESS);
+    const wchar_t version[] = L"winxp";
+    RegSetValueExW(handle, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), sizeof version);
+    RegCloseKey(handle);
+    // Every other scenario runs the program as Windows 7 again.
+    struct Restore {
+        std::string key;
+        ~Restore() { RegDeleteKeyW(HKEY_CURRENT_USER, Widen(key).c_str()); }
+    } restore{key};
+
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nMonitoroff=1\r\nAeroszin=1\r\nEffekt=1\r\n");
+    WriteImageList(app, {{"a.jpg", PhotoJpeg(800, 600, 1)}, {"b.jpg", PhotoJpeg(800, 600, 2)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    // The options that need Windows Vista or later are hidden and off; the
+    // other options of their group show.
+    REQUIRE_MSG(SelectPage(main, "aop1"), "program settings page does not show");
+    CHECK(IsVisible(RequireControl(main, "ocb14")));
+    for (const char* option : {"ocb15", "ocb20"}) {
+        HWND box = RequireControl(main, option);
+        CHECK_MSG(!IsVisible(box), std::string(option) + " shows on Windows XP");
+        CHECK_MSG(!IsChecked(box), std::string(option) + " is on on Windows XP");
+    }
+    CHECK_EQ(Click(RequireControl(main, "ValtKovetkezo1")), Delivery::Handled);
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Jelenlegi kep index"), std::string("0"));
+    CHECK(Responds(main));
+}
+
+}  // namespace rotapix::e2e
+
+namespace rotapix::e2e {
+
+// The start-up logo covers the pages, then goes back to its place.
+E2E_SCENARIO(splash) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nIndito kepernyo mutatasa=1\r\nLogo=3\r\n");
+    Process& rotapix = app.Start();
+    HWND main = nullptr;
+    HWND logo = nullptr;
+    const bool shown = WaitUntil(
+        [&] {
+            main = FindTopLevelWindow(rotapix.Id(), kMainWindowClass);
+            logo = main ? FindControl(main, "SourceImageEnView") : nullptr;
+            return logo && IsVisible(logo);
+        },
+        10000, 20);
+    CHECK_MSG(shown, "the logo never showed");
+    if (shown) CHECK_EQ(GetParent(logo), FindControl(main, "opc1"));
+    REQUIRE(main && logo);
+    CHECK_MSG(WaitUntil([&] { return !IsVisible(logo); }, 5000), "the logo stayed");
+    CHECK_EQ(GetParent(logo), FindControl(main, "aop2"));
+    CHECK(IsVisible(main));
+}
+
+}  // namespace rotapix::e2e

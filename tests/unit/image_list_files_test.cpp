@@ -1,20 +1,11 @@
-#include <gtest/gtest.h>
-
-#include "core/listfile/list_writer.h"
-#include "platform/fake/fake_platform.h"
 #include "shell/app_error.h"
-#include "shell/main_window.h"
+#include "window_fixture.h"
 
 namespace rotapix {
 namespace {
 
-class ImageListFilesTest : public testing::Test {
+class ImageListFilesTest : public WindowFixture {
 protected:
-    const std::string folder = "C:\\Rotapix\\";
-    platform::fake::FakePlatform fake;
-    shell::TRotapix1 window{fake.platform};
-
-    std::string& File(const std::string& name) { return fake.files.files[folder + name]; }
     bool Exists(const std::string& name) { return fake.files.files.count(folder + name) != 0; }
 
     static std::string ListOf(const std::vector<std::string>& paths) {

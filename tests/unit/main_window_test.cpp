@@ -1,28 +1,14 @@
-#include <gtest/gtest.h>
-
-#include "companion/hint_form.h"
-#include "platform/fake/fake_platform.h"
 #include "shell/app_error.h"
-#include "shell/main_window.h"
 #include "shell/program_entry.h"
+#include "window_fixture.h"
 
 namespace rotapix {
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public WindowFixture {
 protected:
-    const std::string iniPath = "C:\\Rotapix\\Rotapix.ini";
-    platform::fake::FakePlatform fake;
-    shell::TRotapix1 window{fake.platform};
-    companion::THintForm1 companion;
-
-    void Start(const std::string& ini = {}) {
-        if (!ini.empty()) fake.files.files[iniPath] = ini;
-        window.FormCreate();
-        window.AttachCompanion(companion);
-        window.StartTimer1.Fire();
-    }
-    std::string Ini() { return fake.files.files[iniPath]; }
+    const std::string iniPath = folder + "Rotapix.ini";
+    std::string Ini() { return File("Rotapix.ini"); }
 };
 
 TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
@@ -41,12 +27,12 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
 
 TEST_F(MainWindowTest, StoredLanguageWinsOverTheSystemOne) {
     fake.locale.systemLanguage = 1038;
-    Start("[Beallitasok]\r\nNyelv=2\r\n");
+    Start("Nyelv=2\r\n");
     EXPECT_EQ(window.ActiveLanguage(), core::Language::English);
 }
 
 TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts) {
-    Start("[Beallitasok]\r\nNaplo=1\r\n");
+    Start("Naplo=1\r\n");
     window.WriteLogLine("before");
     auto& url = window.Get<ui::Edit>("Url1");
     url.SetText("http://example.invalid/");
@@ -88,7 +74,7 @@ TEST_F(MainWindowTest, LogLinesOnlyWhileLoggingIsOnNewestFirst) {
 }
 
 TEST_F(MainWindowTest, SecondStartShowsTheHiddenWindow) {
-    Start("[Beallitasok]\r\nNaplo=1\r\nNyelv=1\r\n");
+    Start("Naplo=1\r\nNyelv=1\r\n");
     EXPECT_EQ(window.WMSyscommand(61472), 0u);  // minimise hides
     EXPECT_FALSE(window.Visible());
     EXPECT_FALSE(fake.application.taskbarButton);
@@ -101,7 +87,7 @@ TEST_F(MainWindowTest, SecondStartShowsTheHiddenWindow) {
 }
 
 TEST_F(MainWindowTest, CloseEndsTheProgramOrHidesByOption) {
-    Start("[Beallitasok]\r\nProgram bezaras=1\r\n");
+    Start("Program bezaras=1\r\n");
     EXPECT_EQ(window.WMSyscommand(61536), 0u);
     EXPECT_FALSE(window.Visible());
     EXPECT_FALSE(fake.application.terminated);
@@ -111,7 +97,7 @@ TEST_F(MainWindowTest, CloseEndsTheProgramOrHidesByOption) {
 }
 
 TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
-    Start("[Beallitasok]\r\nNyelv=2\r\n");
+    Start("Nyelv=2\r\n");
     const std::string before = Ini();
     fake.files.readOnly.insert(iniPath);
     try {

@@ -40,9 +40,9 @@ protected:
     }
     void WriteList(int count) { WriteList(std::vector<std::pair<int, int>>(size_t(count), {32, 24})); }
 
-    // The start-up with these settings lines.
+    // The start-up with these settings lines; none: no settings file at all.
     void Start(const std::string& settings = {}) {
-        File("Rotapix.ini") = "[Beallitasok]\r\n" + settings;
+        if (!settings.empty()) File("Rotapix.ini") = "[Beallitasok]\r\n" + settings;
         window.FormCreate();
         window.AttachCompanion(companion);
         window.StartTimer1.Fire();
