@@ -213,8 +213,10 @@ E2E_SCENARIO(splash) {
     CHECK_MSG(shown, "the logo never showed");
     if (shown) CHECK_EQ(GetParent(logo), FindControl(main, "opc1"));
     REQUIRE(main && logo);
-    CHECK_MSG(WaitUntil([&] { return !IsVisible(logo); }, 5000), "the logo stayed");
-    CHECK_EQ(GetParent(logo), FindControl(main, "aop2"));
+    // Hidden first, then moved back to the images page.
+    HWND home = FindControl(main, "aop2");
+    CHECK_MSG(WaitUntil([&] { return !IsVisible(logo) && GetParent(logo) == home; }, 5000),
+              "the logo did not go back to its place");
     CHECK(IsVisible(main));
 }
 
