@@ -1,5 +1,7 @@
 #include "core/date_time.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 namespace rotapix::core {
@@ -13,10 +15,6 @@ std::string Padded(int value, std::size_t width) {
 
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Length of the UTF-8 sequence that this byte starts, clipped to what is left.
@@ -141,10 +139,7 @@ private:
 
     bool Matches(std::string_view literal) const {
         if (literal.empty() || text_.size() - pos_ < literal.size()) return false;
-        for (std::size_t i = 0; i < literal.size(); ++i) {
-            if (AsciiLower(text_[pos_ + i]) != AsciiLower(literal[i])) return false;
-        }
-        return true;
+        return EqualsIgnoringAsciiCase(text_.substr(pos_, literal.size()), literal);
     }
 
     bool TakeIfMatches(std::string_view literal) {

@@ -72,6 +72,11 @@ std::string ToLowerAscii(std::string_view text) {
     return out;
 }
 
+std::string FileNameOf(std::string_view path) {
+    const size_t slash = path.find_last_of("\\/");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());

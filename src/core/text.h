@@ -8,6 +8,8 @@ namespace rotapix::core {
 std::string_view TrimBlanks(std::string_view text);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
+// The last part of a Windows or Unix path: the file name without its folder.
+std::string FileNameOf(std::string_view path);
 
 // UTF-8 inside, UTF-16 at the Win32 boundary and in UTF-16 file formats.
 // Invalid sequences become U+FFFD instead of failing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "ui/picture.h"
@@ -11,5 +12,7 @@ namespace rotapix::library {
 // control needs; the control keeps the file's own size. Throws AppError when
 // the file cannot be read or decoded.
 void LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
+// The same for a file already read; `path` only names it in the error.
+void LoadPicture(ui::Picture& picture, std::string_view bytes, const std::string& path);
 
 }  // namespace rotapix::library

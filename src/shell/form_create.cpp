@@ -8,19 +8,13 @@
 #include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
 #include "shell/main_window.h"
+#include "shell/registry_keys.h"
 
 namespace rotapix::shell {
 namespace {
-constexpr const char* kDesktopKey = "\\Control Panel\\Desktop";
-constexpr const char* kRunKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr int kSplashEndPauseMs = 500;
 // The source view's own place on the images page, to which the splash returns it.
 constexpr ui::Rect kSourceViewHome{794, 320, 90, 91};
-
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 // "-safe" as the first argument: the settings and list files go (the program
@@ -205,7 +199,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
             FelfedAblak(&StartTimer1);
             return;
         }
-        Get<ui::Control>("Label1").SetCaption(FileNameOf(path));
+        Get<ui::Control>("Label1").SetCaption(core::FileNameOf(path));
         library::LoadPicture(TEImage, platform_.files, path);
         iemv1.ListSelect(NextImageIndex);
         iemv1.ListScrollTo(NextImageIndex);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "core/geometry/shortcut.h"
 #include "ui/control.h"
 
 namespace rotapix::ui {
@@ -86,10 +87,9 @@ private:
     core::TimeOfDay time_{0, 5, 0, 0};
 };
 
-// Modifier bits of a shortcut value, above the virtual-key code.
-inline constexpr uint16_t kShortcutShift = 8192;
-inline constexpr uint16_t kShortcutCtrl = 16384;
-inline constexpr uint16_t kShortcutAlt = 32768;
+using core::kShortcutAlt;
+using core::kShortcutCtrl;
+using core::kShortcutShift;
 
 // A field that records a key combination as a shortcut value.
 class HotKeyField : public Control {

@@ -10,17 +10,12 @@
 #include "library/picture_loading.h"
 #include "shell/app_error.h"
 #include "shell/main_window.h"
+#include "shell/registry_keys.h"
 
 namespace rotapix::shell {
 namespace {
-constexpr const char* kDesktopKey = "\\Control Panel\\Desktop";
 constexpr const char* kOurBitmap = "OrvaniWall.bmp";
 constexpr const char* kOldBitmap = "OldWall.bmp";
-
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 std::string TRotapix1::WindowsDir() { return platform_.desktop.WindowsDirectory(); }
@@ -94,11 +89,12 @@ void TRotapix1::ValtClick(ui::Control& sender) {
     auto& currentFile = Get<ui::Edit>("Edit1e");
     Get<ui::Edit>("Edit2e").SetText(currentFile.Text());
     currentFile.SetText(CurrentImagePath);
-    Get<ui::Control>("Label1").SetCaption(FileNameOf(CurrentImagePath));
+    Get<ui::Control>("Label1").SetCaption(core::FileNameOf(CurrentImagePath));
 
-    library::LoadPicture(TEImage, platform_.files, CurrentImagePath);
+    // One read of the file serves the preview and the wallpaper.
     const auto bytes = platform_.files.ReadWholeFile(CurrentImagePath);
     if (!bytes) throw AppError("Unable to read " + CurrentImagePath);
+    library::LoadPicture(TEImage, *bytes, CurrentImagePath);
     const core::MonitorInfo monitor = SelectedMonitor();
     // Styles 0 to 2 keep the image as decoded, so they decode it whole.
     core::imaging::DecodedImage decoded = core::imaging::DecodeImage(

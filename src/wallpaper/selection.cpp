@@ -8,15 +8,11 @@
 #include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
 #include "shell/app_error.h"
+#include "core/text.h"
 #include "shell/main_window.h"
 
 namespace rotapix::shell {
 namespace {
-
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Trims the working set when the step ends, also when it ends in an error.
 class TrimOnExit {
@@ -107,7 +103,7 @@ void TRotapix1::MasikKep1Click(ui::Control& sender) {
     settings_->Write(keys::kOrderPosition, OrderPosition);
 
     const std::string next = iemv1.ListFileName(NextImageIndex);
-    Get<ui::Control>("Label9").SetCaption(FileNameOf(next));
+    Get<ui::Control>("Label9").SetCaption(core::FileNameOf(next));
     iemv1.ListSelect(NextImageIndex);
     iemv1.ListScrollTo(NextImageIndex);
     if (library::JpegFileTest(platform_.files, next)) {

@@ -17,4 +17,8 @@ inline std::string Narrow(std::wstring_view wide) {
     return core::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
 }
 
+// Texts in the system's ANSI code page (profile files, device names).
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);
+
 }  // namespace rotapix::platform::win32

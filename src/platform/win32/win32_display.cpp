@@ -61,11 +61,7 @@ std::string Win32Display::MonitorDisplayName(int index) {
     for (DWORD monitor = 0; DeviceRecord(adapter.deviceName.c_str(), monitor, record); ++monitor)
         monitors.push_back(core::ParseDisplayDeviceRecord(record));
     // The names stay in the system code page until here.
-    std::string name = core::MonitorDisplayName(&adapter, monitors);
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(), length);
-    return Narrow(wide);
+    return AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
 }
 
 core::PixelSize Win32Display::PrimaryScreenSize() {

@@ -38,7 +38,11 @@ core::DateTimeFormats Win32Locale::Formats() {
 
 unsigned short Win32Locale::SystemLanguage() { return ::GetSystemDefaultLangID(); }
 
-std::string Win32Locale::AnsiToUtf8(const std::string& ansi) {
+std::string Win32Locale::AnsiToUtf8(const std::string& ansi) { return win32::AnsiToUtf8(ansi); }
+
+std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) { return win32::Utf8ToAnsi(utf8); }
+
+std::string AnsiToUtf8(std::string_view ansi) {
     if (ansi.empty()) return {};
     const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
@@ -46,7 +50,7 @@ std::string Win32Locale::AnsiToUtf8(const std::string& ansi) {
     return Narrow(wide);
 }
 
-std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) {
+std::string Utf8ToAnsi(std::string_view utf8) {
     if (utf8.empty()) return {};
     const std::wstring wide = Wide(utf8);
     const int length =

@@ -145,11 +145,6 @@ std::wstring CutAtStart(HDC dc, const std::wstring& text, int width) {
     return dots + text.substr(low);
 }
 
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 HWND ThumbnailViewPeer::Canvas::Create(HWND parent, const RECT& bounds) {
@@ -467,7 +462,7 @@ void ThumbnailViewPeer::OnVerticalScroll(WORD request) {
 }
 
 void ThumbnailViewPeer::UpdateText() {
-    const std::wstring text = Wide(FileNameOf(view_.ListFileName(view_.ListSelected())));
+    const std::wstring text = Wide(core::FileNameOf(view_.ListFileName(view_.ListSelected())));
     if (text == text_) return;
     text_ = text;
     ::SetWindowTextW(hwnd_, text_.c_str());
