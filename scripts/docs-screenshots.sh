@@ -6,7 +6,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 bash scripts/setup.sh
 bash scripts/build.sh windows
-bash scripts/e2e.sh build-win page_gallery
+source scripts/machine.sh
+rotapix_pick_windows_build
+bash scripts/e2e.sh "$ROTAPIX_WIN_BUILD" page_gallery
 mkdir -p docs
 for shot in out/screenshots/page_gallery-*.bmp; do
     name="$(basename "$shot" .bmp)"

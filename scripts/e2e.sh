@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end scenarios under Wine against a Windows build:
 #   scripts/e2e.sh BUILD_WIN_DIR [scenario...]
-# BUILD_WIN_DIR holds Rotapix.exe and rotapix-e2e.exe. Needs no display and
+# BUILD_WIN_DIR holds Rotapix.exe and rotapix-e2e.exe of the architecture
+# this machine's Wine runs (scripts/machine.sh). Needs no display and
 # nothing running: starts Xvfb if need be and stops what it started.
 # Screenshots go to out/screenshots/. Exits with the driver's exit code.
 set -uo pipefail
@@ -31,8 +32,8 @@ trap 'exit 130' INT TERM
 rotapix_start_display || exit 1
 rotapix_start_wineserver || exit 1
 
-wine "$BUILD/rotapix-e2e.exe" \
-    --exe "$(winepath -w "$BUILD/Rotapix.exe")" \
-    --screenshots "$(winepath -w "$SHOTS")" \
-    --keys-script "$(winepath -w "$ROOT/scripts/press-keys.sh")" \
+rotapix_wine "$BUILD/rotapix-e2e.exe" \
+    --exe "$(rotapix_winepath "$BUILD/Rotapix.exe")" \
+    --screenshots "$(rotapix_winepath "$SHOTS")" \
+    --keys-script "$(rotapix_winepath "$ROOT/scripts/press-keys.sh")" \
     "$@" </dev/null

@@ -24,9 +24,13 @@ rm -f "$unit_log"
 fuzz_failed=0
 bash scripts/fuzz.sh --replay || fuzz_failed=1
 
+# The scenarios run the build this machine's Wine can start.
+# shellcheck source=scripts/machine.sh
+source scripts/machine.sh
+rotapix_pick_windows_build
 e2e_log="$(mktemp)"
-bash scripts/e2e.sh build-win 2>&1 | tee "$e2e_log"
-bash scripts/e2e-monitors.sh build-win 2>&1 | tee -a "$e2e_log"
+bash scripts/e2e.sh "$ROTAPIX_WIN_BUILD" 2>&1 | tee "$e2e_log"
+bash scripts/e2e-monitors.sh "$ROTAPIX_WIN_BUILD" 2>&1 | tee -a "$e2e_log"
 e2e_runs="$(grep -c '^e2e: [0-9]* passed, [0-9]* failed' "$e2e_log")"
 e2e_passed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\1/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
 e2e_failed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\2/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
@@ -37,6 +41,11 @@ if [ "$e2e_runs" -lt 2 ]; then
     e2e_failed=$(( ${e2e_failed:-0} + 1 ))
 fi
 
+if [ "$ROTAPIX_WIN_ARCH" = i686 ]; then
+    echo "e2e ran on the 32-bit build"
+else
+    echo "e2e ran on the x86-64 build: this machine cannot run 32-bit code"
+fi
 passed=$((unit_total - unit_failed + e2e_passed + 1 - fuzz_failed))
 failed=$((unit_failed + e2e_failed + fuzz_failed))
 echo "$passed passed, $failed failed"

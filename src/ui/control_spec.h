@@ -18,9 +18,9 @@ struct ControlSpec {
     ControlKind kind;
     const char* parent;  // component name of the page/group, or the window's own name
     int x, y, width, height;
-    Texts caption;       // caption of labels, check boxes, groups, buttons, pages
-    Texts tip;           // pop-up tip of buttons (hint of labels)
-    Texts items;         // items of radio groups and drop-down lists
+    Texts caption{};     // caption of labels, check boxes, groups, buttons, pages
+    Texts tip{};         // pop-up tip of buttons (hint of labels)
+    Texts items{};       // items of radio groups and drop-down lists
     int columns = 1;     // radio groups
     int minimum = 0, maximum = 0, step = 0, value = 0;  // spin edits, track bars, progress bars; design index of lists and radio groups
     bool visible = true;

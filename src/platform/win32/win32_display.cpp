@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/win32/proc_address.h"
 #include "platform/win32/wide.h"
 
 namespace rotapix::platform::win32 {
@@ -38,8 +39,8 @@ using IsCompositionEnabledEntry = HRESULT(WINAPI*)(BOOL*);
 Win32Display::Win32Display() {
     dwmapi_ = ::LoadLibraryW(L"dwmapi.dll");
     if (!dwmapi_) return;
-    read_ = reinterpret_cast<ReadParams>(::GetProcAddress(dwmapi_, MAKEINTRESOURCEA(127)));
-    write_ = reinterpret_cast<WriteParams>(::GetProcAddress(dwmapi_, MAKEINTRESOURCEA(131)));
+    read_ = ProcAddress<ReadParams>(dwmapi_, MAKEINTRESOURCEA(127));
+    write_ = ProcAddress<WriteParams>(dwmapi_, MAKEINTRESOURCEA(131));
 }
 
 Win32Display::~Win32Display() {
@@ -83,8 +84,7 @@ bool Win32Display::IsCompositionEnabled() {
     HMODULE library = ::LoadLibraryW(L"dwmapi.dll");
     if (!library) return false;
     BOOL enabled = FALSE;
-    const auto entry =
-        reinterpret_cast<IsCompositionEnabledEntry>(::GetProcAddress(library, "DwmIsCompositionEnabled"));
+    const auto entry = ProcAddress<IsCompositionEnabledEntry>(library, "DwmIsCompositionEnabled");
     const bool ok = entry && SUCCEEDED(entry(&enabled)) && enabled;
     ::FreeLibrary(library);
     return ok;

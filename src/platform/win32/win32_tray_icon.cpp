@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/win32/proc_address.h"
+
 namespace rotapix::platform::win32 {
 namespace {
 
@@ -28,8 +30,8 @@ UINT TaskbarCreatedMessage() {
 // Windows 7 and later tell where the icon is; earlier shells do not.
 using GetRectEntry = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
 GetRectEntry IconRectEntry() {
-    static const auto entry = reinterpret_cast<GetRectEntry>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect")));
+    static const auto entry =
+        ProcAddress<GetRectEntry>(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect");
     return entry;
 }
 

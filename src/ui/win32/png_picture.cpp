@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/win32/proc_address.h"
 #include "platform/win32/wide.h"
 
 namespace rotapix::ui::win32 {
@@ -77,7 +78,7 @@ private:
 
     template <class Entry>
     bool Bind(Entry& entry, const char* name) {
-        entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(::GetProcAddress(module_, name)));
+        entry = platform::win32::ProcAddress<Entry>(module_, name);
         return entry != nullptr;
     }
 
