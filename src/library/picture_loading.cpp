@@ -1,13 +1,13 @@
 #include "library/picture_loading.h"
 
 #include "core/imaging/decode.h"
-#include "shell/app_error.h"
+#include "core/app_error.h"
 
 namespace rotapix::library {
 
 void LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
     const auto bytes = files.ReadWholeFile(path);
-    if (!bytes) throw shell::AppError("Unable to read " + path);
+    if (!bytes) throw core::AppError("Unable to read " + path);
     LoadPicture(picture, *bytes, path);
 }
 
@@ -18,7 +18,7 @@ void LoadPicture(ui::Picture& picture, std::string_view bytes, const std::string
         core::imaging::DecodedImage decoded = core::imaging::DecodeImage(bytes, options);
         picture.SetPicture(std::move(decoded.image), decoded.source_size);
     } catch (const core::imaging::ImageError& error) {
-        throw shell::AppError(path + ": " + error.what());
+        throw core::AppError(path + ": " + error.what());
     }
 }
 

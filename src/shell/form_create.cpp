@@ -8,7 +8,10 @@
 #include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
 #include "shell/main_window.h"
-#include "shell/registry_keys.h"
+#include "shell/base/registry_keys.h"
+#include "ui/choice_controls.h"
+#include "ui/picture.h"
+#include "ui/thumbnail_view.h"
 
 namespace rotapix::shell {
 namespace {
@@ -35,6 +38,8 @@ void TRotapix1::SafeStart() {
 
 void TRotapix1::ShowSplash() {
     auto& logos = Get<ui::ComboBox>("cblogo1");
+    auto& opc1 = Get<ui::PageControl>("opc1");
+    auto& SourceImageEnView = Get<ui::Picture>("SourceImageEnView");
     opc1.SetTabHeight(0);
     SourceImageEnView.SetParent(&opc1);
     SourceImageEnView.SetBounds({0, 0, opc1.Bounds().width, opc1.Bounds().height});
@@ -47,8 +52,9 @@ void TRotapix1::ShowSplash() {
 }
 
 void TRotapix1::EndSplash() {
+    auto& SourceImageEnView = Get<ui::Picture>("SourceImageEnView");
     platform_.clock.Pause(kSplashEndPauseMs);
-    opc1.SetTabHeight(ui::PageControl::kTabHeight);
+    Get<ui::PageControl>("opc1").SetTabHeight(ui::PageControl::kTabHeight);
     SourceImageEnView.SetVisible(false);
     SourceImageEnView.ClearPicture();
     SourceImageEnView.SetStretch(false);
@@ -59,17 +65,17 @@ void TRotapix1::EndSplash() {
 // The monitor's size only: the window is placed as if the monitor began at
 // the screen's origin.
 void TRotapix1::CentreOnSelectedMonitor() {
-    const core::MonitorInfo monitor = SelectedMonitor();
+    const core::MonitorInfo monitor = monitors.SelectedMonitor();
     const core::ScreenPoint place = core::CentreOnMonitor(monitor.width, monitor.height, kClientWidth, kClientHeight);
     SetBounds({place.x, place.y, kClientWidth, kClientHeight});
 }
 
 void TRotapix1::RestoreOptions() {
     const auto check = [this](const char* name, const BoolKey& key) {
-        Get<ui::CheckBox>(name).SetChecked(settings_->Read(key));
+        Get<ui::CheckBox>(name).SetChecked(settings_.Read(key));
     };
-    org1.SetItemIndex(settings_->Read(keys::kEffect));
-    Get<ui::RadioGroup>("org5").SetItemIndex(settings_->Read(keys::kTrayDoubleClick));
+    Get<ui::RadioGroup>("org1").SetItemIndex(settings_.Read(keys::kEffect));
+    Get<ui::RadioGroup>("org5").SetItemIndex(settings_.Read(keys::kTrayDoubleClick));
     check("ocb2", keys::kShowMainWindow);
     check("ocb3", keys::kTimerAtStart);
     check("ocb4", keys::kChangeAtStart);
@@ -78,9 +84,9 @@ void TRotapix1::RestoreOptions() {
     check("ocb7", keys::kUpdateAtStart);
     if (Get<ui::CheckBox>("ocb18").Checked()) Get<ui::CheckBox>("ocb7").SetChecked(true);
     check("ocb8", keys::kProgramPause);
-    Get<ui::SpinEdit>("sp3").SetValue(settings_->ReadInteger(keys::kProgramCheckInterval.name,
+    Get<ui::SpinEdit>("sp3").SetValue(settings_.ReadInteger(keys::kProgramCheckInterval.name,
                                                              Get<ui::SpinEdit>("sp3").Value()));
-    Get<ui::SpinEdit>("sp2").SetValue(settings_->ReadInteger(keys::kResourceInterval.name,
+    Get<ui::SpinEdit>("sp2").SetValue(settings_.ReadInteger(keys::kResourceInterval.name,
                                                              Get<ui::SpinEdit>("sp2").Value()));
     check("ocb9", keys::kResourcePanel);
     check("ocb10", keys::kHintsOff);
@@ -89,14 +95,15 @@ void TRotapix1::RestoreOptions() {
     check("ocb14", keys::kCloseToTray);
     // The monitor-power rule needs notifications that Windows XP lacks.
     auto& monitorOff = Get<ui::CheckBox>("ocb15");
-    monitorOff.SetChecked(settings_->Read(keys::kMonitorOffPause) && platform_.display.IsVistaOrLater());
+    monitorOff.SetChecked(settings_.Read(keys::kMonitorOffPause) && platform_.display.IsVistaOrLater());
     monitorOff.SetVisible(platform_.display.IsVistaOrLater());
     check("ocb16", keys::kFolderWatching);
     check("ocb17", keys::kEventLogging);
     check("ocb19", keys::kKeepTaskbarButton);
     // The window colour follows the image only where desktop composition runs.
-    ocb20.SetChecked(settings_->Read(keys::kAeroColour) && platform_.display.IsCompositionEnabled());
-    ocb20.SetVisible(platform_.display.IsVistaOrLater());
+    auto& aeroColour = Get<ui::CheckBox>("ocb20");
+    aeroColour.SetChecked(settings_.Read(keys::kAeroColour) && platform_.display.IsCompositionEnabled());
+    aeroColour.SetVisible(platform_.display.IsVistaOrLater());
 }
 
 // The creation step: everything that needs no visible window, before the
@@ -105,75 +112,85 @@ void TRotapix1::RestoreOptions() {
 // again); restoring a check box runs nothing.
 void TRotapix1::FormCreate() {
     SafeStart();
-    ido2.SetCaption("");
-    settings_ = std::make_unique<Settings>(platform_.files, platform_.locale, ProgramFile("Rotapix.ini"));
+    Get<ui::Control>("ido2").SetCaption("");
     platform_.application.RemoveRestoreAndMinimize();
 
-    Get<ui::ComboBox>("cblogo1").SetItemIndex(settings_->Read(keys::kLogo));
-    Get<ui::CheckBox>("ocb12").SetChecked(settings_->Read(keys::kSplash));
+    Get<ui::ComboBox>("cblogo1").SetItemIndex(settings_.Read(keys::kLogo));
+    Get<ui::CheckBox>("ocb12").SetChecked(settings_.Read(keys::kSplash));
     if (Get<ui::CheckBox>("ocb12").Checked()) ShowSplash();
-    Get<ui::ComboBox>("cbs1").SetItemIndex(settings_->Read(keys::kTheme));
+    Get<ui::ComboBox>("cbs1").SetItemIndex(settings_.Read(keys::kTheme));
     ApplyTheme(*this);
 
     const std::string caption = CatalogueText("IDS_1") + " " + platform_.program.FileVersion();
     SetCaption(caption);
     Get<ui::Edit>("Edit1").SetText(platform_.program.FileVersion());
-
-    // A stored duration of zero would never count down: the design value
-    // stands instead.
-    const core::TimeOfDay duration = settings_->ReadTime(keys::kInterval.name, TimeP1.Time());
-    if (duration.hour * 3600 + duration.minute * 60 + duration.second > 0) TimeP1.SetTime(duration);
-    lastDuration_ = TimeP1.Time();
-    RemainingMs = DurationMs();
+    countdown.RestoreDuration();
 
     RestoreOptions();
-    logmemo1.Clear();
+    Get<ui::Memo>("logmemo1").Clear();
     LoadProgramList();
-    org2.SetItemIndex(settings_->Read(keys::kPlacement));
-    org3.SetItemIndex(settings_->Read(keys::kFilter));
+    Get<ui::RadioGroup>("org2").SetItemIndex(settings_.Read(keys::kPlacement));
+    Get<ui::RadioGroup>("org3").SetItemIndex(settings_.Read(keys::kFilter));
     Get<ui::SpinEdit>("spfade").SetValue(
-        settings_->ReadInteger(keys::kCompanionFadeSpeed.name, Get<ui::SpinEdit>("spfade").Value()));
-    Get<ui::ComboBox>("cbpr1").SetItemIndex(settings_->ReadInteger(keys::kPriority.name,
-                                                                    Get<ui::ComboBox>("cbpr1").ItemIndex()));
+        settings_.ReadInteger(keys::kCompanionFadeSpeed.name, Get<ui::SpinEdit>("spfade").Value()));
+    Get<ui::ComboBox>("cbpr1").SetItemIndex(settings_.ReadInteger(keys::kPriority.name,
+                                                                   Get<ui::ComboBox>("cbpr1").ItemIndex()));
     ApplyPriority();
 
-    HotKey1.SetShortcut(static_cast<uint16_t>(settings_->ReadInteger(keys::kHotKeyValue.name, HotKey1.Shortcut())));
-    if (settings_->Read(keys::kHotKeyRegistered) == 1) hotkeybutton1Click(*this);
+    auto& hotKey = Get<ui::HotKeyField>("HotKey1");
+    hotKey.SetShortcut(static_cast<uint16_t>(settings_.ReadInteger(keys::kHotKeyValue.name, hotKey.Shortcut())));
+    if (settings_.Read(keys::kHotKeyRegistered) == 1) trayAndHotkey.hotkeybutton1Click(*this);
 
-    const auto hive = platform::Hive::CurrentUser;
-    Get<ui::Edit>("Edit1b").SetText(platform_.registry.ReadString(hive, kDesktopKey, "Wallpaper").value_or(""));
-    Get<ui::Edit>("Edit2b").SetText(platform_.registry.ReadString(hive, kDesktopKey, "PrevWallpaper").value_or(""));
-    Get<ui::CheckBox>("ocb1").SetChecked(!platform_.registry.ReadString(hive, kRunKey, "Orvani").value_or("").empty());
+    renderer.ShowDesktopValues();
+    const auto autostart = platform_.registry.ReadString(platform::Hive::CurrentUser, kRunKey, "Orvani");
+    Get<ui::CheckBox>("ocb1").SetChecked(!autostart.value_or("").empty());
 
-    FelbontasFrissitesClick(*this);
-    org4.SetItemIndex(settings_->Read(keys::kMonitor));
+    monitors.FelbontasFrissitesClick(*this);
+    Get<ui::RadioGroup>("org4").SetItemIndex(settings_.Read(keys::kMonitor));
 
     LoadImageListAtStart();
-    if (NextImageIndex != -1) LoadFolderTable();
-    pb1.SetValueText("");
+    if (selection.NextImageIndex() != -1) LoadFolderTable();
+    Get<ui::ProgressBar>("pb1").SetValueText("");
     ArmCompanionTimers();
     CentreOnSelectedMonitor();
     if (Get<ui::CheckBox>("ocb15").Checked()) WatchMonitorPower();
-    StartTimer1.SetEnabled(true);
+    StartTimer1_.SetEnabled(true);
+}
+
+// The stored play order, the list and the stored positions.
+void TRotapix1::LoadImageListAtStart() {
+    selection.Reset();
+    selection.RestoreRandomOrder(imageList.ReadPlayOrder());
+    if (imageList.LoadListFile()) {
+        const int current = settings_.Read(keys::kCurrentImage);
+        selection.RestoreAtStart(*this, current, settings_.Read(keys::kOrderPosition));
+        const int previous = settings_.Read(keys::kPreviousImage);
+        renderer.ShowAppliedImages(current, imageList.FileName(current), previous, imageList.FileName(previous));
+        selection.AddToHistory(current);
+    }
+    Get<ui::ProgressBar>("pb1").SetValueText("");
+    if (selection.NextImageIndex() == -1) Get<ui::CheckBox>("ocb4").SetChecked(false);
 }
 
 // Runs once from the message loop, when both windows exist.
 void TRotapix1::StartTimer1Timer(ui::Control&) {
-    StartTimer1.SetEnabled(false);
-    if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) IdozitoClick(StartTimer1);
+    StartTimer1_.SetEnabled(false);
+    auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
+    if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) countdown.IdozitoClick(StartTimer1_);
     StartPauseAndResourceTimers();
 
     const unsigned short system = platform_.locale.SystemLanguage();
-    const int language = settings_->ReadInteger(keys::kLanguage, core::DefaultLanguageNumber(system));
-    cbnyelv1.SetItemIndex(language - 1);
-    cbnyelv1Change(StartTimer1);
+    const int language = settings_.ReadInteger(keys::kLanguage, core::DefaultLanguageNumber(system));
+    auto& languages = Get<ui::ComboBox>("cbnyelv1");
+    languages.SetItemIndex(language - 1);
+    cbnyelv1Change(StartTimer1_);
 
     CentreOnSelectedMonitor();
     const bool splash = Get<ui::CheckBox>("ocb12").Checked();
     if (splash)
-        FelfedAblak(&StartTimer1);
+        FelfedAblak(&StartTimer1_);
     else
-        ElrejtAblak(&StartTimer1);
+        ElrejtAblak(&StartTimer1_);
     // This decides; the step before only wrote its log line.
     SetVisible(Get<ui::CheckBox>("ocb2").Checked());
     if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
@@ -186,29 +203,27 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         platform_.application.ShowTaskbarButton(true);
         platform_.application.BringToForeground();
     } else {
-        int current = settings_->Read(keys::kCurrentImage);
+        int current = settings_.Read(keys::kCurrentImage);
         if (current > iemv1.ListCount() - 1) current = 0;
         const std::string path = iemv1.ListFileName(current);
         if (!library::JpegFileTest(platform_.files, path)) {
             platform_.dialogs.ShowMessage(CatalogueText("IDS_25") + "\n" + path, "Rotapix", platform::MessageIcon::None,
                                           platform::MessageButtons::Ok);
-            if (current >= 0 && current < iemv1.ListCount()) {
-                iemv1.ListSelect(current);
-                RemoveImage1Click(StartTimer1);
-            }
-            FelfedAblak(&StartTimer1);
+            imageList.RemoveAt(current, StartTimer1_);
+            FelfedAblak(&StartTimer1_);
             return;
         }
         Get<ui::Control>("Label1").SetCaption(core::FileNameOf(path));
-        library::LoadPicture(TEImage, platform_.files, path);
-        iemv1.ListSelect(NextImageIndex);
-        iemv1.ListScrollTo(NextImageIndex);
-        if (ocb4.Checked()) {
-            ValtKovetkezo1Click(StartTimer1);
-            if (!Get<ui::CheckBox>("ocb3").Checked()) IdozitoStopClick(StartTimer1);
-            LoadCompanionPreview(iemv1.ListFileName(NextImageIndex));
+        library::LoadPicture(Get<ui::Picture>("TEImage"), platform_.files, path);
+        const int next = selection.NextImageIndex();
+        iemv1.ListSelect(next);
+        iemv1.ListScrollTo(next);
+        if (Get<ui::CheckBox>("ocb4").Checked()) {
+            countdown.ValtKovetkezo1Click(StartTimer1_);
+            if (!Get<ui::CheckBox>("ocb3").Checked()) countdown.IdozitoStopClick(StartTimer1_);
+            LoadCompanionPreview(imageList.FileName(selection.NextImageIndex()));
         }
-        SelectThumbnail(NextImageIndex);
+        SelectThumbnail(selection.NextImageIndex());
         ShowCompanionSoon();
     }
     if (platform_.display.IsVistaOrLater()) ActivateTaskbarIntegration();

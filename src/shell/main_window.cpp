@@ -1,47 +1,39 @@
 #include "shell/main_window.h"
 
 #include "companion/hint_form.h"
+#include "library/picture_loading.h"
 #include "shell/main_window_map.h"
+#include "ui/picture.h"
 
 namespace rotapix::shell {
 
 TRotapix1::TRotapix1(platform::Platform& platform)
     : ui::Form("Rotapix1", kClientWidth, kClientHeight, MainWindowControls()),
-      opc1(Get<ui::PageControl>("opc1")),
-      ocb17(Get<ui::CheckBox>("ocb17")),
-      cbnyelv1(Get<ui::ComboBox>("cbnyelv1")),
-      logmemo1(Get<ui::Memo>("logmemo1")),
-      StartTimer1(Add<ui::Timer>("StartTimer1", 200)),
-      iemv1(Get<ui::ThumbnailView>("iemv1")),
-      pb1(Get<ui::ProgressBar>("pb1")),
-      Label5(Get<ui::Control>("Label5")),
-      ocb4(Get<ui::CheckBox>("ocb4")),
-      org1(Get<ui::RadioGroup>("org1")),
-      org2(Get<ui::RadioGroup>("org2")),
-      org3(Get<ui::RadioGroup>("org3")),
-      org4(Get<ui::RadioGroup>("org4")),
-      ocb19(Get<ui::CheckBox>("ocb19")),
-      ocb20(Get<ui::CheckBox>("ocb20")),
-      TEImage(Get<ui::Picture>("TEImage")),
-      KovImage1(Get<ui::Picture>("KovImage1")),
-      ocb6(Get<ui::CheckBox>("ocb6")),
-      Timer1(Add<ui::Timer>("Timer1", 1000)),
-      TimeP1(Get<ui::TimePicker>("TimeP1")),
-      timepb1(Get<ui::ProgressBar>("timepb1")),
-      globalpb1(Get<ui::ProgressBar>("globalpb1")),
-      ido2(Get<ui::Control>("ido2")),
-      Elozo1(Get<ui::Button>("Elozo1")),
-      hotkeybutton1(Get<ui::Button>("hotkeybutton1")),
-      HotKey1(Get<ui::HotKeyField>("HotKey1")),
-      SourceImageEnView(Get<ui::Picture>("SourceImageEnView")),
-      TrayIcon1(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
-      ApplicationEvents1(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
-      platform_(platform) {
+      platform_(platform),
+      settings_(platform.files, platform.locale, platform.program.ExecutableFolder() + "Rotapix.ini"),
+      StartTimer1_(Add<ui::Timer>("StartTimer1", 200)),
+      Timer1_(Add<ui::Timer>("Timer1", 1000)),
+      TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
+      ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
+      eventLog(*this, settings_, platform.clock, platform.locale),
+      imageList(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
+                platform.program.ExecutableFolder(), eventLog, language_),
+      countdown(*this, settings_, eventLog, language_),
+      monitors(*this, platform.display, settings_, eventLog),
+      selection(*this, imageList, platform.files, platform.clock, platform.dialogs, platform.workingSet, settings_,
+                eventLog, language_),
+      renderer(*this, monitors,
+               wallpaper::RendererServices{platform.files, platform.desktop, platform.registry, platform.dialogs,
+                                           platform.overlay, platform.tray, platform.workingSet, platform.application},
+               settings_, eventLog, language_),
+      changeStep(*this, countdown, selection, imageList, renderer, platform.files, settings_, eventLog, language_),
+      trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_) {
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
     for (const char* field : {"Edit1", "Edit2"}) Get<ui::Edit>(field).SetEnabled(false);
-    opc1.SetActiveIndex(2);  // the images page
+    Get<ui::PageControl>("opc1").SetActiveIndex(2);  // the images page
     WireHandlers();
+    WirePartEvents();
 }
 
 TRotapix1::~TRotapix1() {
@@ -49,51 +41,109 @@ TRotapix1::~TRotapix1() {
     platform_.application.onTaskbarCommand = nullptr;
 }
 
-void TRotapix1::AttachTrayHandlers(bool attach) {
-    auto& tray = platform_.tray;
-    tray.onClick = attach ? std::function<void()>([this] { TrayIcon1Click(); }) : nullptr;
-    tray.onDoubleClick = attach ? std::function<void()>([this] { TrayIcon1DblClick(); }) : nullptr;
-    tray.onMouseEnter = attach ? std::function<void()>([this] { ShowCompanionSoon(); }) : nullptr;
-    tray.onMouseExit = attach ? std::function<void()>([this] { CancelCompanionShow(); }) : nullptr;
-}
-
-void TRotapix1::WireHandlers() {
-    StartTimer1.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
-    cbnyelv1.onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
-    ocb17.onClick = [this](ui::Control& sender) { ocb17Click(sender); };
-    Get<ui::Button>("Mentes").onClick = [this](ui::Control& sender) { MentesClick(sender); };
-    Get<ui::Button>("MasikKep1").onClick = [this](ui::Control& sender) { Kovetkezo1(sender); };
-    Elozo1.onClick = [this](ui::Control& sender) { Elozo1Click(sender); };
-    Get<ui::Button>("EzlegyenaKovetkezo").onClick = [this](ui::Control& sender) { EzlegyenaKovetkezoClick(sender); };
-    Get<ui::Button>("Label3").onClick = [this](ui::Control& sender) { EzlegyenaKovetkezoClick(sender); };
-    Get<ui::Button>("ValtKovetkezo1").onClick = [this](ui::Control& sender) { ValtKovetkezo1Click(sender); };
-    Get<ui::Button>("Idozito").onClick = [this](ui::Control& sender) { IdozitoClick(sender); };
-    Get<ui::Button>("IdozitoStop").onClick = [this](ui::Control& sender) { IdozitoStopClick(sender); };
-    TimeP1.onChange = [this](ui::Control& sender) { TimeP1Change(sender); };
-    Timer1.onTimer = [this](ui::Control& sender) { Timer1Timer(sender); };
-    iemv1.onBeforeImageDraw = [this](int position) { iemv1BeforeImageDraw(position); };
-    Get<ui::RadioGroup>("org5").onClick = [this](ui::Control& sender) { org5Click(sender); };
-    Get<ui::CheckBox>("ocb14").onClick = [this](ui::Control& sender) { ocb14Click(sender); };
-    ocb19.onClick = [this](ui::Control& sender) { ocb19Click(sender); };
-    hotkeybutton1.onClick = [this](ui::Control& sender) { hotkeybutton1Click(sender); };
-    hotkeybutton1.SetPicture("HOTK1");
-    Get<ui::Page>("aop1").onHide = [this](ui::Control& sender) { aop1Hide(sender); };
-    platform_.application.onTaskbarCommand = [this](unsigned command) { ApplicationEvents1Message(command); };
-    AttachTrayHandlers(true);
-    org1.onClick = [this](ui::Control& sender) { org1Click(sender); };
-    org2.onClick = [this](ui::Control& sender) { org2Click(sender); };
-    org3.onClick = [this](ui::Control& sender) { org3Click(sender); };
-    org4.onClick = [this](ui::Control& sender) { org4Click(sender); };
-    ocb20.onClick = [this](ui::Control& sender) { ocb20Click(sender); };
-    Get<ui::Button>("FelbontasFrissites").onClick = [this](ui::Control& sender) { FelbontasFrissitesClick(sender); };
+void TRotapix1::AttachCompanion(companion::THintForm1& companion) {
+    companion_ = &companion;
+    trayAndHotkey.AttachCompanion(companion);
 }
 
 std::string TRotapix1::ProgramFile(const std::string& name) const {
     return platform_.program.ExecutableFolder() + name;
 }
 
-std::string TRotapix1::CatalogueText(std::string_view identifier) const {
-    return core::CatalogueText(identifier, language_);
+void TRotapix1::AttachTrayHandlers(bool attach) {
+    auto& tray = platform_.tray;
+    tray.onClick = attach ? std::function<void()>([this] { trayAndHotkey.TrayIcon1Click(); }) : nullptr;
+    tray.onDoubleClick = attach ? std::function<void()>([this] { trayAndHotkey.TrayIcon1DblClick(); }) : nullptr;
+    tray.onMouseEnter = attach ? std::function<void()>([this] { ShowCompanionSoon(); }) : nullptr;
+    tray.onMouseExit = attach ? std::function<void()>([this] { CancelCompanionShow(); }) : nullptr;
 }
+
+// Control events to the handlers that own them.
+void TRotapix1::WireHandlers() {
+    const auto bind = [](auto& part, auto handler) {
+        return [&part, handler](ui::Control& sender) { (part.*handler)(sender); };
+    };
+    StartTimer1_.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
+    Get<ui::ComboBox>("cbnyelv1").onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
+    Get<ui::Page>("aop1").onHide = [this](ui::Control& sender) { aop1Hide(sender); };
+    platform_.application.onTaskbarCommand = [this](unsigned command) { ApplicationEvents1Message(command); };
+    AttachTrayHandlers(true);
+
+    Get<ui::CheckBox>("ocb17").onClick = bind(eventLog, &EventLog::ocb17Click);
+
+    Get<ui::Button>("Mentes").onClick = bind(imageList, &library::ImageList::MentesClick);
+    Get<ui::ThumbnailView>("iemv1").onBeforeImageDraw = [this](int position) {
+        imageList.iemv1BeforeImageDraw(position);
+    };
+
+    Get<ui::Button>("MasikKep1").onClick = bind(selection, &wallpaper::Selection::Kovetkezo1);
+    Get<ui::Button>("Elozo1").onClick = bind(selection, &wallpaper::Selection::Elozo1Click);
+    Get<ui::Button>("EzlegyenaKovetkezo").onClick = bind(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+    Get<ui::Button>("Label3").onClick = bind(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+
+    Get<ui::Button>("ValtKovetkezo1").onClick = bind(countdown, &wallpaper::Countdown::ValtKovetkezo1Click);
+    Get<ui::Button>("Idozito").onClick = bind(countdown, &wallpaper::Countdown::IdozitoClick);
+    Get<ui::Button>("IdozitoStop").onClick = bind(countdown, &wallpaper::Countdown::IdozitoStopClick);
+    Get<ui::TimePicker>("TimeP1").onChange = bind(countdown, &wallpaper::Countdown::TimeP1Change);
+    Timer1_.onTimer = bind(countdown, &wallpaper::Countdown::Timer1Timer);
+
+    Get<ui::RadioGroup>("org1").onClick = bind(renderer, &wallpaper::Renderer::org1Click);
+    Get<ui::RadioGroup>("org2").onClick = bind(renderer, &wallpaper::Renderer::org2Click);
+    Get<ui::RadioGroup>("org3").onClick = bind(renderer, &wallpaper::Renderer::org3Click);
+
+    Get<ui::RadioGroup>("org4").onClick = bind(monitors, &wallpaper::Monitors::org4Click);
+    Get<ui::CheckBox>("ocb20").onClick = bind(monitors, &wallpaper::Monitors::ocb20Click);
+    Get<ui::Button>("FelbontasFrissites").onClick = bind(monitors, &wallpaper::Monitors::FelbontasFrissitesClick);
+
+    Get<ui::RadioGroup>("org5").onClick = bind(trayAndHotkey, &TrayAndHotkey::org5Click);
+    Get<ui::CheckBox>("ocb14").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb14Click);
+    Get<ui::CheckBox>("ocb19").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb19Click);
+    Get<ui::Button>("hotkeybutton1").onClick = bind(trayAndHotkey, &TrayAndHotkey::hotkeybutton1Click);
+}
+
+// The parts' events to the parts, windows and services that follow them.
+void TRotapix1::WirePartEvents() {
+    countdown.onTimeUp = [this](ui::Control& sender) { changeStep.Run(sender); };
+    countdown.onStarted = [this](int maximumSeconds) {
+        ShowTaskbarProgress(maximumSeconds, maximumSeconds);
+        if (companion_) companion_->Get<ui::ProgressBar>("timepb1").SetMaximum(maximumSeconds);
+    };
+    countdown.onStopped = [this] { ShowCompanionCountdown(0, "00:00:00"); };
+    countdown.onRemainingShown = [this](int maximumSeconds, int seconds, const std::string& text) {
+        ShowTaskbarProgress(maximumSeconds, seconds);
+        ShowCompanionCountdown(seconds, text);
+        if (companion_ && companion_->Visible()) ShowMemoryInCompanionCaption();
+    };
+
+    selection.onNothingToChoose = [this] { countdown.Halt(); };
+    selection.onNextImageChosen = [this](const std::string&) { RefreshTaskbarPreview(); };
+    selection.onCompanionPreview = [this](const std::string& path) { LoadCompanionPreview(path); };
+    selection.onCompanionPreviousEnabled = [this](bool enabled) {
+        if (companion_) companion_->Get<ui::Button>("Elozo1").SetEnabled(enabled);
+    };
+    changeStep.onCompanionPreview = [this](const std::string& path) { LoadCompanionPreview(path); };
+
+    renderer.onChangeStarting = [this] { PauseFullScreenWatch(); };
+    renderer.onOverlayShown = [this] { FocusCompanion(); };
+    renderer.onChangeFinished = [this] { ResumeFullScreenWatch(); };
+
+    trayAndHotkey.onShowCompanion = [this] { ShowCompanionNow(); };
+    trayAndHotkey.onChangeAtNextTick = [this] { countdown.ChangeAtNextTick(); };
+    trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
+    trayAndHotkey.onHotkey = [this] { Get<ui::Button>("ValtKovetkezo1").Click(); };
+}
+
+void TRotapix1::LoadCompanionPreview(const std::string& path) {
+    if (companion_) library::LoadPicture(companion_->Get<ui::Picture>("KovImage1"), platform_.files, path);
+}
+
+void TRotapix1::ShowCompanionCountdown(int seconds, const std::string& text) {
+    if (!companion_) return;
+    auto& bar = companion_->Get<ui::ProgressBar>("timepb1");
+    bar.SetPosition(seconds);
+    bar.SetValueText(text);
+}
+
+void TRotapix1::aop1Hide(ui::Control&) { Get<ui::ProgressBar>("pb2").SetPosition(0); }
 
 }  // namespace rotapix::shell

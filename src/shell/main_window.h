@@ -1,24 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/catalogue.h"
-#include "core/geometry/anchor.h"
-#include "core/geometry/monitors.h"
-#include "core/imaging/average_colour.h"
-#include "core/imaging/image.h"
-#include "core/transitions/random.h"
+#include "library/image_list.h"
 #include "platform/platform.h"
-#include "shell/settings.h"
-#include "ui/choice_controls.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/tray_and_hotkey.h"
+#include "shell/base/ui_language.h"
 #include "ui/form.h"
-#include "ui/page_control.h"
-#include "ui/picture.h"
-#include "ui/text_controls.h"
-#include "ui/thumbnail_view.h"
 #include "ui/timer.h"
-#include "ui/value_controls.h"
+#include "wallpaper/change_step.h"
+#include "wallpaper/countdown.h"
+#include "wallpaper/monitors.h"
+#include "wallpaper/renderer.h"
+#include "wallpaper/selection.h"
 
 namespace rotapix::companion {
 class THintForm1;
@@ -29,9 +26,10 @@ namespace rotapix::shell {
 // Window message a second start posts to the running instance.
 inline constexpr unsigned kRestoreRequestMessage = 27238;
 
-// The main window `Rotapix1`: owns every control, the settings object and
-// the timers. Handlers keep their component-and-event names and live in the
-// folder of their subsystem.
+// The main window `Rotapix1`: owns the controls and the parts, runs the
+// creation and start-up sequences and the window's own commands (showing,
+// hiding, language), and wires control events to the parts' handlers and
+// the parts' events to each other. It keeps no state of a subsystem.
 class TRotapix1 : public ui::Form {
 public:
     static constexpr const char* kClassName = "TRotapix1";
@@ -42,22 +40,19 @@ public:
     ~TRotapix1() override;
 
     // The companion window exists only after the creation step.
-    void AttachCompanion(companion::THintForm1& companion) { companion_ = &companion; }
+    void AttachCompanion(companion::THintForm1& companion);
 
     platform::Platform& Services() { return platform_; }
-    Settings& Ini() { return *settings_; }
-    core::Language ActiveLanguage() const { return language_; }
-    std::string CatalogueText(std::string_view identifier) const;
+    Settings& Ini() { return settings_; }
+    core::Language ActiveLanguage() const { return language_.Current(); }
+    std::string CatalogueText(std::string_view identifier) const { return language_.CatalogueText(identifier); }
 
     // Start-up: the creation step runs before the message loop, the start
     // timer once from it.
     void FormCreate();
     void StartTimer1Timer(ui::Control& sender);
 
-    // Language and event log.
     void cbnyelv1Change(ui::Control& sender);
-    void ocb17Click(ui::Control& sender);
-    void WriteLogLine(const std::string& body);
     void ActivateLanguage(core::Language language);
 
     // Showing and hiding; `sender` null means no sender.
@@ -68,125 +63,47 @@ public:
     unsigned WMSyscommand(unsigned command);
     // A minimise or restore command for the taskbar button's window.
     void ApplicationEvents1Message(unsigned command);
-
-    // The tray icon and the global hotkey.
-    void TrayIcon1Click();
-    void TrayIcon1DblClick();
-    void org5Click(ui::Control& sender);
-    void ocb14Click(ui::Control& sender);
-    void ocb19Click(ui::Control& sender);
-    void hotkeybutton1Click(ui::Control& sender);
-    void WMHotKey(int id);
+    void WMHotKey(int id) { trayAndHotkey.WMHotKey(id); }
     void aop1Hide(ui::Control& sender);
-    // Where the companion window's bottom-right corner goes.
-    core::ScreenPoint CompanionAnchor() const { return companionAnchor_; }
 
-    // Rendering and applying the wallpaper.
-    void ValtClick(ui::Control& sender);
-    void AtrajzolasClick(ui::Control& sender);
-    // The Windows directory with "\" appended; empty when the system cannot tell.
-    std::string WindowsDir();
-    void org1Click(ui::Control& sender);
-    void org2Click(ui::Control& sender);
-    void org3Click(ui::Control& sender);
+private:
+    // Declared first: the parts below look these up when they are made.
+    platform::Platform& platform_;
+    Settings settings_;
+    UiLanguage language_;
+    ui::Timer& StartTimer1_;
+    ui::Timer& Timer1_;
+    ui::Control& TrayIcon1_;
+    ui::Control& ApplicationEvents1_;
 
-    // Monitors and the Aero colour.
-    void FelbontasFrissitesClick(ui::Control& sender);
-    void org4Click(ui::Control& sender);
-    void ocb20Click(ui::Control& sender);
-    void ApplyAeroColour(core::imaging::Rgb colour, bool writeLog);
-
-    // Choosing the next image.
-    void MasikKep1Click(ui::Control& sender);
-    void Kovetkezo1(ui::Control& sender);
-    void Elozo1Click(ui::Control& sender);
-    void EzlegyenaKovetkezoClick(ui::Control& sender);
-    void ValtKovetkezo1Click(ui::Control& sender);
-    // A new random order of all positions, saved to "listakep.bin".
-    void Shuffle();
-
-    // The change countdown.
-    void IdozitoClick(ui::Control& sender);
-    void IdozitoStopClick(ui::Control& sender);
-    void TimeP1Change(ui::Control& sender);
-    void Timer1Timer(ui::Control& sender);
-    // The duration set in the picker, in milliseconds.
-    int32_t DurationMs() const;
-
-    // The image list and its files.
-    void RemoveImage1Click(ui::Control& sender);
-    void iemv1BeforeImageDraw(int position);
-    void MentesClick(ui::Control& sender);
-    void LoadImageListAtStart();
-    // A file next to the executable.
-    std::string ProgramFile(const std::string& name) const;
-
-    ui::PageControl& opc1;
-    ui::CheckBox& ocb17;
-    ui::ComboBox& cbnyelv1;
-    ui::Memo& logmemo1;
-    ui::Timer& StartTimer1;
-    ui::ThumbnailView& iemv1;
-    ui::ProgressBar& pb1;
-    ui::Control& Label5;
-    ui::CheckBox& ocb4;
-    ui::RadioGroup& org1;
-    ui::RadioGroup& org2;
-    ui::RadioGroup& org3;
-    ui::RadioGroup& org4;
-    ui::CheckBox& ocb19;
-    ui::CheckBox& ocb20;
-    ui::Picture& TEImage;
-    ui::Picture& KovImage1;
-    ui::CheckBox& ocb6;
-    ui::Timer& Timer1;
-    ui::TimePicker& TimeP1;
-    ui::ProgressBar& timepb1;
-    ui::ProgressBar& globalpb1;
-    ui::Control& ido2;
-    ui::Button& Elozo1;
-    ui::Button& hotkeybutton1;
-    ui::HotKeyField& HotKey1;
-    ui::Picture& SourceImageEnView;
-    ui::Control& TrayIcon1;
-    ui::Control& ApplicationEvents1;
-
-    int32_t RemainingMs = 0;
-
-    std::string CurrentImagePath;  // the image being applied
-    std::string WallpaperPath;     // our bitmap in the Windows directory
-
-    // Positions held outside the list; never adjusted when it changes.
-    int NextImageIndex = -1;
-    int OrderPosition = 0;
-    std::vector<std::string> SequentialOrder;
-    std::vector<std::string> RandomOrder;
-    std::vector<std::string> ShownHistory;  // newest first
+public:
+    EventLog eventLog;
+    library::ImageList imageList;
+    wallpaper::Countdown countdown;
+    wallpaper::Monitors monitors;
+    wallpaper::Selection selection;
+    wallpaper::Renderer renderer;
+    wallpaper::ChangeStep changeStep;
+    TrayAndHotkey trayAndHotkey;
 
 private:
     void WireHandlers();
-    // Moves a damaged file out of the way of the next save and tells the user.
-    void KeepDamagedFileAside(const std::string& path, const char* messageId);
-    // Steps of ValtClick.
-    void KeepPreviousBitmap(const std::string& oldBitmap);
-    void ScaleForMonitor();
-    void WriteDesktopValues(const std::string& oldBitmap);
-    core::MonitorInfo SelectedMonitor() const;
-    // Steps of the countdown.
-    void ChangeStep(ui::Control& sender);
-    void ShowRemaining();
-    // The companion window's parts, when it exists.
-    ui::Picture* CompanionPreview();
-    ui::ProgressBar* CompanionCountdown();
-    void LoadCompanionPreview(const std::string& path);
-    void EnablePrevious(bool enabled, bool includingCompanion);
+    void WirePartEvents();
+    void AttachTrayHandlers(bool attach);
+    std::string ProgramFile(const std::string& name) const;
+
     // Steps of the start-up.
     void SafeStart();
-    void AttachTrayHandlers(bool attach);
     void RestoreOptions();
+    void LoadImageListAtStart();
     void ShowSplash();
     void EndSplash();
     void CentreOnSelectedMonitor();
+
+    // The companion window's controls that follow the main window's parts.
+    void LoadCompanionPreview(const std::string& path);
+    void ShowCompanionCountdown(int seconds, const std::string& text);
+
     // Parts of the program that do not exist yet; each is one place to fill.
     void ApplyTheme(ui::Control& sender);
     void ApplyPriority();
@@ -211,21 +128,6 @@ private:
     void FocusCompanion();
     void CheckForUpdate();
 
-    // The hidden image holders of the renderer: the decoded source and the
-    // rendered wallpaper.
-    core::imaging::Image sourceImage_;
-    core::imaging::Size sourceSize_;
-    core::imaging::Image destImage_;
-    std::vector<core::MonitorInfo> monitors_;
-    core::transitions::Random effectRandom_{0};
-    core::TimeOfDay lastDuration_{0, 5, 0, 0};  // the picker's last accepted value
-    bool hotkeyRegistered_ = false;
-    uint16_t hotkeyId_ = 0;
-    core::ScreenPoint companionAnchor_;
-
-    platform::Platform& platform_;
-    std::unique_ptr<Settings> settings_;
-    core::Language language_ = core::Language::Hungarian;
     companion::THintForm1* companion_ = nullptr;
 };
 

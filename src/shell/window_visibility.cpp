@@ -8,16 +8,14 @@ constexpr unsigned kScRestore = 61728;
 }  // namespace
 
 void TRotapix1::ElrejtAblak(ui::Control* sender) {
-    if (ocb17.Checked())
-        WriteLogLine(CatalogueText("LOG16") + " " + (sender ? sender->Name() : CatalogueText("LOG17")));
+    eventLog.Log(CatalogueText("LOG16") + " " + (sender ? sender->Name() : CatalogueText("LOG17")));
     SetVisible(false);
-    platform_.application.ShowTaskbarButton(ocb19.Checked());
+    platform_.application.ShowTaskbarButton(trayAndHotkey.KeepTaskbarButton());
     platform_.workingSet.FreeRam(0);
 }
 
 void TRotapix1::FelfedAblak(ui::Control* sender) {
-    if (ocb17.Checked())
-        WriteLogLine(CatalogueText("LOG15") + " " + (sender ? sender->Name() : CatalogueText("LOG18")));
+    eventLog.Log(CatalogueText("LOG15") + " " + (sender ? sender->Name() : CatalogueText("LOG18")));
     SetVisible(true);
     platform_.application.ShowTaskbarButton(true);
     platform_.application.BringToForeground();
@@ -28,9 +26,9 @@ void TRotapix1::RestoreRequest() { FelfedAblak(nullptr); }
 void TRotapix1::ApplicationEvents1Message(unsigned command) {
     if (command != kScMinimize && command != kScRestore) return;
     if (Visible())
-        ElrejtAblak(&ApplicationEvents1);
+        ElrejtAblak(&ApplicationEvents1_);
     else
-        FelfedAblak(&ApplicationEvents1);
+        FelfedAblak(&ApplicationEvents1_);
 }
 
 unsigned TRotapix1::WMSyscommand(unsigned command) {
@@ -39,7 +37,7 @@ unsigned TRotapix1::WMSyscommand(unsigned command) {
         return 0;
     }
     if (command == kScClose) {
-        if (Get<ui::CheckBox>("ocb14").Checked()) {
+        if (trayAndHotkey.CloseToTray()) {
             ElrejtAblak(nullptr);
             return 0;
         }

@@ -3,35 +3,32 @@
 
 #include "core/imaging/average_colour.h"
 #include "core/transitions/effect_table.h"
-#include "shell/main_window.h"
+#include "wallpaper/renderer.h"
 
-namespace rotapix::shell {
+namespace rotapix::wallpaper {
 namespace {
 constexpr int kNoTransition = 17;
 }
 
-void TRotapix1::AtrajzolasClick(ui::Control&) {
-    PauseFullScreenWatch();
-    const core::MonitorInfo monitor = SelectedMonitor();
-    const bool animate = org1.ItemIndex() != kNoTransition;
-    const platform::OverlayPlacement placement{core::OverlayLeft(monitors_, org4.ItemIndex()), monitor.width,
-                                               monitor.height};
-    auto& overlay = platform_.overlay;
-    overlay.Begin(placement, Get<ui::Edit>("Edit2b").Text(), animate);
-    FocusCompanion();
-    if (!Visible() && !ocb19.Checked()) platform_.application.ShowTaskbarButton(false);
-    const auto effect = core::transitions::EffectForChoice(org1.ItemIndex(), effectRandom_);
+void Renderer::AtrajzolasClick(ui::Control&) {
+    if (onChangeStarting) onChangeStarting();
+    const core::MonitorInfo monitor = monitors_.SelectedMonitor();
+    const bool animate = org1_.ItemIndex() != kNoTransition;
+    const platform::OverlayPlacement placement{monitors_.OverlayLeft(), monitor.width, monitor.height};
+    auto& overlay = services_.overlay;
+    overlay.Begin(placement, Edit2b_.Text(), animate);
+    if (onOverlayShown) onOverlayShown();
+    if (!mainWindow_.Visible() && !ocb19_.Checked()) services_.application.ShowTaskbarButton(false);
+    const auto effect = core::transitions::EffectForChoice(org1_.ItemIndex(), effectRandom_);
     if (effect) overlay.Prepare(*effect);
-    overlay.ShowNew(Get<ui::Edit>("Edit1b").Text());
-    platform_.desktop.SetWallpaper(WallpaperPath);
+    overlay.ShowNew(Edit1b_.Text());
+    services_.desktop.SetWallpaper(wallpaperPath_);
     if (effect) overlay.Run();
     overlay.End();
-    platform_.tray.SetImage(0);
-    if (ocb20.Checked()) ApplyAeroColour(core::imaging::AverageColour(destImage_), ocb17.Checked());
-    ResumeFullScreenWatch();
-    platform_.workingSet.FreeRam(10);
+    services_.tray.SetImage(0);
+    if (monitors_.AeroColourOn()) monitors_.ApplyAeroColour(core::imaging::AverageColour(destImage_));
+    if (onChangeFinished) onChangeFinished();
+    services_.workingSet.FreeRam(10);
 }
 
-void TRotapix1::org1Click(ui::Control&) { settings_->Write(keys::kEffect, org1.ItemIndex()); }
-
-}  // namespace rotapix::shell
+}  // namespace rotapix::wallpaper

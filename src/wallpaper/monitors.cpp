@@ -1,31 +1,43 @@
-// The monitor choice and the Aero window colour.
+#include "wallpaper/monitors.h"
 
 #include "core/geometry/aero_colour.h"
-#include "shell/main_window.h"
 
-namespace rotapix::shell {
+namespace rotapix::wallpaper {
 
-void TRotapix1::FelbontasFrissitesClick(ui::Control&) {
-    monitors_ = platform_.display.Monitors();
+Monitors::Monitors(const ui::Form& form, platform::Display& display, shell::Settings& settings, shell::EventLog& log)
+    : org4_(form.Get<ui::RadioGroup>("org4")),
+      ocb20_(form.Get<ui::CheckBox>("ocb20")),
+      display_(display),
+      settings_(settings),
+      log_(log) {}
+
+void Monitors::FelbontasFrissitesClick(ui::Control&) {
+    monitors_ = display_.Monitors();
     std::vector<std::string> items;
     for (size_t i = 0; i < monitors_.size(); ++i)
-        items.push_back(core::MonitorItemText(i, platform_.display.MonitorDisplayName(static_cast<int>(i)), monitors_[i]));
-    org4.SetItems(std::move(items));
-    org4.SetItemIndex(core::ClampMonitorIndex(settings_->Read(keys::kMonitor), static_cast<int>(monitors_.size())));
+        items.push_back(core::MonitorItemText(i, display_.MonitorDisplayName(static_cast<int>(i)), monitors_[i]));
+    org4_.SetItems(std::move(items));
+    org4_.SetItemIndex(core::ClampMonitorIndex(settings_.Read(shell::keys::kMonitor), static_cast<int>(monitors_.size())));
 }
 
-void TRotapix1::org4Click(ui::Control&) { settings_->Write(keys::kMonitor, org4.ItemIndex()); }
+void Monitors::org4Click(ui::Control&) { settings_.Write(shell::keys::kMonitor, org4_.ItemIndex()); }
 
-void TRotapix1::ocb20Click(ui::Control&) { settings_->Write(keys::kAeroColour, ocb20.Checked()); }
+void Monitors::ocb20Click(ui::Control&) { settings_.Write(shell::keys::kAeroColour, ocb20_.Checked()); }
 
-void TRotapix1::ApplyAeroColour(core::imaging::Rgb colour, bool writeLog) {
-    auto& display = platform_.display;
-    if (!display.IsCompositionEnabled()) return;
-    const auto current = display.ReadColourisation();
+core::MonitorInfo Monitors::SelectedMonitor() const {
+    const int index = org4_.ItemIndex();
+    if (index >= 0 && index < static_cast<int>(monitors_.size())) return monitors_[static_cast<size_t>(index)];
+    const core::PixelSize primary = display_.PrimaryScreenSize();
+    return core::MonitorInfo{0, 0, primary.width, primary.height, true, {}};
+}
+
+void Monitors::ApplyAeroColour(core::imaging::Rgb colour) {
+    if (!display_.IsCompositionEnabled()) return;
+    const auto current = display_.ReadColourisation();
     if (!current) return;
-    display.WriteColourisation(core::TintedParams(*current, colour.red, colour.green, colour.blue));
-    const auto readBack = display.ReadColourisation();
-    if (writeLog && readBack) WriteLogLine(core::AeroLogBody(*readBack));
+    display_.WriteColourisation(core::TintedParams(*current, colour.red, colour.green, colour.blue));
+    const auto readBack = display_.ReadColourisation();
+    if (log_.Enabled() && readBack) log_.WriteLogLine(core::AeroLogBody(*readBack));
 }
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::wallpaper

@@ -1,17 +1,15 @@
 // Choosing the next image ahead of time: the play orders, the position in
-// them, Next, Previous, "this image the next" and "change now".
+// them, Next, Previous and "this image the next".
+
+#include "wallpaper/selection.h"
 
 #include <random>
 
-#include "companion/hint_form.h"
-#include "core/listfile/play_order_file.h"
+#include "core/text.h"
 #include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
-#include "shell/app_error.h"
-#include "core/text.h"
-#include "shell/main_window.h"
 
-namespace rotapix::shell {
+namespace rotapix::wallpaper {
 namespace {
 
 // Trims the working set when the step ends, also when it ends in an error.
@@ -37,116 +35,127 @@ int PositionIn(const std::vector<std::string>& order, int index) {
 
 }  // namespace
 
-ui::Picture* TRotapix1::CompanionPreview() {
-    return companion_ ? &companion_->Get<ui::Picture>("KovImage1") : nullptr;
+Selection::Selection(const ui::Form& form, library::ImageList& list, platform::FileSystem& files,
+                     platform::Clock& clock, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
+                     shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
+    : list_(list),
+      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+      globalpb1_(form.Get<ui::ProgressBar>("globalpb1")),
+      Elozo1_(form.Get<ui::Button>("Elozo1")),
+      Label9_(form.Get<ui::Control>("Label9")),
+      KovImage1_(form.Get<ui::Picture>("KovImage1")),
+      ocb6_(form.Get<ui::CheckBox>("ocb6")),
+      files_(files),
+      clock_(clock),
+      dialogs_(dialogs),
+      workingSet_(workingSet),
+      settings_(settings),
+      log_(log),
+      language_(language) {}
+
+void Selection::EnablePrevious(bool enabled, bool includingCompanion) {
+    Elozo1_.SetEnabled(enabled);
+    if (includingCompanion && onCompanionPreviousEnabled) onCompanionPreviousEnabled(enabled);
 }
 
-ui::ProgressBar* TRotapix1::CompanionCountdown() {
-    return companion_ ? &companion_->Get<ui::ProgressBar>("timepb1") : nullptr;
+void Selection::Reset() {
+    sequentialOrder_.clear();
+    randomOrder_.clear();
+    shownHistory_.clear();
+    nextImageIndex_ = -1;
 }
 
-void TRotapix1::LoadCompanionPreview(const std::string& path) {
-    if (ui::Picture* preview = CompanionPreview()) library::LoadPicture(*preview, platform_.files, path);
+void Selection::RestoreAtStart(ui::Control& startUp, int current, int orderPosition) {
+    nextImageIndex_ = current;
+    orderPosition_ = orderPosition;
+    MasikKep1Click(startUp);
 }
 
-void TRotapix1::EnablePrevious(bool enabled, bool includingCompanion) {
-    Elozo1.SetEnabled(enabled);
-    if (includingCompanion && companion_) companion_->Get<ui::Button>("Elozo1").SetEnabled(enabled);
-}
-
-void TRotapix1::Shuffle() {
-    const int n = iemv1.ListCount();
-    RandomOrder.clear();
-    for (int i = 0; i < n; ++i) RandomOrder.push_back(std::to_string(i));
-    const core::LocalDateTime now = platform_.clock.Now();
-    std::mt19937 generator(platform_.clock.TickCount() ^
+void Selection::Shuffle() {
+    const int n = list_.Count();
+    randomOrder_.clear();
+    for (int i = 0; i < n; ++i) randomOrder_.push_back(std::to_string(i));
+    const core::LocalDateTime now = clock_.Now();
+    std::mt19937 generator(clock_.TickCount() ^
                            static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond));
     if (n > 0) {
         std::uniform_int_distribution<int> position(0, n - 1);
-        for (int i = 0; i < n; ++i) std::swap(RandomOrder[static_cast<size_t>(position(generator))],
-                                              RandomOrder[static_cast<size_t>(position(generator))]);
+        for (int i = 0; i < n; ++i) std::swap(randomOrder_[static_cast<size_t>(position(generator))],
+                                              randomOrder_[static_cast<size_t>(position(generator))]);
     }
-    const std::string path = ProgramFile("listakep.bin");
-    if (!platform_.files.WriteWholeFile(path, core::listfile::WritePlayOrder(RandomOrder)))
-        throw AppError("Unable to write to " + path);
+    list_.SavePlayOrder(randomOrder_);
 }
 
-void TRotapix1::MasikKep1Click(ui::Control& sender) {
-    if (ocb17.Checked()) WriteLogLine(CatalogueText("LOG07") + " " + sender.Name());
-    const int n = iemv1.ListCount();
+void Selection::MasikKep1Click(ui::Control& sender) {
+    log_.Log(language_.CatalogueText("LOG07") + " " + sender.Name());
+    const int n = list_.Count();
     if (n <= 0) {
-        Timer1.SetEnabled(false);
-        platform_.dialogs.ShowMessage(CatalogueText("IDS_23"), "Rotapix", platform::MessageIcon::None,
-                                      platform::MessageButtons::Ok);
+        if (onNothingToChoose) onNothingToChoose();
+        dialogs_.ShowMessage(language_.CatalogueText("IDS_23"), "Rotapix", platform::MessageIcon::None,
+                             platform::MessageButtons::Ok);
         return;
     }
-    OrderPosition = OrderPosition < n - 1 ? OrderPosition + 1 : 0;
-    const bool atStart = sender.Name() == Name();
-    if (atStart && OrderPosition > 0) --OrderPosition;
+    orderPosition_ = orderPosition_ < n - 1 ? orderPosition_ + 1 : 0;
+    const bool atStart = sender.Name() == kStartUpSender;
+    if (atStart && orderPosition_ > 0) --orderPosition_;
 
-    if (globalpb1.Maximum() != n) globalpb1.SetMaximum(n);
-    globalpb1.SetPosition(OrderPosition + 1);
-    globalpb1.SetValueText(std::to_string(OrderPosition + 1) + " / " + std::to_string(globalpb1.Maximum()));
+    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
+    globalpb1_.SetPosition(orderPosition_ + 1);
+    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
 
-    if (static_cast<int>(SequentialOrder.size()) != n) {
-        SequentialOrder.clear();
-        for (int i = 0; i < n; ++i) SequentialOrder.push_back(std::to_string(i));
+    if (static_cast<int>(sequentialOrder_.size()) != n) {
+        sequentialOrder_.clear();
+        for (int i = 0; i < n; ++i) sequentialOrder_.push_back(std::to_string(i));
     }
-    if (static_cast<int>(RandomOrder.size()) != n || (OrderPosition == 0 && sender.Name() != "Elozo1")) {
+    if (static_cast<int>(randomOrder_.size()) != n || (orderPosition_ == 0 && sender.Name() != "Elozo1")) {
         Shuffle();
-        ShownHistory.clear();
+        shownHistory_.clear();
         EnablePrevious(false, !atStart);
     }
-    EnablePrevious(OrderPosition != 0, !atStart);
+    EnablePrevious(orderPosition_ != 0, !atStart);
 
-    NextImageIndex = PositionIn(ocb6.Checked() ? RandomOrder : SequentialOrder, OrderPosition);
-    settings_->Write(keys::kOrderPosition, OrderPosition);
+    nextImageIndex_ = PositionIn(ocb6_.Checked() ? randomOrder_ : sequentialOrder_, orderPosition_);
+    settings_.Write(shell::keys::kOrderPosition, orderPosition_);
 
-    const std::string next = iemv1.ListFileName(NextImageIndex);
-    Get<ui::Control>("Label9").SetCaption(core::FileNameOf(next));
-    iemv1.ListSelect(NextImageIndex);
-    iemv1.ListScrollTo(NextImageIndex);
-    if (library::JpegFileTest(platform_.files, next)) {
-        library::LoadPicture(KovImage1, platform_.files, next);
-        RefreshTaskbarPreview();
+    const std::string next = list_.FileName(nextImageIndex_);
+    Label9_.SetCaption(core::FileNameOf(next));
+    iemv1_.ListSelect(nextImageIndex_);
+    iemv1_.ListScrollTo(nextImageIndex_);
+    if (library::JpegFileTest(files_, next)) {
+        library::LoadPicture(KovImage1_, files_, next);
+        if (onNextImageChosen) onNextImageChosen(next);
     }
 }
 
-void TRotapix1::Kovetkezo1(ui::Control& sender) {
+void Selection::Kovetkezo1(ui::Control& sender) {
     MasikKep1Click(sender);
-    const TrimOnExit trim(platform_.workingSet);
-    LoadCompanionPreview(iemv1.ListFileName(NextImageIndex));
+    const TrimOnExit trim(workingSet_);
+    if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
 }
 
-void TRotapix1::Elozo1Click(ui::Control& sender) {
-    OrderPosition -= 2;
+void Selection::Elozo1Click(ui::Control& sender) {
+    orderPosition_ -= 2;
     MasikKep1Click(sender);
-    const TrimOnExit trim(platform_.workingSet);
-    LoadCompanionPreview(iemv1.ListFileName(NextImageIndex));
+    const TrimOnExit trim(workingSet_);
+    if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
 }
 
-void TRotapix1::EzlegyenaKovetkezoClick(ui::Control& sender) {
-    const int selected = iemv1.ListSelected();
-    const std::string path = iemv1.ListFileName(selected);
+void Selection::EzlegyenaKovetkezoClick(ui::Control& sender) {
+    const int selected = iemv1_.ListSelected();
+    const std::string path = list_.FileName(selected);
     try {
-        library::LoadPicture(KovImage1, platform_.files, path);
-        LoadCompanionPreview(path);
+        library::LoadPicture(KovImage1_, files_, path);
+        if (onCompanionPreview) onCompanionPreview(path);
     } catch (const std::exception&) {
         return;  // an unreadable or missing selection changes nothing
     }
-    if (ocb6.Checked()) {
-        for (size_t i = 0; i < RandomOrder.size(); ++i)
-            if (RandomOrder[i] == std::to_string(selected)) OrderPosition = static_cast<int>(i) - 1;
+    if (ocb6_.Checked()) {
+        for (size_t i = 0; i < randomOrder_.size(); ++i)
+            if (randomOrder_[i] == std::to_string(selected)) orderPosition_ = static_cast<int>(i) - 1;
     } else {
-        OrderPosition = selected - 1;
+        orderPosition_ = selected - 1;
     }
     MasikKep1Click(sender);
 }
 
-void TRotapix1::ValtKovetkezo1Click(ui::Control& sender) {
-    if (ocb17.Checked()) WriteLogLine(CatalogueText("LOG02") + " " + sender.Name());
-    RemainingMs = Timer1.Interval();
-    Timer1Timer(sender);
-}
-
-}  // namespace rotapix::shell
+}  // namespace rotapix::wallpaper

@@ -1,4 +1,4 @@
-#include "shell/app_error.h"
+#include "core/app_error.h"
 #include "window_fixture.h"
 
 namespace rotapix {
@@ -21,12 +21,12 @@ protected:
 
 TEST_F(ImageListFilesTest, NoListFileStartsEmptyAndSwitchesOffTheChangeAtStart) {
     File("Rotapix.ini") = "[Beallitasok]\r\nInditas=1\r\n";
-    window.ocb4.SetChecked(true);
+    window.Get<ui::CheckBox>("ocb4").SetChecked(true);
     window.FormCreate();
-    EXPECT_EQ(window.iemv1.ListCount(), 0);
-    EXPECT_EQ(window.NextImageIndex, -1);
-    EXPECT_FALSE(window.ocb4.Checked());
-    EXPECT_EQ(window.pb1.ValueText(), "");
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 0);
+    EXPECT_EQ(window.selection.NextImageIndex(), -1);
+    EXPECT_FALSE(window.Get<ui::CheckBox>("ocb4").Checked());
+    EXPECT_EQ(window.Get<ui::ProgressBar>("pb1").ValueText(), "");
 }
 
 TEST_F(ImageListFilesTest, LoadsTheListTheOrderAndThePositions) {
@@ -34,17 +34,17 @@ TEST_F(ImageListFilesTest, LoadsTheListTheOrderAndThePositions) {
     File("listakep.bin") = "2\r\n0\r\n1\r\n";
     File("Rotapix.ini") = "[Beallitasok]\r\nJelenlegi kep index=2\r\nElozo kep index=1\r\nGlobal kep index=1\r\n";
     window.FormCreate();
-    EXPECT_EQ(window.iemv1.ListCount(), 3);
-    EXPECT_EQ(window.Label5.Caption(), "3");
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 3);
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "3");
     // The start-up selection re-selects the saved order position.
-    EXPECT_EQ(window.OrderPosition, 1);
-    EXPECT_EQ(window.NextImageIndex, 1);
-    EXPECT_EQ(window.RandomOrder, (std::vector<std::string>{"2", "0", "1"}));
-    EXPECT_EQ(window.ShownHistory, std::vector<std::string>{"2"});
+    EXPECT_EQ(window.selection.OrderPosition(), 1);
+    EXPECT_EQ(window.selection.NextImageIndex(), 1);
+    EXPECT_EQ(window.selection.RandomOrder(), (std::vector<std::string>{"2", "0", "1"}));
+    EXPECT_EQ(window.selection.ShownHistory(), std::vector<std::string>{"2"});
     EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), "C:\\c.jpg");
     EXPECT_EQ(window.Get<ui::Edit>("Edit2i").Text(), "1");
     EXPECT_EQ(window.Get<ui::Edit>("Edit2e").Text(), "C:\\b.jpg");
-    EXPECT_TRUE(window.iemv1.Decorated());
+    EXPECT_TRUE(window.Get<ui::ThumbnailView>("iemv1").Decorated());
     EXPECT_TRUE(fake.dialogs.shown.empty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(ImageListFilesTest, ADamagedListIsKeptAsideWithWhatCouldBeTrusted) {
         false);
     File("lista.bin") = whole.substr(0, whole.size() - 20);  // the last record cut short
     window.FormCreate();
-    EXPECT_EQ(window.iemv1.ListCount(), 2);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(fake.dialogs.shown[0].caption, "Rotapix");
     const std::string aside = folder + "lista.bin.damaged-20261212-134530";
@@ -71,7 +71,7 @@ TEST_F(ImageListFilesTest, ADamagedListIsKeptAsideWithWhatCouldBeTrusted) {
     EXPECT_EQ(fake.files.files[aside], whole.substr(0, whole.size() - 20));
 
     // The next save writes a new list and leaves the damaged one alone.
-    window.MentesClick(window);
+    window.imageList.MentesClick(window);
     EXPECT_TRUE(Exists("lista.bin"));
     EXPECT_EQ(fake.files.files[aside], whole.substr(0, whole.size() - 20));
 }
@@ -79,7 +79,7 @@ TEST_F(ImageListFilesTest, ADamagedListIsKeptAsideWithWhatCouldBeTrusted) {
 TEST_F(ImageListFilesTest, ADamagedPlayOrderIsKeptAside) {
     File("listakep.bin") = "2\r\n0\r\nx\r\n";
     window.FormCreate();
-    EXPECT_EQ(window.RandomOrder, (std::vector<std::string>{"2", "0"}));
+    EXPECT_EQ(window.selection.RandomOrder(), (std::vector<std::string>{"2", "0"}));
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_FALSE(Exists("listakep.bin"));
 }
@@ -88,40 +88,40 @@ TEST_F(ImageListFilesTest, SaveWritesTheListAndReportsIt) {
     File("Rotapix.ini") = "[Beallitasok]\r\nNaplo=1\r\nNyelv=2\r\n";
     window.FormCreate();
     window.ActivateLanguage(core::Language::English);
-    for (const char* path : {"C:\\a.jpg", "C:\\b.jpg"}) window.iemv1.ListSetFileName(window.iemv1.ListAppend(), path);
-    window.pb1.SetPosition(50);
+    for (const char* path : {"C:\\a.jpg", "C:\\b.jpg"}) window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), path);
+    window.Get<ui::ProgressBar>("pb1").SetPosition(50);
     window.Get<ui::Button>("Mentes").Click();
     EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg", "C:\\b.jpg"}));
-    EXPECT_EQ(window.Label5.Caption(), "2");
-    EXPECT_EQ(window.pb1.DisplayText(), "Image list saved!");
-    EXPECT_EQ(window.pb1.Position(), 0);
-    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 12. 13:45:30 - Images saved to list");
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "2");
+    EXPECT_EQ(window.Get<ui::ProgressBar>("pb1").DisplayText(), "Image list saved!");
+    EXPECT_EQ(window.Get<ui::ProgressBar>("pb1").Position(), 0);
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines()[0], "2026. 12. 12. 13:45:30 - Images saved to list");
 }
 
 TEST_F(ImageListFilesTest, InfoCaptionBeforeDrawing) {
     window.FormCreate();
-    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\a.jpg");
-    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\b.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\a.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\b.jpg");
     core::listfile::Thumbnail thumbnail;
     thumbnail.sourceWidth = 1920;
     thumbnail.sourceHeight = 1080;
     thumbnail.width = 150;
     thumbnail.height = 84;
     thumbnail.rows.resize(core::listfile::RowBytes(150, 24) * 84);
-    window.iemv1.SetThumbnail(window.iemv1.ItemAt(1).serial, thumbnail);
-    window.iemv1.onBeforeImageDraw(1);
-    EXPECT_EQ(window.iemv1.ItemAt(1).infoCaption, "1920 x 1080 x 24 - 1");
-    EXPECT_EQ(window.iemv1.ItemAt(1).infoBackground, 65535u);
+    window.Get<ui::ThumbnailView>("iemv1").SetThumbnail(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).serial, thumbnail);
+    window.Get<ui::ThumbnailView>("iemv1").onBeforeImageDraw(1);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).infoCaption, "1920 x 1080 x 24 - 1");
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).infoBackground, 65535u);
 }
 
 TEST_F(ImageListFilesTest, ARefusedSaveKeepsTheOldFileAndTheLabels) {
     File("lista.bin") = ListOf({"C:\\a.jpg"});
     window.FormCreate();
-    window.iemv1.ListSetFileName(window.iemv1.ListAppend(), "C:\\b.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\b.jpg");
     fake.files.readOnly.insert(folder + "lista.bin");
-    EXPECT_THROW(window.MentesClick(window), shell::AppError);
+    EXPECT_THROW(window.imageList.MentesClick(window), core::AppError);
     EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg"}));
-    EXPECT_EQ(window.Label5.Caption(), "1");
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "1");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/app_error.h"
+#include "core/app_error.h"
 #include "shell/program_entry.h"
 #include "window_fixture.h"
 
@@ -15,14 +15,14 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
     fake.locale.systemLanguage = 1038;
     Start();
     EXPECT_TRUE(window.Visible());
-    EXPECT_FALSE(window.StartTimer1.Enabled());
+    EXPECT_FALSE(window.Get<ui::Timer>("StartTimer1").Enabled());
     EXPECT_EQ(window.ActiveLanguage(), core::Language::Hungarian);
     EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
     EXPECT_EQ(fake.application.title, "Orvani");
     EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
     // Radio groups whose stored index differs from the design store it again.
     EXPECT_EQ(Ini(), "[Beallitasok]\r\nSzuro=10\r\nMonitor=0\r\nNyelv=1\r\n");
-    EXPECT_EQ(window.opc1.ActivePage()->Name(), "aop2");
+    EXPECT_EQ(window.Get<ui::PageControl>("opc1").ActivePage()->Name(), "aop2");
 }
 
 TEST_F(MainWindowTest, StoredLanguageWinsOverTheSystemOne) {
@@ -33,13 +33,13 @@ TEST_F(MainWindowTest, StoredLanguageWinsOverTheSystemOne) {
 
 TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts) {
     Start("Naplo=1\r\n");
-    window.WriteLogLine("before");
+    window.eventLog.WriteLogLine("before");
     auto& url = window.Get<ui::Edit>("Url1");
     url.SetText("http://example.invalid/");
-    window.Label5.SetCaption("3");  // a count written at run time
-    const auto linesBefore = window.logmemo1.Lines();
+    window.Get<ui::Control>("Label5").SetCaption("3");  // a count written at run time
+    const auto linesBefore = window.Get<ui::Memo>("logmemo1").Lines();
 
-    window.cbnyelv1.Select(0);
+    window.Get<ui::ComboBox>("cbnyelv1").Select(0);
     EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
     EXPECT_EQ(window.Get<ui::Page>("aop1").Caption(), "Program Beállítások");
     EXPECT_EQ(window.Get<ui::Button>("ValtKovetkezo1").Hint(), "Váltás a következő képre");
@@ -47,13 +47,13 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts
     EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
     EXPECT_NE(Ini().find("Nyelv=1"), std::string::npos);
 
-    window.cbnyelv1.Select(1);
+    window.Get<ui::ComboBox>("cbnyelv1").Select(1);
     EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Event logging");
     EXPECT_EQ(companion.Get<ui::Control>("Kilepes1").Hint(), "Application Terminate");
     EXPECT_NE(Ini().find("Nyelv=2"), std::string::npos);
-    EXPECT_EQ(window.logmemo1.Lines(), linesBefore);
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines(), linesBefore);
     EXPECT_EQ(url.Text(), "http://example.invalid/");
-    EXPECT_EQ(window.Label5.Caption(), "3");
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "3");
     EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "File name");  // still the designed text
     EXPECT_TRUE(window.Get<ui::Memo>("VerzioMemo").WordWrap());
 }
@@ -61,16 +61,16 @@ TEST_F(MainWindowTest, LanguageSwitchRetranslatesBothWindowsAndKeepsRunTimeTexts
 TEST_F(MainWindowTest, LogLinesOnlyWhileLoggingIsOnNewestFirst) {
     Start();
     window.ElrejtAblak(nullptr);
-    EXPECT_TRUE(window.logmemo1.Lines().empty());
+    EXPECT_TRUE(window.Get<ui::Memo>("logmemo1").Lines().empty());
 
-    window.ocb17.Toggle();
+    window.Get<ui::CheckBox>("ocb17").Toggle();
     EXPECT_NE(Ini().find("Naplo=1"), std::string::npos);
     window.FelfedAblak(nullptr);
     fake.clock.now = {2026, 12, 13, 0, 0, 0, 0};
     window.ElrejtAblak(nullptr);
-    ASSERT_EQ(window.logmemo1.Lines().size(), 2u);
-    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 13. - Window is hide: System command");
-    EXPECT_EQ(window.logmemo1.Lines()[1], "2026. 12. 12. 13:45:30 - Window is visible: Double start");
+    ASSERT_EQ(window.Get<ui::Memo>("logmemo1").Lines().size(), 2u);
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines()[0], "2026. 12. 13. - Window is hide: System command");
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines()[1], "2026. 12. 12. 13:45:30 - Window is visible: Double start");
 }
 
 TEST_F(MainWindowTest, SecondStartShowsTheHiddenWindow) {
@@ -82,8 +82,8 @@ TEST_F(MainWindowTest, SecondStartShowsTheHiddenWindow) {
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(fake.application.taskbarButton);
     EXPECT_GT(fake.application.foregroundRequests, 0);
-    EXPECT_EQ(window.logmemo1.Lines()[0], "2026. 12. 12. 13:45:30 - Ablak látható: Duplaindítás");
-    EXPECT_EQ(window.logmemo1.Lines()[1], "2026. 12. 12. 13:45:30 - Ablak elrejtve: Rendszerparancs");
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines()[0], "2026. 12. 12. 13:45:30 - Ablak látható: Duplaindítás");
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines()[1], "2026. 12. 12. 13:45:30 - Ablak elrejtve: Rendszerparancs");
 }
 
 TEST_F(MainWindowTest, CloseEndsTheProgramOrHidesByOption) {
@@ -101,12 +101,12 @@ TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
     const std::string before = Ini();
     fake.files.readOnly.insert(iniPath);
     try {
-        window.ocb17.Toggle();
+        window.Get<ui::CheckBox>("ocb17").Toggle();
         FAIL() << "no error";
-    } catch (const shell::AppError& error) {
+    } catch (const core::AppError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + iniPath);
     }
-    EXPECT_TRUE(window.ocb17.Checked());
+    EXPECT_TRUE(window.Get<ui::CheckBox>("ocb17").Checked());
     EXPECT_EQ(Ini(), before);
 }
 

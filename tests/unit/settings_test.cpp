@@ -3,8 +3,8 @@
 #include "core/ini_document.h"
 #include "core/setting_values.h"
 #include "platform/fake/fake_platform.h"
-#include "shell/app_error.h"
-#include "shell/settings.h"
+#include "core/app_error.h"
+#include "shell/base/settings.h"
 
 namespace rotapix {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, RefusedWriteRaisesWithThePathAndKeepsTheFile) {
     try {
         settings.Write(shell::keys::kEventLogging, true);
         FAIL() << "no error";
-    } catch (const shell::AppError& error) {
+    } catch (const core::AppError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to C:\\Rotapix\\Rotapix.ini");
     }
     EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nNaplo=0\r\n");

@@ -22,8 +22,8 @@ TEST_F(StartupTest, SafeStartDeletesTheFilesButTheProgramList) {
     EXPECT_EQ(fake.dialogs.shown[0].text,
               "A program Csökkentett módban indult!\r\n     Minden beállítás törlésre került!");
     EXPECT_EQ(fake.dialogs.shown[0].icon, platform::MessageIcon::Warning);
-    EXPECT_FALSE(window.ocb17.Checked());  // every option at its default
-    EXPECT_EQ(window.iemv1.ListCount(), 0);
+    EXPECT_FALSE(window.Get<ui::CheckBox>("ocb17").Checked());  // every option at its default
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 0);
 }
 
 TEST_F(StartupTest, TrayClicksDoNothingDuringTheSafeStartMessage) {
@@ -43,7 +43,7 @@ TEST_F(StartupTest, SafeStartOnlyWithTheFirstArgument) {
     File("Rotapix.ini") = "[Beallitasok]\r\nNaplo=1\r\n";
     window.FormCreate();
     EXPECT_TRUE(fake.dialogs.shown.empty());
-    EXPECT_TRUE(window.ocb17.Checked());
+    EXPECT_TRUE(window.Get<ui::CheckBox>("ocb17").Checked());
 }
 
 TEST_F(StartupTest, SplashCoversThePagesUntilTheStartTimerEndsIt) {
@@ -51,27 +51,27 @@ TEST_F(StartupTest, SplashCoversThePagesUntilTheStartTimerEndsIt) {
     WriteList(1);
     File("Rotapix.ini") = "[Beallitasok]\r\nIndito kepernyo mutatasa=1\r\nLogo=1\r\n";
     window.FormCreate();
-    EXPECT_EQ(window.opc1.TabHeight(), 0);
-    EXPECT_EQ(window.SourceImageEnView.Parent(), &window.opc1);
-    EXPECT_TRUE(window.SourceImageEnView.Visible());
-    EXPECT_EQ(window.SourceImageEnView.PictureSize().width, 88);
-    window.StartTimer1.Fire();
-    EXPECT_EQ(window.opc1.TabHeight(), 66);
-    EXPECT_FALSE(window.SourceImageEnView.Visible());
-    EXPECT_EQ(window.SourceImageEnView.Parent()->Name(), "aop2");
-    EXPECT_EQ(window.SourceImageEnView.Bounds().x, 794);
+    EXPECT_EQ(window.Get<ui::PageControl>("opc1").TabHeight(), 0);
+    EXPECT_EQ(window.Get<ui::Picture>("SourceImageEnView").Parent(), &window.Get<ui::PageControl>("opc1"));
+    EXPECT_TRUE(window.Get<ui::Picture>("SourceImageEnView").Visible());
+    EXPECT_EQ(window.Get<ui::Picture>("SourceImageEnView").PictureSize().width, 88);
+    window.Get<ui::Timer>("StartTimer1").Fire();
+    EXPECT_EQ(window.Get<ui::PageControl>("opc1").TabHeight(), 66);
+    EXPECT_FALSE(window.Get<ui::Picture>("SourceImageEnView").Visible());
+    EXPECT_EQ(window.Get<ui::Picture>("SourceImageEnView").Parent()->Name(), "aop2");
+    EXPECT_EQ(window.Get<ui::Picture>("SourceImageEnView").Bounds().x, 794);
     EXPECT_EQ(fake.clock.tick, 500u);
 }
 
 TEST_F(StartupTest, RestoringRunsTheHandlersOfRadioGroupsButNotOfCheckBoxes) {
     Start("Szuro=99\r\nElhelyezes=-4\r\nNaplo=5\r\nVeletlen=1\r\n");
-    EXPECT_EQ(window.org3.ItemIndex(), 13);  // clamped, and stored again by its handler
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org3").ItemIndex(), 13);  // clamped, and stored again by its handler
     EXPECT_NE(File("Rotapix.ini").find("Szuro=13"), std::string::npos);
-    EXPECT_EQ(window.org2.ItemIndex(), -1);
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org2").ItemIndex(), -1);
     EXPECT_NE(File("Rotapix.ini").find("Elhelyezes=-1"), std::string::npos);
-    EXPECT_TRUE(window.ocb17.Checked());
+    EXPECT_TRUE(window.Get<ui::CheckBox>("ocb17").Checked());
     EXPECT_NE(File("Rotapix.ini").find("Naplo=5"), std::string::npos);  // not written again
-    EXPECT_TRUE(window.ocb6.Checked());
+    EXPECT_TRUE(window.Get<ui::CheckBox>("ocb6").Checked());
 }
 
 TEST_F(StartupTest, CentresOnTheChosenMonitorAsIfItStartedAtTheOrigin) {
@@ -83,14 +83,14 @@ TEST_F(StartupTest, CentresOnTheChosenMonitorAsIfItStartedAtTheOrigin) {
     EXPECT_TRUE(fake.application.restoreAndMinimizeRemoved);
     // A stored monitor beyond those present takes the last one.
     fake.display.monitors.pop_back();
-    window.FelbontasFrissitesClick(window);
-    EXPECT_EQ(window.org4.ItemIndex(), 0);
+    window.monitors.FelbontasFrissitesClick(window);
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").ItemIndex(), 0);
 }
 
 TEST_F(StartupTest, NoListShowsTheWindowAndSkipsTheChangeAtStart) {
     Start("Inditas=1\r\nFoablak=0\r\n");
     EXPECT_TRUE(window.Visible());
-    EXPECT_FALSE(window.ocb4.Checked());
+    EXPECT_FALSE(window.Get<ui::CheckBox>("ocb4").Checked());
     EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());
 }
 
@@ -102,12 +102,12 @@ TEST_F(StartupTest, MissingCurrentImageIsReportedRemovedAndTheListSaved) {
     EXPECT_EQ(fake.dialogs.shown.back().text,
               "The following pictures are incorrect and were removed from the list:\n" + Image(1));
     EXPECT_EQ(fake.dialogs.shown.back().icon, platform::MessageIcon::None);
-    EXPECT_EQ(window.iemv1.ListCount(), 2);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());  // the change at start does not run
-    window.iemv1.ListClear();
-    window.LoadImageListAtStart();
-    EXPECT_EQ(window.iemv1.ListCount(), 2);  // saved without it
+    window.Get<ui::ThumbnailView>("iemv1").ListClear();
+    window.imageList.LoadListFile();
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);  // saved without it
 }
 
 TEST_F(StartupTest, IndexBeyondTheListChecksTheFirstImageAndChangesAtStart) {
@@ -116,39 +116,39 @@ TEST_F(StartupTest, IndexBeyondTheListChecksTheFirstImageAndChangesAtStart) {
     EXPECT_TRUE(fake.dialogs.shown.empty());
     EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "0.jpg");
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
-    EXPECT_FALSE(window.Timer1.Enabled());  // stopped again: no timer at start
+    EXPECT_FALSE(window.Get<ui::Timer>("Timer1").Enabled());  // stopped again: no timer at start
 }
 
 TEST_F(StartupTest, TimerAtStartRunsTheCountdown) {
     WriteList(2);
     Start("Idozito=1\r\nInditas=1\r\n");
-    EXPECT_TRUE(window.Timer1.Enabled());
+    EXPECT_TRUE(window.Get<ui::Timer>("Timer1").Enabled());
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
 }
 
 TEST_F(StartupTest, HotkeyRegistersWithTheSystemModifiers) {
     WriteList(2);
     Start();
-    window.HotKey1.SetShortcut(ui::kShortcutCtrl | ui::kShortcutAlt | 'W');
-    window.hotkeybutton1.Click();
+    window.Get<ui::HotKeyField>("HotKey1").SetShortcut(ui::kShortcutCtrl | ui::kShortcutAlt | 'W');
+    window.Get<ui::Button>("hotkeybutton1").Click();
     ASSERT_TRUE(fake.shell.registered.has_value());
     EXPECT_EQ(fake.shell.registered->modifiers, 3u);
     EXPECT_EQ(fake.shell.registered->virtualKey, 87u);
     EXPECT_EQ(fake.shell.atoms, std::vector<std::string>{"MyHotKey_1"});
     EXPECT_NE(File("Rotapix.ini").find("BillentyuParancs=49239"), std::string::npos);
     EXPECT_NE(File("Rotapix.ini").find("Billentyu=1"), std::string::npos);
-    EXPECT_EQ(window.hotkeybutton1.Picture(), "HOTK2");
+    EXPECT_EQ(window.Get<ui::Button>("hotkeybutton1").Picture(), "HOTK2");
 
     window.WMHotKey(fake.shell.registered->id);
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
     window.WMHotKey(1234);
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
 
-    window.hotkeybutton1.Click();
+    window.Get<ui::Button>("hotkeybutton1").Click();
     EXPECT_FALSE(fake.shell.registered.has_value());
     EXPECT_EQ(fake.shell.deletedAtoms.size(), 1u);
     EXPECT_NE(File("Rotapix.ini").find("Billentyu=0"), std::string::npos);
-    EXPECT_EQ(window.hotkeybutton1.Picture(), "HOTK1");
+    EXPECT_EQ(window.Get<ui::Button>("hotkeybutton1").Picture(), "HOTK1");
 }
 
 TEST_F(StartupTest, StoredHotkeyIsRegisteredAtStartAndATakenOneIsExplained) {
@@ -166,23 +166,23 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
     WriteList(2);
     Start("Naplo=1\r\nNyelv=2\r\n");
     fake.tray.onClick();
-    EXPECT_EQ(window.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
+    EXPECT_EQ(window.trayAndHotkey.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
 
-    window.Timer1.SetEnabled(true);
-    window.RemainingMs = 60000;
+    window.Get<ui::Timer>("Timer1").SetEnabled(true);
+    window.countdown.Restart();
     fake.tray.onDoubleClick();  // org5 0: change at the next tick
-    EXPECT_EQ(window.RemainingMs, 1000);
+    EXPECT_EQ(window.countdown.RemainingMs(), 1000);
 
     window.Get<ui::RadioGroup>("org5").SetItemIndex(1);
     EXPECT_NE(File("Rotapix.ini").find("Dupla kattintas=1"), std::string::npos);
     window.ElrejtAblak(nullptr);
     fake.tray.onDoubleClick();
     EXPECT_TRUE(window.Visible());
-    EXPECT_NE(window.logmemo1.Lines()[0].find("Window is visible: TrayIcon1"), std::string::npos);
+    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find("Window is visible: TrayIcon1"), std::string::npos);
 
     fake.application.onTaskbarCommand(61472);
     EXPECT_FALSE(window.Visible());
-    EXPECT_NE(window.logmemo1.Lines()[0].find("Window is hide: ApplicationEvents1"), std::string::npos);
+    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find("Window is hide: ApplicationEvents1"), std::string::npos);
     fake.application.onTaskbarCommand(61728);
     EXPECT_TRUE(window.Visible());
 }

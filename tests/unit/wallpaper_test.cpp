@@ -28,8 +28,8 @@ protected:
 TEST_F(WallpaperTest, ChangeRendersRegistersAndAnimates) {
     Start({{800, 600}, {600, 800}, {400, 300}}, "Monitor=0\r\nEffekt=1\r\n");
     fake.display.monitors = {{0, 0, 1920, 1080, true, "A"}, {1920, 0, 1280, 1024, false, "B"}};
-    window.FelbontasFrissitesClick(window);
-    window.org4.SetItemIndex(1);
+    window.monitors.FelbontasFrissitesClick(window);
+    window.Get<ui::RadioGroup>("org4").SetItemIndex(1);
     Change();
     // Automatic placement covers the second monitor: 800 x 600 fitted to its width.
     EXPECT_EQ(WallpaperSize(), (core::imaging::Size{1365, 1024}));
@@ -66,7 +66,7 @@ TEST_F(WallpaperTest, PlacementStylesAndTheirRegistryValues) {
     };
     Start({{1000, 500}});
     for (const Case& c : cases) {
-        window.org2.SetItemIndex(c.style);
+        window.Get<ui::RadioGroup>("org2").SetItemIndex(c.style);
         Change();
         EXPECT_EQ(WallpaperSize(), c.size) << "style " << c.style;
         EXPECT_EQ(Desktop("WallpaperStyle"), c.wallpaperStyle) << "style " << c.style;
@@ -94,8 +94,8 @@ TEST_F(WallpaperTest, NoTransitionStillShowsTheNewBitmapDuringTheCall) {
 
 TEST_F(WallpaperTest, EmptyPathShowsNoSelectedFile) {
     Start({{640, 480}});
-    window.CurrentImagePath.clear();
-    window.ValtClick(window);
+    window.renderer.SetCurrentImagePath("");
+    window.renderer.ValtClick(window);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(fake.dialogs.shown[0].text, "No selected file!");
     EXPECT_TRUE(fake.tray.images.empty());
@@ -105,22 +105,22 @@ TEST_F(WallpaperTest, MonitorListNamesAndClamping) {
     fake.display.monitors = {{0, 0, 1920, 1080, true, "A"}, {1920, 0, 1280, 1024, false, "B"}};
     fake.display.names = {"Dell", ""};
     Start({{640, 480}}, "Monitor=5\r\n");
-    EXPECT_EQ(window.org4.Items(), (std::vector<std::string>{"1 - Dell - 1920 x 1080", "2 -  - 1280 x 1024"}));
-    EXPECT_EQ(window.org4.ItemIndex(), 1);
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").Items(), (std::vector<std::string>{"1 - Dell - 1920 x 1080", "2 -  - 1280 x 1024"}));
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").ItemIndex(), 1);
     fake.display.monitors.pop_back();
     window.Get<ui::Button>("FelbontasFrissites").Click();
-    EXPECT_EQ(window.org4.ItemIndex(), 0);
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").ItemIndex(), 0);
 }
 
 TEST_F(WallpaperTest, AeroColourFollowsTheImageWhereCompositionRuns) {
     fake.display.compositionEnabled = true;
     fake.display.colourisation = core::ColourisationParams{0xFF000000, 0x11223344, 40, 10, 20, 30, 7};
     Start({{640, 480}}, "Aeroszin=1\r\nNaplo=1\r\n");
-    ASSERT_TRUE(window.ocb20.Checked());
+    ASSERT_TRUE(window.Get<ui::CheckBox>("ocb20").Checked());
     Change();
     EXPECT_EQ(fake.display.colourisation->intensity, 70u);
     EXPECT_EQ(fake.display.colourisation->colour >> 24, 0u);
-    EXPECT_NE(window.logmemo1.Lines()[0].find(" - Intensity 70 - Color "), std::string::npos);
+    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find(" - Intensity 70 - Color "), std::string::npos);
 
     fake.display.compositionEnabled = false;
     const int writes = fake.display.colourWrites;

@@ -45,7 +45,7 @@ protected:
         if (!settings.empty()) File("Rotapix.ini") = "[Beallitasok]\r\n" + settings;
         window.FormCreate();
         window.AttachCompanion(companion);
-        window.StartTimer1.Fire();
+        window.Get<ui::Timer>("StartTimer1").Fire();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/win32/proc_address.h"
+#include "platform/win32/system_version.h"
 #include "platform/win32/wide.h"
 
 namespace rotapix::platform::win32 {
@@ -69,15 +70,7 @@ core::PixelSize Win32Display::PrimaryScreenSize() {
     return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
-bool Win32Display::IsVistaOrLater() {
-    OSVERSIONINFOW version{};
-    version.dwOSVersionInfoSize = sizeof version;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExW(&version)) return false;
-#pragma GCC diagnostic pop
-    return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 5;
-}
+bool Win32Display::IsVistaOrLater() { return win32::IsVistaOrLater(); }
 
 bool Win32Display::IsCompositionEnabled() {
     if (!IsVistaOrLater()) return false;

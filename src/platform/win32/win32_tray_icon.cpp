@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/win32/proc_address.h"
+#include "platform/win32/system_version.h"
 
 namespace rotapix::platform::win32 {
 namespace {
@@ -14,12 +15,6 @@ constexpr int kDriftSlack = 2;
 HICON LoadTrayIcon(const wchar_t* name) {
     return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), name, IMAGE_ICON,
                                            ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
-}
-
-bool IsVistaOrLater() {
-    OSVERSIONINFOW version{};
-    version.dwOSVersionInfoSize = sizeof version;
-    return ::GetVersionExW(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 5;
 }
 
 UINT TaskbarCreatedMessage() {

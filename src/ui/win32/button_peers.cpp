@@ -6,18 +6,9 @@
 #include "ui/win32/png_picture.h"
 
 namespace rotapix::ui::win32 {
-namespace {
-
-HWND CreateChild(const wchar_t* className, DWORD style, HWND parent, const RECT& r, DWORD exStyle = 0) {
-    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, parent, nullptr, ::GetModuleHandleW(nullptr),
-                             nullptr);
-}
-
-}  // namespace
 
 void ButtonPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, parent, ScaledBounds()));
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, ScaledBounds()));
 }
 
 void ButtonPeer::OnCommand(HWND, WORD code) {
@@ -25,7 +16,7 @@ void ButtonPeer::OnCommand(HWND, WORD code) {
 }
 
 void GlowButtonPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, parent, ScaledBounds()));
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, 0, parent, ScaledBounds()));
 }
 
 void GlowButtonPeer::Sync(Aspect aspect) {
@@ -76,7 +67,7 @@ bool GlowButtonPeer::DrawPicture(HDC dc, const RECT& face) {
 }
 
 void LinkLabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX, parent, ScaledBounds()));
+    Adopt(CreateChild(L"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX, 0, parent, ScaledBounds()));
 }
 
 void LinkLabelPeer::OnCommand(HWND, WORD code) {
@@ -85,7 +76,7 @@ void LinkLabelPeer::OnCommand(HWND, WORD code) {
 
 void CheckBoxPeer::Create(HWND parent) {
     const bool multiline = control_.Caption().find('\n') != std::string::npos;
-    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_CHECKBOX | (multiline ? BS_MULTILINE : 0), parent, ScaledBounds()));
+    Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_CHECKBOX | (multiline ? BS_MULTILINE : 0), 0, parent, ScaledBounds()));
 }
 
 void CheckBoxPeer::Sync(Aspect aspect) {
@@ -101,7 +92,7 @@ void CheckBoxPeer::OnCommand(HWND, WORD code) {
 }
 
 void LabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, parent, ScaledBounds()));
+    Adopt(CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, parent, ScaledBounds()));
     if (control_.Kind() == ControlKind::HeadingLabel)
         ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(context_.headingFont), FALSE);
 }

@@ -37,10 +37,14 @@ int ScreenDpi() {
 
 NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.dpi = ScreenDpi();
-    context_.font = MakeFont(context_.dpi, 0, FW_NORMAL);
-    context_.boldFont = MakeFont(context_.dpi, 0, FW_BOLD);
-    context_.headingFont = MakeFont(context_.dpi, 12, FW_BOLD);
-    context_.pageBrush = ::CreateSolidBrush(context_.pageColour);
+    font_.reset(MakeFont(context_.dpi, 0, FW_NORMAL));
+    boldFont_.reset(MakeFont(context_.dpi, 0, FW_BOLD));
+    headingFont_.reset(MakeFont(context_.dpi, 12, FW_BOLD));
+    pageBrush_.reset(::CreateSolidBrush(context_.pageColour));
+    context_.font = font_.get();
+    context_.boldFont = boldFont_.get();
+    context_.headingFont = headingFont_.get();
+    context_.pageBrush = pageBrush_.get();
     context_.makeThumbnail = options.makeThumbnail;
 
     RegisterClass(options.className, CS_DBLCLKS, options.icon);
@@ -65,10 +69,6 @@ NativeForm::~NativeForm() {
     for (auto& [id, timer] : timers_) timer->AttachPeer(nullptr);
     peers_.clear();
     names_.clear();
-    if (context_.font) ::DeleteObject(context_.font);
-    if (context_.boldFont) ::DeleteObject(context_.boldFont);
-    if (context_.headingFont) ::DeleteObject(context_.headingFont);
-    if (context_.pageBrush) ::DeleteObject(context_.pageBrush);
 }
 
 std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 #include "ui/win32/native_context.h"
@@ -45,6 +46,9 @@ private:
     void SyncTimer(Timer& timer);
 
     Form& form_;
+    // The fonts and brush the peers borrow through the context.
+    platform::win32::UniqueGdi<HFONT> font_, boldFont_, headingFont_;
+    platform::win32::UniqueGdi<HBRUSH> pageBrush_;
     NativeContext context_;
     std::vector<std::unique_ptr<NativePeer>> peers_;
     std::vector<WindowName> names_;

@@ -133,6 +133,12 @@ HBRUSH NativePeer::OnControlColour(HDC dc) {
     return context_.pageBrush;
 }
 
+HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& bounds) {
+    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, bounds.left, bounds.top,
+                             bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                             ::GetModuleHandleW(nullptr), nullptr);
+}
+
 bool RouteToPeer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_COMMAND:

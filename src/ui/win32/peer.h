@@ -72,6 +72,9 @@ private:
     bool hasTool_ = false;
 };
 
+// A child window of the class, hidden until the peer syncs it.
+HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& bounds);
+
 // Forwards the notifications a container receives from its children to the
 // children's peers. Returns true when a peer took the message.
 bool RouteToPeer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -11,12 +11,6 @@ using platform::win32::Wide;
 
 namespace {
 
-HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
-    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, parent, nullptr, ::GetModuleHandleW(nullptr),
-                             nullptr);
-}
-
 std::string WindowText(HWND hwnd) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
     text.resize(static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));

@@ -11,16 +11,6 @@ namespace rotapix::ui::win32 {
 
 using platform::win32::Wide;
 
-namespace {
-
-HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
-    return ::CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, parent, nullptr, ::GetModuleHandleW(nullptr),
-                             nullptr);
-}
-
-}  // namespace
-
 SpinEditPeer::~SpinEditPeer() {
     if (upDown_ && ::IsWindow(upDown_)) ::DestroyWindow(upDown_);
 }

@@ -6,7 +6,7 @@
 #include "core/date_time.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
-#include "shell/settings_keys.h"
+#include "shell/base/settings_keys.h"
 
 namespace rotapix::shell {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace rotapix::shell {
+namespace rotapix::core {
 
 // An error no handler expects; the window's message boundary shows its text
 // as the application's error report and the program goes on.
@@ -12,4 +12,4 @@ public:
     explicit AppError(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::core

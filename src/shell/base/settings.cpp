@@ -1,8 +1,8 @@
-#include "shell/settings.h"
+#include "shell/base/settings.h"
 
 #include "core/ini_document.h"
 #include "core/setting_values.h"
-#include "shell/app_error.h"
+#include "core/app_error.h"
 
 namespace rotapix::shell {
 namespace {
@@ -23,7 +23,7 @@ std::string Settings::ReadString(const char* key) const {
 void Settings::WriteString(const char* key, const std::string& value) {
     core::IniDocument document(files_.ReadWholeFile(path_).value_or(std::string()));
     document.Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
-    if (!files_.WriteWholeFile(path_, document.Text())) throw AppError("Unable to write to " + path_);
+    if (!files_.WriteWholeFile(path_, document.Text())) throw core::AppError("Unable to write to " + path_);
 }
 
 bool Settings::ReadBool(const char* key, bool defaultValue) const {

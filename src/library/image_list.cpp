@@ -1,0 +1,104 @@
+#include "library/image_list.h"
+
+#include "core/app_error.h"
+#include "core/listfile/list_reader.h"
+#include "core/listfile/list_writer.h"
+#include "core/listfile/play_order_file.h"
+#include "core/text.h"
+
+namespace rotapix::library {
+namespace {
+constexpr const char* kListFile = "lista.bin";
+constexpr const char* kPlayOrderFile = "listakep.bin";
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+}  // namespace
+
+ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
+                     platform::Clock& clock, platform::Dialogs& dialogs, std::string programFolder,
+                     shell::EventLog& log, const shell::UiLanguage& language)
+    : iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+      Label5_(form.Get<ui::Control>("Label5")),
+      pb1_(form.Get<ui::ProgressBar>("pb1")),
+      files_(files),
+      locale_(locale),
+      clock_(clock),
+      dialogs_(dialogs),
+      programFolder_(std::move(programFolder)),
+      log_(log),
+      language_(language) {}
+
+void ImageList::MentesClick(ui::Control&) {
+    // The new file replaces the old one only once it is completely written.
+    const std::string path = ProgramFile(kListFile);
+    const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), true);
+    if (!files_.WriteWholeFile(path, bytes)) throw core::AppError("Unable to write to " + path);
+    ShowCount();
+    pb1_.SetValueText(language_.CatalogueText("IDS_11"));
+    pb1_.SetPosition(0);
+    log_.Log(language_.CatalogueText("LOG10"));
+}
+
+void ImageList::RemoveImage1Click(ui::Control& sender) {
+    iemv1_.ListDelete(iemv1_.ListSelected());
+    MentesClick(sender);
+}
+
+void ImageList::RemoveAt(int position, ui::Control& sender) {
+    if (position < 0 || position >= Count()) return;
+    iemv1_.ListSelect(position);
+    RemoveImage1Click(sender);
+}
+
+void ImageList::ShowCount() { Label5_.SetCaption(std::to_string(Count())); }
+
+void ImageList::iemv1BeforeImageDraw(int position) {
+    iemv1_.ListSetInfoCaption(position,
+                              std::to_string(iemv1_.ListSourceWidth(position)) + " x " +
+                                  std::to_string(iemv1_.ListSourceHeight(position)) + " x " +
+                                  std::to_string(iemv1_.ListBitsPerPixel(position)) + " - " + std::to_string(position),
+                              ui::ThumbnailView::kInfoYellow);
+}
+
+void ImageList::KeepDamagedFileAside(const std::string& path, const char* messageId) {
+    const core::LocalDateTime now = clock_.Now();
+    const std::string aside = path + ".damaged-" + std::to_string(now.year) + TwoDigits(now.month) +
+                              TwoDigits(now.day) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
+                              TwoDigits(now.second);
+    const bool kept = files_.RenameFile(path, aside);
+    dialogs_.ShowMessage(language_.CatalogueText(messageId) + "\n" + (kept ? aside : path), "Rotapix",
+                         platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+std::vector<std::string> ImageList::ReadPlayOrder() {
+    const std::string path = ProgramFile(kPlayOrderFile);
+    const auto bytes = files_.ReadWholeFile(path);
+    if (!bytes) return {};
+    bool damaged = false;
+    std::vector<std::string> order = core::listfile::ReadPlayOrder(*bytes, &damaged);
+    if (damaged) KeepDamagedFileAside(path, "MSG_ORDER_DAMAGED");
+    return order;
+}
+
+void ImageList::SavePlayOrder(const std::vector<std::string>& order) {
+    const std::string path = ProgramFile(kPlayOrderFile);
+    if (!files_.WriteWholeFile(path, core::listfile::WritePlayOrder(order)))
+        throw core::AppError("Unable to write to " + path);
+}
+
+bool ImageList::LoadListFile() {
+    const std::string path = ProgramFile(kListFile);
+    const auto bytes = files_.ReadWholeFile(path);
+    if (!bytes) return false;
+    iemv1_.ListLockPaint();
+    auto result = core::listfile::ReadListFile(
+        *bytes, [this](std::string_view ansi) { return core::Utf8ToUtf16(locale_.AnsiToUtf8(std::string(ansi))); });
+    if (result.status != core::listfile::ReadStatus::WrongSignature) iemv1_.FromListFile(std::move(result.list));
+    iemv1_.ListUnlockPaint();
+    iemv1_.ListDecorate();
+    if (result.status != core::listfile::ReadStatus::Ok) KeepDamagedFileAside(path, "MSG_LIST_DAMAGED");
+    ShowCount();
+    return true;
+}
+
+}  // namespace rotapix::library

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/locale.h"
+#include "shell/base/event_log.h"
+#include "shell/base/ui_language.h"
+#include "ui/form.h"
+#include "ui/thumbnail_view.h"
+#include "ui/value_controls.h"
+
+namespace rotapix::library {
+
+// The image list shown by the thumbnail view `iemv1` and its two files next
+// to the executable: "lista.bin" (the list with its thumbnails) and
+// "listakep.bin" (the shuffled play order).
+class ImageList {
+public:
+    ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale, platform::Clock& clock,
+              platform::Dialogs& dialogs, std::string programFolder, shell::EventLog& log,
+              const shell::UiLanguage& language);
+
+    void MentesClick(ui::Control& sender);
+    void RemoveImage1Click(ui::Control& sender);
+    void iemv1BeforeImageDraw(int position);
+
+    int Count() const { return iemv1_.ListCount(); }
+    // Empty outside the list.
+    std::string FileName(int position) const { return iemv1_.ListFileName(position); }
+    // Selects the item and removes it as the remove command does; nothing
+    // outside the list.
+    void RemoveAt(int position, ui::Control& sender);
+    // Shows the number of items on the images page.
+    void ShowCount();
+
+    // Fills the view from "lista.bin"; false when there is no such file. A
+    // damaged file is set aside and the user told.
+    bool LoadListFile();
+    // The stored shuffled order; empty when there is none. A damaged file is
+    // set aside and the user told.
+    std::vector<std::string> ReadPlayOrder();
+    void SavePlayOrder(const std::vector<std::string>& order);
+
+private:
+    std::string ProgramFile(const char* name) const { return programFolder_ + name; }
+    // Moves a damaged file out of the way of the next save and tells the user.
+    void KeepDamagedFileAside(const std::string& path, const char* messageId);
+
+    ui::ThumbnailView& iemv1_;
+    ui::Control& Label5_;
+    ui::ProgressBar& pb1_;
+    platform::FileSystem& files_;
+    platform::Locale& locale_;
+    platform::Clock& clock_;
+    platform::Dialogs& dialogs_;
+    std::string programFolder_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+};
+
+}  // namespace rotapix::library

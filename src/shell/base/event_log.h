@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/locale.h"
+#include "shell/base/settings.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+#include "ui/text_controls.h"
+
+namespace rotapix::shell {
+
+// The event log on the information page: time-stamped lines, newest on top,
+// written while the option `ocb17` is on.
+class EventLog {
+public:
+    EventLog(const ui::Form& form, Settings& settings, platform::Clock& clock, platform::Locale& locale);
+
+    void ocb17Click(ui::Control& sender);
+
+    bool Enabled() const { return ocb17_.Checked(); }
+    // A line whatever the option says.
+    void WriteLogLine(const std::string& body);
+    // A line when logging is on.
+    void Log(const std::string& body) {
+        if (Enabled()) WriteLogLine(body);
+    }
+
+private:
+    ui::CheckBox& ocb17_;
+    ui::Memo& logmemo1_;
+    Settings& settings_;
+    platform::Clock& clock_;
+    platform::Locale& locale_;
+};
+
+}  // namespace rotapix::shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "library/image_list.h"
+#include "platform/file_system.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
+#include "ui/form.h"
+#include "wallpaper/countdown.h"
+#include "wallpaper/renderer.h"
+#include "wallpaper/selection.h"
+
+namespace rotapix::wallpaper {
+
+// What happens when the countdown reaches zero (or a change is asked for):
+// the next image is applied, the one after it chosen, and the countdown
+// starts again.
+class ChangeStep {
+public:
+    ChangeStep(const ui::Form& form, Countdown& countdown, Selection& selection, library::ImageList& list,
+               Renderer& renderer, platform::FileSystem& files, shell::Settings& settings, shell::EventLog& log,
+               const shell::UiLanguage& language);
+
+    void Run(ui::Control& sender);
+
+    // The companion window's preview should show this image.
+    std::function<void(const std::string& path)> onCompanionPreview;
+
+private:
+    ui::Control& keplabel_;
+    Countdown& countdown_;
+    Selection& selection_;
+    library::ImageList& list_;
+    Renderer& renderer_;
+    platform::FileSystem& files_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+};
+
+}  // namespace rotapix::wallpaper

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/geometry/monitors.h"
+#include "core/imaging/average_colour.h"
+#include "platform/display.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+
+namespace rotapix::wallpaper {
+
+// The monitor the wallpaper is made for (`org4`) and the Aero window colour
+// that may follow the new wallpaper (`ocb20`).
+class Monitors {
+public:
+    Monitors(const ui::Form& form, platform::Display& display, shell::Settings& settings, shell::EventLog& log);
+
+    void FelbontasFrissitesClick(ui::Control& sender);
+    void org4Click(ui::Control& sender);
+    void ocb20Click(ui::Control& sender);
+
+    // The chosen monitor; the primary screen when none is chosen.
+    core::MonitorInfo SelectedMonitor() const;
+    // Left edge of the transition overlay for the chosen monitor.
+    int OverlayLeft() const { return core::OverlayLeft(monitors_, org4_.ItemIndex()); }
+
+    bool AeroColourOn() const { return ocb20_.Checked(); }
+    // Tints the window colour towards `colour` where composition runs.
+    void ApplyAeroColour(core::imaging::Rgb colour);
+
+private:
+    ui::RadioGroup& org4_;
+    ui::CheckBox& ocb20_;
+    platform::Display& display_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    std::vector<core::MonitorInfo> monitors_;
+};
+
+}  // namespace rotapix::wallpaper

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/imaging/image.h"
+#include "core/transitions/random.h"
+#include "platform/application.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/registry.h"
+#include "platform/transition_overlay.h"
+#include "platform/tray_icon.h"
+#include "platform/working_set.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+#include "ui/picture.h"
+#include "ui/text_controls.h"
+#include "wallpaper/monitors.h"
+
+namespace rotapix::wallpaper {
+
+// The services the renderer reaches the system through.
+struct RendererServices {
+    platform::FileSystem& files;
+    platform::Desktop& desktop;
+    platform::Registry& registry;
+    platform::Dialogs& dialogs;
+    platform::TransitionOverlay& overlay;
+    platform::TrayIcon& tray;
+    platform::WorkingSet& workingSet;
+    platform::Application& application;
+};
+
+// Turns an image of the list into the desktop wallpaper: decode, scale for
+// the chosen monitor, write our bitmap, register it, and the completing
+// step with the animated overlay around the system's wallpaper call.
+class Renderer {
+public:
+    Renderer(const ui::Form& form, Monitors& monitors, const RendererServices& services, shell::Settings& settings,
+             shell::EventLog& log, const shell::UiLanguage& language);
+
+    void ValtClick(ui::Control& sender);
+    // The completing step.
+    void AtrajzolasClick(ui::Control& sender);
+    void org1Click(ui::Control& sender);
+    void org2Click(ui::Control& sender);
+    void org3Click(ui::Control& sender);
+
+    // The image the next ValtClick applies.
+    const std::string& CurrentImagePath() const { return currentImagePath_; }
+    void SetCurrentImagePath(const std::string& path) { currentImagePath_ = path; }
+    // Our bitmap in the Windows directory, once written.
+    const std::string& WallpaperPath() const { return wallpaperPath_; }
+    // The Windows directory with "\" appended; empty when the system cannot tell.
+    std::string WindowsDir() { return services_.desktop.WindowsDirectory(); }
+
+    // The desktop's wallpaper values as the registry holds them now.
+    void ShowDesktopValues();
+    // The applied image and the one before, by position and file.
+    void ShowAppliedImages(int current, const std::string& currentPath, int previous, const std::string& previousPath);
+
+    // Steps that other parts add to the completing step: before the
+    // overlay appears, once it shows the new picture, and at its end.
+    std::function<void()> onChangeStarting;
+    std::function<void()> onOverlayShown;
+    std::function<void()> onChangeFinished;
+
+private:
+    void KeepPreviousBitmap(const std::string& oldBitmap);
+    void ScaleForMonitor();
+    void WriteDesktopValues(const std::string& oldBitmap);
+
+    ui::Picture& TEImage_;
+    ui::RadioGroup& org1_;
+    ui::RadioGroup& org2_;
+    ui::RadioGroup& org3_;
+    ui::CheckBox& ocb19_;
+    ui::Edit& Edit1b_;
+    ui::Edit& Edit2b_;
+    ui::Edit& Edit1e_;
+    ui::Edit& Edit2e_;
+    ui::Edit& Edit1i_;
+    ui::Edit& Edit2i_;
+    ui::Control& Label1_;
+    const ui::Control& mainWindow_;
+    Monitors& monitors_;
+    RendererServices services_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+
+    std::string currentImagePath_;
+    std::string wallpaperPath_;
+    // The decoded source and the rendered wallpaper.
+    core::imaging::Image sourceImage_;
+    core::imaging::Size sourceSize_;
+    core::imaging::Image destImage_;
+    core::transitions::Random effectRandom_{0};
+};
+
+}  // namespace rotapix::wallpaper

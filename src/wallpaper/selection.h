@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/image_list.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/working_set.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+#include "ui/picture.h"
+#include "ui/value_controls.h"
+
+namespace rotapix::wallpaper {
+
+// Choosing the next image ahead of time: the play orders, the position in
+// them, Next, Previous and "this image the next". Positions are held
+// outside the list and never adjusted when it changes.
+class Selection {
+public:
+    // The sender of the selection step at start-up.
+    static constexpr const char* kStartUpSender = "Rotapix1";
+
+    Selection(const ui::Form& form, library::ImageList& list, platform::FileSystem& files, platform::Clock& clock,
+              platform::Dialogs& dialogs, platform::WorkingSet& workingSet, shell::Settings& settings,
+              shell::EventLog& log, const shell::UiLanguage& language);
+
+    // The selection step: the image after the current position.
+    void MasikKep1Click(ui::Control& sender);
+    void Kovetkezo1(ui::Control& sender);
+    void Elozo1Click(ui::Control& sender);
+    void EzlegyenaKovetkezoClick(ui::Control& sender);
+    // A new random order of all positions, saved to "listakep.bin".
+    void Shuffle();
+
+    // Start-up: no orders and no history before the list loads, then the
+    // stored shuffled order, then the stored positions with the selection
+    // step.
+    void Reset();
+    void RestoreRandomOrder(std::vector<std::string> order) { randomOrder_ = std::move(order); }
+    void RestoreAtStart(ui::Control& startUp, int current, int orderPosition);
+    // An applied image, newest first.
+    void AddToHistory(int position) { shownHistory_.insert(shownHistory_.begin(), std::to_string(position)); }
+
+    int NextImageIndex() const { return nextImageIndex_; }
+    int OrderPosition() const { return orderPosition_; }
+    const std::vector<std::string>& SequentialOrder() const { return sequentialOrder_; }
+    const std::vector<std::string>& RandomOrder() const { return randomOrder_; }
+    const std::vector<std::string>& ShownHistory() const { return shownHistory_; }
+
+    // The list is empty: there is nothing to count down to.
+    std::function<void()> onNothingToChoose;
+    // The next image passed the JPEG test and shows on the images page.
+    std::function<void(const std::string& path)> onNextImageChosen;
+    // The companion window's preview should show this image.
+    std::function<void(const std::string& path)> onCompanionPreview;
+    // Previous is possible (or not) in the companion window too.
+    std::function<void(bool enabled)> onCompanionPreviousEnabled;
+
+private:
+    void EnablePrevious(bool enabled, bool includingCompanion);
+
+    library::ImageList& list_;
+    ui::ThumbnailView& iemv1_;
+    ui::ProgressBar& globalpb1_;
+    ui::Button& Elozo1_;
+    ui::Control& Label9_;
+    ui::Picture& KovImage1_;
+    ui::CheckBox& ocb6_;
+    platform::FileSystem& files_;
+    platform::Clock& clock_;
+    platform::Dialogs& dialogs_;
+    platform::WorkingSet& workingSet_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+
+    int nextImageIndex_ = -1;
+    int orderPosition_ = 0;
+    std::vector<std::string> sequentialOrder_;
+    std::vector<std::string> randomOrder_;
+    std::vector<std::string> shownHistory_;  // newest first
+};
+
+}  // namespace rotapix::wallpaper

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "part_form.h"
+#include "wallpaper/change_step.h"
+
+namespace rotapix {
+namespace {
+
+// The change step over the parts it drives, without the main window.
+class ChangeStepTest : public testing::Test {
+protected:
+    PartServices services;
+    platform::fake::FakePlatform& fake = services.fake;
+    PartForm form{{"TimeP1", "timepb1", "ido2", "iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9",
+                   "KovImage1", "ocb6", "TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b",
+                   "Edit2b", "Edit1e", "Edit2e", "Edit1i", "Edit2i", "Label1", "keplabel", "ocb17", "logmemo1"}};
+    ui::Timer& timer = form.AddTimer("Timer1", 1000);
+    shell::EventLog log{form, services.settings, fake.clock, fake.locale};
+    library::ImageList list{form, fake.files, fake.locale, fake.clock, fake.dialogs, PartServices::kFolder, log,
+                            services.language};
+    wallpaper::Countdown countdown{form, services.settings, log, services.language};
+    wallpaper::Monitors monitors{form, fake.display, services.settings, log};
+    wallpaper::Selection selection{form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet,
+                                   services.settings, log, services.language};
+    wallpaper::Renderer renderer{form,
+                                 monitors,
+                                 wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs,
+                                                             fake.overlay, fake.tray, fake.workingSet,
+                                                             fake.application},
+                                 services.settings,
+                                 log,
+                                 services.language};
+    wallpaper::ChangeStep step{form, countdown, selection, list, renderer, fake.files, services.settings, log,
+                               services.language};
+    std::vector<std::string> previews;
+
+    void SetUp() override {
+        step.onCompanionPreview = [this](const std::string& path) { previews.push_back(path); };
+        form.Get<ui::RadioGroup>("org1").SetItemIndex(17);
+        services.WriteList({"C:\\0.jpg", "C:\\1.jpg", "C:\\2.jpg"});
+        list.LoadListFile();
+        selection.RestoreAtStart(form, 0, 0);
+    }
+};
+
+TEST_F(ChangeStepTest, AppliesTheNextImageAndChoosesTheOneAfter) {
+    step.Run(timer);
+    EXPECT_EQ(renderer.CurrentImagePath(), "C:\\0.jpg");
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+    EXPECT_EQ(selection.NextImageIndex(), 1);
+    EXPECT_EQ(previews, std::vector<std::string>{"C:\\1.jpg"});
+    EXPECT_EQ(countdown.RemainingMs(), countdown.DurationMs());
+    EXPECT_EQ(form.Get<ui::Control>("keplabel").Caption(), "Indítás óta: 1");
+    step.Run(timer);
+    EXPECT_NE(services.File("Rotapix.ini").find("Jelenlegi kep index=1"), std::string::npos);
+    EXPECT_NE(services.File("Rotapix.ini").find("Elozo kep index=0"), std::string::npos);
+}
+
+TEST_F(ChangeStepTest, UnreadableImagesLeaveTheListInsteadOfTheDesktop) {
+    fake.files.files.erase("C:\\0.jpg");
+    step.Run(timer);
+    EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.FileName(0), "C:\\1.jpg");
+    // Positions are not moved: the next image is now "2.jpg".
+    EXPECT_EQ(list.FileName(selection.NextImageIndex()), "C:\\2.jpg");
+
+    fake.files.files.erase("C:\\1.jpg");  // the one chosen after it
+    step.Run(timer);
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+    EXPECT_EQ(renderer.CurrentImagePath(), "C:\\2.jpg");
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(previews.empty());
+}
+
+}  // namespace
+}  // namespace rotapix
