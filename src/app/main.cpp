@@ -38,6 +38,12 @@ public:
         if (application_) application_->hook = nullptr;
     }
 
+    void AllowForegroundToWindowOfClass(const char* className) override {
+        HWND running = ::FindWindowW(Wide(className).c_str(), nullptr);
+        DWORD process = 0;
+        if (running && ::GetWindowThreadProcessId(running, &process)) ::AllowSetForegroundWindow(process);
+    }
+
     bool PostToWindowOfClass(const char* className, unsigned message) override {
         HWND running = ::FindWindowW(Wide(className).c_str(), nullptr);
         if (!running) return false;

@@ -150,8 +150,10 @@ Language LanguageFromSystem(unsigned short systemLangId) {
     return systemLangId == kHungarianLangId ? Language::Hungarian : Language::English;
 }
 
-int DefaultLanguageNumber(unsigned short systemLangId) {
-    return static_cast<int>(LanguageFromSystem(systemLangId));
+Language StoredOrSystemLanguage(int32_t stored, unsigned short systemLangId) {
+    if (stored == static_cast<int32_t>(Language::Hungarian)) return Language::Hungarian;
+    if (stored == static_cast<int32_t>(Language::English)) return Language::English;
+    return LanguageFromSystem(systemLangId);
 }
 
 }  // namespace rotapix::core

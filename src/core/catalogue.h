@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ std::string CatalogueText(std::string_view identifier, Language language);
 // Hungarian systems get the Hungarian interface, every other one English.
 Language LanguageFromSystem(unsigned short systemLangId);
 
-// Default of the "Nyelv" setting (1 or 2) for the given system language.
-int DefaultLanguageNumber(unsigned short systemLangId);
+// The language a stored "Nyelv" names; any number but 1 and 2 (a missing
+// key reads as 0) gives the system's.
+Language StoredOrSystemLanguage(int32_t stored, unsigned short systemLangId);
 
 }  // namespace rotapix::core

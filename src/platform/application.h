@@ -19,6 +19,9 @@ public:
     virtual void RemoveRestoreAndMinimize() = 0;
     // A click on the taskbar button asks to show or hide the main window.
     std::function<void(unsigned command)> onTaskbarCommand;
+    // The system minimised the taskbar button's window itself while the
+    // main window showed (minimise all).
+    std::function<void()> onMinimized;
 };
 
 }  // namespace rotapix::platform

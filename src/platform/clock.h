@@ -17,4 +17,12 @@ public:
     virtual void Pause(unsigned milliseconds) = 0;
 };
 
+// A seed that differs from run to run: the tick count mixed with the
+// milliseconds of the day.
+inline uint32_t ClockSeed(Clock& clock) {
+    const core::LocalDateTime now = clock.Now();
+    return clock.TickCount() ^
+           static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond);
+}
+
 }  // namespace rotapix::platform

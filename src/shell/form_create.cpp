@@ -63,10 +63,12 @@ void TRotapix1::EndSplash() {
 }
 
 // The monitor's size only: the window is placed as if the monitor began at
-// the screen's origin.
+// the screen's origin. Display scaling makes the window larger than its
+// design size; centring uses the size it really has.
 void TRotapix1::CentreOnSelectedMonitor() {
     const core::MonitorInfo monitor = monitors.SelectedMonitor();
-    const core::ScreenPoint place = core::CentreOnMonitor(monitor.width, monitor.height, kClientWidth, kClientHeight);
+    const core::ScreenPoint place =
+        core::CentreOnMonitor(monitor.width, monitor.height, Scaled(kClientWidth), Scaled(kClientHeight));
     SetBounds({place.x, place.y, kClientWidth, kClientHeight});
 }
 
@@ -112,6 +114,11 @@ void TRotapix1::RestoreOptions() {
 // again); restoring a check box runs nothing.
 void TRotapix1::FormCreate() {
     SafeStart();
+    renderer.SeedEffects(platform::ClockSeed(platform_.clock));
+    // Messages of the creation step speak the language the start timer
+    // will activate.
+    language_.Set(core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0),
+                                               platform_.locale.SystemLanguage()));
     Get<ui::Control>("ido2").SetCaption("");
     platform_.application.RemoveRestoreAndMinimize();
 
@@ -137,8 +144,10 @@ void TRotapix1::FormCreate() {
                                                                    Get<ui::ComboBox>("cbpr1").ItemIndex()));
     ApplyPriority();
 
+    // A stored value beyond 16 bits is no shortcut: the design value stands.
     auto& hotKey = Get<ui::HotKeyField>("HotKey1");
-    hotKey.SetShortcut(static_cast<uint16_t>(settings_.ReadInteger(keys::kHotKeyValue.name, hotKey.Shortcut())));
+    const int32_t shortcut = settings_.ReadInteger(keys::kHotKeyValue.name, hotKey.Shortcut());
+    if (shortcut >= 0 && shortcut <= 0xFFFF) hotKey.SetShortcut(static_cast<uint16_t>(shortcut));
     if (settings_.Read(keys::kHotKeyRegistered) == 1) trayAndHotkey.hotkeybutton1Click(*this);
 
     renderer.ShowDesktopValues();
@@ -179,10 +188,9 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
     if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) countdown.IdozitoClick(StartTimer1_);
     StartPauseAndResourceTimers();
 
-    const unsigned short system = platform_.locale.SystemLanguage();
-    const int language = settings_.ReadInteger(keys::kLanguage, core::DefaultLanguageNumber(system));
-    auto& languages = Get<ui::ComboBox>("cbnyelv1");
-    languages.SetItemIndex(language - 1);
+    const core::Language language =
+        core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage());
+    Get<ui::ComboBox>("cbnyelv1").SetItemIndex(static_cast<int>(language) - 1);
     cbnyelv1Change(StartTimer1_);
 
     CentreOnSelectedMonitor();
@@ -192,7 +200,10 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
     else
         ElrejtAblak(&StartTimer1_);
     // This decides; the step before only wrote its log line.
-    SetVisible(Get<ui::CheckBox>("ocb2").Checked());
+    if (Get<ui::CheckBox>("ocb2").Checked())
+        ShowMainWindow();
+    else
+        HideMainWindow();
     if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
     if (splash) EndSplash();
     if (Get<ui::CheckBox>("ocb11").Checked()) HideFolderBrowser();

@@ -39,6 +39,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
 TRotapix1::~TRotapix1() {
     AttachTrayHandlers(false);
     platform_.application.onTaskbarCommand = nullptr;
+    platform_.application.onMinimized = nullptr;
 }
 
 void TRotapix1::AttachCompanion(companion::THintForm1& companion) {
@@ -67,6 +68,7 @@ void TRotapix1::WireHandlers() {
     Get<ui::ComboBox>("cbnyelv1").onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
     Get<ui::Page>("aop1").onHide = [this](ui::Control& sender) { aop1Hide(sender); };
     platform_.application.onTaskbarCommand = [this](unsigned command) { ApplicationEvents1Message(command); };
+    platform_.application.onMinimized = [this] { MinimisedBySystem(); };
     AttachTrayHandlers(true);
 
     Get<ui::CheckBox>("ocb17").onClick = bind(eventLog, &EventLog::ocb17Click);
@@ -127,6 +129,7 @@ void TRotapix1::WirePartEvents() {
     renderer.onOverlayShown = [this] { FocusCompanion(); };
     renderer.onChangeFinished = [this] { ResumeFullScreenWatch(); };
 
+    trayAndHotkey.onCancelCompanionShow = [this] { CancelCompanionShow(); };
     trayAndHotkey.onShowCompanion = [this] { ShowCompanionNow(); };
     trayAndHotkey.onChangeAtNextTick = [this] { countdown.ChangeAtNextTick(); };
     trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };

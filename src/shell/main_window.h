@@ -64,6 +64,7 @@ public:
     // A minimise or restore command for the taskbar button's window.
     void ApplicationEvents1Message(unsigned command);
     void WMHotKey(int id) { trayAndHotkey.WMHotKey(id); }
+    void MinimisedBySystem();
     void aop1Hide(ui::Control& sender);
 
 private:
@@ -99,6 +100,9 @@ private:
     void ShowSplash();
     void EndSplash();
     void CentreOnSelectedMonitor();
+    // Showing and hiding as FelfedAblak and ElrejtAblak do, without a log line.
+    void ShowMainWindow();
+    void HideMainWindow();
 
     // The companion window's controls that follow the main window's parts.
     void LoadCompanionPreview(const std::string& path);

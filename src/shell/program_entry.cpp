@@ -5,6 +5,9 @@
 namespace rotapix::shell {
 
 int ProgramEntry(EntryHost& host) {
+    // The running copy brings its window to the front: it may do so only
+    // once allowed, before it gets the message.
+    host.AllowForegroundToWindowOfClass(TRotapix1::kClassName);
     if (host.PostToWindowOfClass(TRotapix1::kClassName, kRestoreRequestMessage)) return 0;
     host.SetApplicationTitle("Orvani");
     host.CreateMainWindow();

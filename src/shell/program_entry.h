@@ -9,6 +9,10 @@ class EntryHost {
 public:
     virtual ~EntryHost() = default;
 
+    // Lets the process of a top-level window of the class take the
+    // foreground (Windows refuses it to a program in the background);
+    // nothing when there is no such window.
+    virtual void AllowForegroundToWindowOfClass(const char* className) = 0;
     // Posts the message to a top-level window of the class (hidden ones
     // count); false when there is none.
     virtual bool PostToWindowOfClass(const char* className, unsigned message) = 0;

@@ -25,6 +25,7 @@ TrayAndHotkey::TrayAndHotkey(const ui::Form& form, platform::ShellIntegration& s
 }
 
 void TrayAndHotkey::TrayIcon1Click() {
+    if (onCancelCompanionShow) onCancelCompanionShow();
     const auto taskbar = shell_.Taskbar();
     if (!taskbar) return;
     const ui::Rect companion = companion_ ? companion_->Bounds() : ui::Rect{};

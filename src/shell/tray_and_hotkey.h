@@ -36,7 +36,9 @@ public:
     bool CloseToTray() const { return ocb14_.Checked(); }
     bool KeepTaskbarButton() const { return ocb19_.Checked(); }
 
-    // A click on the tray icon: the companion window at its anchor.
+    // A click on the tray icon: the delayed show of the companion window is
+    // called off, then it shows at once at its anchor.
+    std::function<void()> onCancelCompanionShow;
     std::function<void()> onShowCompanion;
     // The double click's choices: change at the next tick, or show the
     // main window (`sender` is the tray icon).

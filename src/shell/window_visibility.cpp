@@ -9,16 +9,31 @@ constexpr unsigned kScRestore = 61728;
 
 void TRotapix1::ElrejtAblak(ui::Control* sender) {
     eventLog.Log(CatalogueText("LOG16") + " " + (sender ? sender->Name() : CatalogueText("LOG17")));
+    HideMainWindow();
+}
+
+void TRotapix1::FelfedAblak(ui::Control* sender) {
+    eventLog.Log(CatalogueText("LOG15") + " " + (sender ? sender->Name() : CatalogueText("LOG18")));
+    ShowMainWindow();
+}
+
+void TRotapix1::HideMainWindow() {
     SetVisible(false);
     platform_.application.ShowTaskbarButton(trayAndHotkey.KeepTaskbarButton());
     platform_.workingSet.FreeRam(0);
 }
 
-void TRotapix1::FelfedAblak(ui::Control* sender) {
-    eventLog.Log(CatalogueText("LOG15") + " " + (sender ? sender->Name() : CatalogueText("LOG18")));
+void TRotapix1::ShowMainWindow() {
     SetVisible(true);
     platform_.application.ShowTaskbarButton(true);
     platform_.application.BringToForeground();
+}
+
+// The system minimised the taskbar button's window itself (minimise all):
+// both go to the tray, silently.
+void TRotapix1::MinimisedBySystem() {
+    SetVisible(false);
+    platform_.application.ShowTaskbarButton(false);
 }
 
 void TRotapix1::RestoreRequest() { FelfedAblak(nullptr); }

@@ -46,6 +46,13 @@ public:
         return ref;
     }
 
+    // Pixels per inch of the screen the window shows on (96: 100 %). Sizes
+    // in the design are for 96; the native window scales them.
+    int Dpi() const { return dpi_; }
+    void SetDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
+    // A design length in screen pixels, rounded as the native side rounds.
+    int Scaled(int length) const { return static_cast<int>((static_cast<long long>(length) * dpi_ + 48) / 96); }
+
     // Captions, tips, item lists and multi-line texts of the designed
     // controls in the language. Texts the design leaves out (logs, run-time
     // values) stay as they are.
@@ -58,6 +65,7 @@ private:
     std::vector<Control*> order_;
     std::map<std::string, Control*> byName_;
     std::map<const Control*, ControlSpec> specs_;
+    int dpi_ = 96;
 };
 
 }  // namespace rotapix::ui

@@ -63,6 +63,8 @@ public:
     void ShowDesktopValues();
     // The applied image and the one before, by position and file.
     void ShowAppliedImages(int current, const std::string& currentPath, int previous, const std::string& previousPath);
+    // Random transitions differ from run to run.
+    void SeedEffects(uint32_t seed) { effectRandom_ = core::transitions::Random(seed); }
 
     // Steps that other parts add to the completing step: before the
     // overlay appears, once it shows the new picture, and at its end.

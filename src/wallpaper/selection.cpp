@@ -75,9 +75,7 @@ void Selection::Shuffle() {
     const int n = list_.Count();
     randomOrder_.clear();
     for (int i = 0; i < n; ++i) randomOrder_.push_back(std::to_string(i));
-    const core::LocalDateTime now = clock_.Now();
-    std::mt19937 generator(clock_.TickCount() ^
-                           static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond));
+    std::mt19937 generator(platform::ClockSeed(clock_));
     if (n > 0) {
         std::uniform_int_distribution<int> position(0, n - 1);
         for (int i = 0; i < n; ++i) std::swap(randomOrder_[static_cast<size_t>(position(generator))],

@@ -98,8 +98,17 @@ TEST(CatalogueTest, LanguageFollowsSystemLanguage) {
     EXPECT_EQ(LanguageFromSystem(1033), Language::English);
     EXPECT_EQ(LanguageFromSystem(1031), Language::English);
     EXPECT_EQ(LanguageFromSystem(0), Language::English);
-    EXPECT_EQ(DefaultLanguageNumber(1038), 1);
-    EXPECT_EQ(DefaultLanguageNumber(2057), 2);
+}
+
+TEST(CatalogueTest, StoredLanguageOutsideOneAndTwoFallsBackToTheSystems) {
+    struct Case {
+        int32_t stored;
+        unsigned short system;
+        Language language;
+    } cases[] = {{1, 1033, Language::Hungarian}, {2, 1038, Language::English},   {0, 1038, Language::Hungarian},
+                 {3, 1033, Language::English},   {-1, 1038, Language::Hungarian}, {INT32_MIN, 1033, Language::English},
+                 {INT32_MAX, 1038, Language::Hungarian}};
+    for (const Case& c : cases) EXPECT_EQ(StoredOrSystemLanguage(c.stored, c.system), c.language) << c.stored;
 }
 
 }  // namespace

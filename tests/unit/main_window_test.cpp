@@ -115,6 +115,9 @@ public:
     bool running = false;
     std::vector<std::string> calls;
 
+    void AllowForegroundToWindowOfClass(const char* className) override {
+        calls.push_back(std::string("allow ") + className);
+    }
     bool PostToWindowOfClass(const char* className, unsigned message) override {
         calls.push_back(std::string("post ") + className + " " + std::to_string(message));
         return running;
@@ -134,13 +137,14 @@ TEST(ProgramEntry, SecondStartHandsOverAndEndsSilently) {
     RecordingHost host;
     host.running = true;
     EXPECT_EQ(shell::ProgramEntry(host), 0);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"post TRotapix1 27238"});
+    // Allowed to take the foreground before it is asked to come forward.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238"}));
 }
 
 TEST(ProgramEntry, FirstStartCreatesTheWindowsInOrder) {
     RecordingHost host;
     EXPECT_EQ(shell::ProgramEntry(host), 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"post TRotapix1 27238", "title Orvani", "main", "splash", "show",
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238", "title Orvani", "main", "splash", "show",
                                                     "companion", "loop"}));
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "window_fixture.h"
 
 namespace rotapix {
@@ -87,6 +89,75 @@ TEST_F(StartupTest, CentresOnTheChosenMonitorAsIfItStartedAtTheOrigin) {
     EXPECT_EQ(window.Get<ui::RadioGroup>("org4").ItemIndex(), 0);
 }
 
+TEST_F(StartupTest, CentringUsesTheWindowsSizeUnderDisplayScaling) {
+    struct Case {
+        int dpi, x, y;
+    } cases[] = {{120, 351, 123}, {144, 229, 40}};  // 125 %: 1218 x 833; 150 %: 1461 x 999
+    for (const Case& c : cases) {
+        platform::fake::FakePlatform local;
+        shell::TRotapix1 w(local.platform);
+        w.SetDpi(c.dpi);
+        w.FormCreate();
+        EXPECT_EQ(w.Bounds().x, c.x) << c.dpi;
+        EXPECT_EQ(w.Bounds().y, c.y) << c.dpi;
+    }
+}
+
+// The start decides visibility as showing and hiding always do: the
+// taskbar button, the foreground and the trim come with it.
+TEST_F(StartupTest, TheStartShowsOrHidesTheWindowWithItsTaskbarButton) {
+    WriteList(2);
+    Start();  // "Foablak" on, splash off, "Talcaikon" off
+    EXPECT_TRUE(window.Visible());
+    EXPECT_TRUE(fake.application.taskbarButton);
+    EXPECT_GT(fake.application.foregroundRequests, 0);
+
+    platform::fake::FakePlatform local;
+    local.files.files = fake.files.files;
+    local.files.files[folder + "Rotapix.ini"] =
+        "[Beallitasok]\r\nEffekt=17\r\nIndito kepernyo mutatasa=1\r\nFoablak=0\r\nNaplo=1\r\n";
+    shell::TRotapix1 hidden(local.platform);
+    hidden.FormCreate();
+    hidden.Get<ui::Timer>("StartTimer1").Fire();
+    EXPECT_FALSE(hidden.Visible());
+    EXPECT_FALSE(local.application.taskbarButton);
+    EXPECT_EQ(local.workingSet.trims.back(), 0u);
+    // Only the splash's show and hide steps wrote their lines.
+    const auto& lines = hidden.Get<ui::Memo>("logmemo1").Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("StartTimer1") != std::string::npos; }),
+              1);
+}
+
+TEST_F(StartupTest, MinimisedBySystemBothWindowsGoQuietly) {
+    WriteList(1);
+    Start("Naplo=1\r\nTalcaikon=1\r\n");
+    ASSERT_TRUE(window.Visible());
+    const size_t lines = window.Get<ui::Memo>("logmemo1").Lines().size();
+    fake.application.onMinimized();
+    EXPECT_FALSE(window.Visible());
+    EXPECT_FALSE(fake.application.taskbarButton);  // even with "Talcaikon" on
+    EXPECT_EQ(window.Get<ui::Memo>("logmemo1").Lines().size(), lines);
+}
+
+TEST_F(StartupTest, RandomTransitionsDifferFromRunToRun) {
+    const auto effects = [&](uint32_t tick) {
+        platform::fake::FakePlatform local;
+        local.files.files = fake.files.files;
+        local.clock.tick = tick;
+        local.files.files[folder + "Rotapix.ini"] = "[Beallitasok]\r\nEffekt=0\r\n";
+        shell::TRotapix1 w(local.platform);
+        w.FormCreate();
+        w.Get<ui::Timer>("StartTimer1").Fire();
+        for (int i = 0; i < 8; ++i) w.Get<ui::Button>("ValtKovetkezo1").Click();
+        return local.overlay.preparedKinds;
+    };
+    WriteList(2);
+    const auto first = effects(1000);
+    EXPECT_EQ(first.size(), 8u);
+    EXPECT_NE(first, effects(5000));
+}
+
 TEST_F(StartupTest, NoListShowsTheWindowAndSkipsTheChangeAtStart) {
     Start("Inditas=1\r\nFoablak=0\r\n");
     EXPECT_TRUE(window.Visible());
@@ -151,15 +222,51 @@ TEST_F(StartupTest, HotkeyRegistersWithTheSystemModifiers) {
     EXPECT_EQ(window.Get<ui::Button>("hotkeybutton1").Picture(), "HOTK1");
 }
 
-TEST_F(StartupTest, StoredHotkeyIsRegisteredAtStartAndATakenOneIsExplained) {
-    fake.shell.hotkeyFree = false;
-    Start("Billentyu=1\r\nBillentyuParancs=16452\r\n");
-    ASSERT_TRUE(fake.shell.registered.has_value());
-    EXPECT_EQ(fake.shell.registered->modifiers, 2u);
-    EXPECT_EQ(fake.shell.registered->virtualKey, 'D');
-    ASSERT_FALSE(fake.dialogs.shown.empty());
-    EXPECT_NE(fake.dialogs.shown[0].text.find("Ezt a billentyűkombinációt"), std::string::npos);
-    EXPECT_NE(File("Rotapix.ini").find("Billentyu=1"), std::string::npos);
+// The creation step speaks the stored language, or the system's when none
+// (or no valid one) is stored, though the window texts switch only later.
+TEST(StartupLanguageTest, StoredHotkeyIsRegisteredAtStartAndATakenOneIsExplainedInTheRightLanguage) {
+    const std::string hungarian = "Ezt a billentyűkombinációt";
+    const std::string english = "Another program already uses this key combination";
+    struct Case {
+        std::string stored;
+        unsigned short system;
+        const std::string& expected;
+    } cases[] = {{"", 1033, english},
+                 {"Nyelv=1\r\n", 1033, hungarian},
+                 {"Nyelv=2\r\n", 1038, english},
+                 {"Nyelv=-2147483648\r\n", 1038, hungarian},
+                 {"Nyelv=$80000000\r\n", 1033, english},
+                 {"Nyelv=7\r\n", 1038, hungarian}};
+    for (const Case& c : cases) {
+        platform::fake::FakePlatform fake;
+        fake.locale.systemLanguage = c.system;
+        fake.shell.hotkeyFree = false;
+        fake.files.files["C:\\Rotapix\\Rotapix.ini"] =
+            "[Beallitasok]\r\nBillentyu=1\r\nBillentyuParancs=16452\r\n" + c.stored;
+        shell::TRotapix1 window(fake.platform);
+        window.FormCreate();
+        ASSERT_TRUE(fake.shell.registered.has_value());
+        EXPECT_EQ(fake.shell.registered->modifiers, 2u);
+        EXPECT_EQ(fake.shell.registered->virtualKey, 'D');
+        ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.stored;
+        EXPECT_EQ(fake.dialogs.shown[0].text.rfind(c.expected, 0), 0u) << c.stored;
+        window.Get<ui::Timer>("StartTimer1").Fire();
+        EXPECT_EQ(window.ActiveLanguage(), c.expected == hungarian ? core::Language::Hungarian
+                                                                   : core::Language::English)
+            << c.stored;
+    }
+}
+
+TEST_F(StartupTest, AStoredShortcutBeyondSixteenBitsKeepsTheDesignValue) {
+    for (const char* stored : {"BillentyuParancs=65601\r\n", "BillentyuParancs=-1\r\n"}) {
+        platform::fake::FakePlatform local;
+        local.files.files[folder + "Rotapix.ini"] = std::string("[Beallitasok]\r\nBillentyu=1\r\n") + stored;
+        shell::TRotapix1 w(local.platform);
+        w.FormCreate();
+        EXPECT_EQ(w.Get<ui::HotKeyField>("HotKey1").Shortcut(), ui::kShortcutCtrl | 'D') << stored;
+        ASSERT_TRUE(local.shell.registered.has_value());
+        EXPECT_EQ(local.shell.registered->virtualKey, 'D') << stored;
+    }
 }
 
 TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {

@@ -17,8 +17,12 @@ protected:
 
 TEST_F(TrayAndHotkeyTest, ClicksOnTheTrayIcon) {
     int companions = 0, changes = 0;
-    std::string shownBy;
-    part.onShowCompanion = [&] { ++companions; };
+    std::string shownBy, order;
+    part.onCancelCompanionShow = [&] { order += "cancel "; };
+    part.onShowCompanion = [&] {
+        ++companions;
+        order += "show ";
+    };
     part.onChangeAtNextTick = [&] { ++changes; };
     part.onShowMainWindow = [&](ui::Control& sender) { shownBy = sender.Name(); };
 
@@ -28,6 +32,7 @@ TEST_F(TrayAndHotkeyTest, ClicksOnTheTrayIcon) {
     part.TrayIcon1Click();
     EXPECT_EQ(companions, 1);
     EXPECT_EQ(part.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
+    EXPECT_EQ(order, "cancel show ");
 
     auto& choice = form.Get<ui::RadioGroup>("org5");
     choice.SetItemIndex(0);
@@ -42,6 +47,7 @@ TEST_F(TrayAndHotkeyTest, ClicksOnTheTrayIcon) {
     services.fake.shell.taskbar.reset();
     part.TrayIcon1Click();  // the shell cannot tell where the taskbar is
     EXPECT_EQ(companions, 1);
+    EXPECT_EQ(order, "cancel show cancel ");
 }
 
 TEST_F(TrayAndHotkeyTest, TheHotkeyButtonTogglesTheRegistration) {

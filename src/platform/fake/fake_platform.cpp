@@ -70,6 +70,7 @@ void FakeTransitionOverlay::Begin(const OverlayPlacement& where, const std::stri
 
 void FakeTransitionOverlay::Prepare(const core::transitions::EffectSettings& effect) {
     steps.push_back("prepare " + std::to_string(effect.durationMs));
+    preparedKinds.push_back(static_cast<int>(effect.kind));
 }
 
 void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) { steps.push_back("show " + newBitmap); }

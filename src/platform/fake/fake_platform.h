@@ -145,6 +145,7 @@ public:
     void End() override { steps.push_back("end"); }
 
     std::vector<std::string> steps;
+    std::vector<int> preparedKinds;  // the effect of each Prepare
     OverlayPlacement placement;
 };
 

@@ -130,8 +130,8 @@ void Win32Application::ReportClick(unsigned command) {
 void Win32Application::OnMinimized() {
     if (!::IsIconic(Handle())) return;
     ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
-    if (MainVisible())
-        ReportClick(SC_MINIMIZE);
+    if (MainVisible() && onMinimized)
+        ui::win32::Guarded([&] { onMinimized(); });
     else
         ::ShowWindow(Handle(), SW_HIDE);
 }

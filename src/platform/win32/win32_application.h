@@ -21,9 +21,10 @@ namespace rotapix::platform::win32 {
 //   the main window is hidden (the button of a program in the background),
 //   or comes straight from the visible main window (Wine activates the
 //   button's window instead of minimising it when an owned window is in
-//   front);
-// - the window minimised without a command (minimise-all): the main window
-//   is hidden if it shows, otherwise the taskbar button goes.
+//   front).
+// The window minimised without a command (minimise all) is no click: it
+// is reported as onMinimized when the main window shows, otherwise the
+// taskbar button just goes.
 class Win32Application : public Application, private ui::win32::Window {
 public:
     explicit Win32Application(HICON icon);

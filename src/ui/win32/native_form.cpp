@@ -37,6 +37,7 @@ int ScreenDpi() {
 
 NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.dpi = ScreenDpi();
+    form.SetDpi(context_.dpi);
     font_.reset(MakeFont(context_.dpi, 0, FW_NORMAL));
     boldFont_.reset(MakeFont(context_.dpi, 0, FW_BOLD));
     headingFont_.reset(MakeFont(context_.dpi, 12, FW_BOLD));
