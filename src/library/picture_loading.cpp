@@ -5,10 +5,15 @@
 
 namespace rotapix::library {
 
-void LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
+bool TryLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
     const auto bytes = files.ReadWholeFile(path);
-    if (!bytes) throw core::AppError("Unable to read " + path);
-    LoadPicture(picture, *bytes, path);
+    if (!bytes) return false;
+    try {
+        LoadPicture(picture, *bytes, path);
+        return true;
+    } catch (const core::AppError&) {
+        return false;
+    }
 }
 
 void LoadPicture(ui::Picture& picture, std::string_view bytes, const std::string& path) {

@@ -214,10 +214,13 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         platform_.application.ShowTaskbarButton(true);
         platform_.application.BringToForeground();
     } else {
+        // A position outside the list (a negative one too) checks the first image.
         int current = settings_.Read(keys::kCurrentImage);
-        if (current > iemv1.ListCount() - 1) current = 0;
+        if (current > iemv1.ListCount() - 1 || current < 0) current = 0;
         const std::string path = iemv1.ListFileName(current);
-        if (!library::JpegFileTest(platform_.files, path)) {
+        // An image that passes the test but cannot be decoded is as broken.
+        if (!library::JpegFileTest(platform_.files, path) ||
+            !library::TryLoadPicture(Get<ui::Picture>("TEImage"), platform_.files, path)) {
             platform_.dialogs.ShowMessage(CatalogueText("IDS_25") + "\n" + path, "Rotapix", platform::MessageIcon::None,
                                           platform::MessageButtons::Ok);
             imageList.RemoveAt(current, StartTimer1_);
@@ -225,7 +228,6 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
             return;
         }
         Get<ui::Control>("Label1").SetCaption(core::FileNameOf(path));
-        library::LoadPicture(Get<ui::Picture>("TEImage"), platform_.files, path);
         const int next = selection.NextImageIndex();
         iemv1.ListSelect(next);
         iemv1.ListScrollTo(next);

@@ -21,6 +21,12 @@ void ChangeStep::Run(ui::Control& sender) {
     log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
     countdown_.Restart();
     const int applied = selection_.NextImageIndex();
+    // No image chosen (the list was emptied meanwhile): choose again rather
+    // than store a position that names no image.
+    if (applied < 0 || applied >= list_.Count()) {
+        selection_.MasikKep1Click(sender);
+        return;
+    }
     selection_.AddToHistory(applied);
     keplabel_.SetCaption(language_.CatalogueText("IDS_27") + std::to_string(selection_.ShownHistory().size()));
     list_.ShowCount();

@@ -94,6 +94,9 @@ void Selection::MasikKep1Click(ui::Control& sender) {
         return;
     }
     orderPosition_ = orderPosition_ < n - 1 ? orderPosition_ + 1 : 0;
+    // A negative stored position, or Previous from the first one, starts
+    // again from the beginning.
+    if (orderPosition_ < 0) orderPosition_ = 0;
     const bool atStart = sender.Name() == kStartUpSender;
     if (atStart && orderPosition_ > 0) --orderPosition_;
 
@@ -113,16 +116,22 @@ void Selection::MasikKep1Click(ui::Control& sender) {
     EnablePrevious(orderPosition_ != 0, !atStart);
 
     nextImageIndex_ = PositionIn(ocb6_.Checked() ? randomOrder_ : sequentialOrder_, orderPosition_);
+    // A stored order naming no position of this list is made anew.
+    if (ocb6_.Checked() && (nextImageIndex_ < 0 || nextImageIndex_ >= n)) {
+        Shuffle();
+        nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
+    }
     settings_.Write(shell::keys::kOrderPosition, orderPosition_);
 
     const std::string next = list_.FileName(nextImageIndex_);
     Label9_.SetCaption(core::FileNameOf(next));
     iemv1_.ListSelect(nextImageIndex_);
     iemv1_.ListScrollTo(nextImageIndex_);
-    if (library::JpegFileTest(files_, next)) {
-        library::LoadPicture(KovImage1_, files_, next);
-        if (onNextImageChosen) onNextImageChosen(next);
-    }
+    // An image that passes the test but cannot be decoded leaves the
+    // preview as it was; the change step deals with it in its turn.
+    if (library::JpegFileTest(files_, next) && library::TryLoadPicture(KovImage1_, files_, next) &&
+        onNextImageChosen)
+        onNextImageChosen(next);
 }
 
 void Selection::Kovetkezo1(ui::Control& sender) {
@@ -141,12 +150,9 @@ void Selection::Elozo1Click(ui::Control& sender) {
 void Selection::EzlegyenaKovetkezoClick(ui::Control& sender) {
     const int selected = iemv1_.ListSelected();
     const std::string path = list_.FileName(selected);
-    try {
-        library::LoadPicture(KovImage1_, files_, path);
-        if (onCompanionPreview) onCompanionPreview(path);
-    } catch (const std::exception&) {
-        return;  // an unreadable or missing selection changes nothing
-    }
+    // An unreadable or missing selection changes nothing.
+    if (!library::TryLoadPicture(KovImage1_, files_, path)) return;
+    if (onCompanionPreview) onCompanionPreview(path);
     if (ocb6_.Checked()) {
         for (size_t i = 0; i < randomOrder_.size(); ++i)
             if (randomOrder_[i] == std::to_string(selected)) orderPosition_ = static_cast<int>(i) - 1;

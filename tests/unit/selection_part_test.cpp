@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "library/jpeg_file_test.h"
 #include "part_form.h"
 #include "wallpaper/selection.h"
 
@@ -82,6 +83,41 @@ TEST_F(SelectionPartTest, RandomPlayFollowsTheStoredOrder) {
     selection.MasikKep1Click(next);
     EXPECT_EQ(selection.NextImageIndex(), 0);
     EXPECT_EQ(selection.RandomOrder(), (std::vector<std::string>{"3", "1", "0", "2"}));
+}
+
+TEST_F(SelectionPartTest, NegativePositionsStartAgainFromTheBeginning) {
+    Load(3);
+    selection.RestoreAtStart(form, -3, -5);
+    EXPECT_EQ(selection.OrderPosition(), 0);
+    EXPECT_EQ(selection.NextImageIndex(), 0);
+    selection.Elozo1Click(previous);  // from the first position
+    EXPECT_EQ(selection.OrderPosition(), 0);
+    EXPECT_EQ(selection.NextImageIndex(), 0);
+}
+
+TEST_F(SelectionPartTest, AStoredOrderNamingNoImageIsMadeAnew) {
+    Load(3);
+    selection.RestoreRandomOrder({"7", "x", "1"});
+    form.Get<ui::CheckBox>("ocb6").SetChecked(true);
+    selection.RestoreAtStart(form, 0, 0);
+    EXPECT_GE(selection.NextImageIndex(), 0);
+    EXPECT_LT(selection.NextImageIndex(), 3);
+}
+
+TEST_F(SelectionPartTest, AnUndecodableNextImageLeavesThePreviewAlone) {
+    Load(2);
+    auto& file = services.fake.files.files["C:\\img\\1.jpg"];
+    file = test_images::Undecodable(file);
+    ASSERT_TRUE(library::JpegFileTest(services.fake.files, "C:\\img\\1.jpg"));
+    int chosen = 0;
+    selection.onNextImageChosen = [&](const std::string&) { ++chosen; };
+    selection.RestoreAtStart(form, 0, 0);
+    EXPECT_EQ(chosen, 1);
+    const auto shown = form.Get<ui::Picture>("KovImage1").PictureSize();
+    EXPECT_NO_THROW(selection.Kovetkezo1(next));
+    EXPECT_EQ(selection.NextImageIndex(), 1);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(form.Get<ui::Picture>("KovImage1").PictureSize(), shown);
 }
 
 }  // namespace

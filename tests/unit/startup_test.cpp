@@ -181,6 +181,33 @@ TEST_F(StartupTest, MissingCurrentImageIsReportedRemovedAndTheListSaved) {
     EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);  // saved without it
 }
 
+// A file whose header passes but whose image cannot be decoded is as
+// broken as one that fails the test, and stops nothing.
+TEST_F(StartupTest, UndecodableImagesAreBrokenImagesAndStopNothing) {
+    WriteList(3);
+    for (int i : {0, 1}) fake.files.files[Image(i)] = test_images::Undecodable(fake.files.files[Image(i)]);
+    // 0 is the current image, 1 the next one the creation step previews.
+    File("Rotapix.ini") = "[Beallitasok]\r\nEffekt=17\r\nJelenlegi kep index=0\r\nGlobal kep index=1\r\n";
+    EXPECT_NO_THROW(window.FormCreate());
+    EXPECT_TRUE(window.Get<ui::Timer>("StartTimer1").Enabled());
+    window.AttachCompanion(companion);
+    window.Get<ui::Timer>("StartTimer1").Fire();
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_NE(fake.dialogs.shown[0].text.find(Image(0)), std::string::npos);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
+    EXPECT_TRUE(window.Visible());
+}
+
+TEST_F(StartupTest, ANegativeCurrentIndexChecksTheFirstImage) {
+    WriteList(2);
+    Start("Jelenlegi kep index=-3\r\nGlobal kep index=-7\r\n");
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "0.jpg");
+    EXPECT_EQ(window.selection.OrderPosition(), 0);
+    window.Get<ui::Button>("ValtKovetkezo1").Click();
+    EXPECT_NE(File("Rotapix.ini").find("Jelenlegi kep index=0"), std::string::npos);
+}
+
 TEST_F(StartupTest, IndexBeyondTheListChecksTheFirstImageAndChangesAtStart) {
     WriteList(3);
     Start("Jelenlegi kep index=9\r\nInditas=1\r\n");

@@ -177,4 +177,20 @@ inline double Psnr(const Image& a, const Image& b) {
     return 10 * std::log10(255.0 * 255.0 / (squares / (static_cast<double>(samples) * a.height)));
 }
 
+// A JPEG whose header parses (it passes the JPEG test) but which cannot be
+// decoded: its quantisation tables (DQT segments) are left out, which a
+// decoder only misses once it starts on the image data.
+inline std::string Undecodable(const std::string& jpeg) {
+    std::string out = jpeg.substr(0, 2);
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<uint8_t>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        const size_t length = (static_cast<uint8_t>(jpeg[at + 2]) << 8) | static_cast<uint8_t>(jpeg[at + 3]);
+        if (marker == 0xDA) break;  // the scan: the rest is image data
+        if (marker != 0xDB) out.append(jpeg, at, 2 + length);
+        at += 2 + length;
+    }
+    return out + jpeg.substr(at);
+}
+
 }  // namespace rotapix::test_images
