@@ -11,7 +11,20 @@ namespace rotapix::ui {
 class Control;
 
 // What changed on a control, so a native peer can mirror just that.
-enum class Aspect { Caption, Hint, Visible, Enabled, Bounds, Value, Items, Lines, Style, Parent, Picture };
+enum class Aspect {
+    Caption,
+    Hint,
+    Visible,
+    Enabled,
+    Bounds,
+    Value,
+    Items,
+    Lines,
+    LineInserted,  // one line more: Memo::LastInserted tells where
+    Style,
+    Parent,
+    Picture
+};
 
 // The native side of a control (an HWND on Windows). Controls work without
 // one; a peer is told of every change made from code.

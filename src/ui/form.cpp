@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/choice_controls.h"
 #include "ui/picture.h"
 #include "ui/text_controls.h"
@@ -68,8 +70,12 @@ bool IsDesigned(const std::string& current, const Texts& texts) {
     return current.empty() || (texts.hu && current == texts.hu) || (texts.en && current == texts.en);
 }
 
-bool IsDesigned(const std::vector<std::string>& lines, const Texts& texts) {
-    return lines.empty() || (texts.hu && lines == SplitLines(texts.hu)) || (texts.en && lines == SplitLines(texts.en));
+bool IsDesigned(const std::deque<std::string>& lines, const Texts& texts) {
+    const auto same = [&lines](const char* text) {
+        const std::vector<std::string> designed = SplitLines(text);
+        return std::equal(lines.begin(), lines.end(), designed.begin(), designed.end());
+    };
+    return lines.empty() || (texts.hu && same(texts.hu)) || (texts.en && same(texts.en));
 }
 
 const char* TextIn(const Texts& texts, core::Language language) {

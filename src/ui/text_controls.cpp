@@ -7,15 +7,16 @@ void Edit::UserSetText(const std::string& text) {
     if (onChange) onChange(*this);
 }
 
-void Memo::SetLines(std::vector<std::string> lines) {
-    lines_ = std::move(lines);
+void Memo::SetLines(const std::vector<std::string>& lines) {
+    lines_.assign(lines.begin(), lines.end());
     Notify(Aspect::Lines);
 }
 
 void Memo::InsertLine(size_t index, const std::string& line) {
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), line);
-    Notify(Aspect::Lines);
+    lastInserted_ = index;
+    Notify(Aspect::LineInserted);
 }
 
 void Memo::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,17 @@ public:
     Handler onChange;
 };
 
-// A multi-line text box; line 0 is the top line.
+// A multi-line text box; line 0 is the top line. Inserting a line costs
+// that line, not the text: a log grows by a line at the top all day long.
 class Memo : public Control {
 public:
     using Control::Control;
 
-    const std::vector<std::string>& Lines() const { return lines_; }
-    void SetLines(std::vector<std::string> lines);
+    const std::deque<std::string>& Lines() const { return lines_; }
+    void SetLines(const std::vector<std::string>& lines);
     void InsertLine(size_t index, const std::string& line);
+    // Where the last InsertLine put its line.
+    size_t LastInserted() const { return lastInserted_; }
     void Clear();
     // The lines joined with CR LF, as the native box shows them.
     std::string Text() const;
@@ -41,7 +45,8 @@ public:
     size_t TopLine() const { return topLine_; }
 
 private:
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
+    size_t lastInserted_ = 0;
     bool wordWrap_ = false;
     bool readOnly_ = false;
     size_t topLine_ = 0;

@@ -45,12 +45,49 @@ void MemoPeer::Create(HWND parent) {
     const DWORD style = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
                         (memo_.ReadOnly() ? ES_READONLY : 0) | (wrapping_ ? 0 : WS_HSCROLL | ES_AUTOHSCROLL);
     Adopt(CreateChild(L"EDIT", style, WS_EX_CLIENTEDGE, parent, ScaledBounds()));
+    // A log may grow well beyond the default 32 767 characters.
+    ::SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+}
+
+// One line into the box as it stands, at the cost of that line: replacing
+// the whole text on every log line would grow with the log. Wrapped boxes
+// number their lines by what they show, so they take the whole text.
+void MemoPeer::InsertLine() {
+    const auto& lines = memo_.Lines();
+    const size_t index = memo_.LastInserted();
+    if (wrapping_ || index >= lines.size()) return SetText(memo_.Text());
+    std::wstring piece = Wide(lines[index]);
+    LRESULT at = 0;
+    if (lines.size() == 1) {
+        at = 0;
+    } else if (index + 1 < lines.size()) {
+        at = ::SendMessageW(hwnd_, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+        piece += L"\r\n";
+    } else {
+        at = ::GetWindowTextLengthW(hwnd_);
+        piece.insert(0, L"\r\n");
+    }
+    if (at < 0) return SetText(memo_.Text());
+    DWORD start = 0, end = 0;
+    ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const LRESULT top = ::SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0);
+    ::SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(at), at);
+    ::SendMessageW(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    // The view stays where it was: on top, where the newest line appears.
+    ::SendMessageW(hwnd_, EM_SETSEL, start, end);
+    ::SendMessageW(hwnd_, EM_LINESCROLL, 0, top - ::SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    ::SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void MemoPeer::Sync(Aspect aspect) {
     switch (aspect) {
         case Aspect::Lines:
             SetText(memo_.Text());
+            break;
+        case Aspect::LineInserted:
+            InsertLine();
             break;
         case Aspect::Style:
             if (memo_.WordWrap() != wrapping_) {

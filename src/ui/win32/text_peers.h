@@ -33,6 +33,7 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
+    void InsertLine();
     Memo& memo_;
     bool wrapping_ = false;
 };
