@@ -1,0 +1,87 @@
+// Files the program finds in a state it did not leave them in: a settings
+// file it cannot read.
+
+#include <windows.h>
+
+#include <string>
+
+#include "checks.h"
+#include "control_actions.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "program_under_test.h"
+#include "scenario.h"
+#include "text.h"
+#include "win32.h"
+#include "window_lookup.h"
+
+namespace rotapix::e2e {
+namespace {
+
+constexpr unsigned kReactMs = 5000;
+const std::string kIni = "Rotapix.ini";
+
+// Opens the file as another program would; `share` says what it still
+// allows the others.
+UniqueHandle HoldOpen(const std::wstring& path, DWORD share) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+// Cuts the file or extends it with a hole (no disk space taken).
+bool SetFileLength(const std::wstring& path, int64_t length) {
+    const HANDLE opened = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return false;
+    const UniqueHandle file(opened);
+    LARGE_INTEGER end{};
+    end.QuadPart = length;
+    return SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
+}
+
+}  // namespace
+
+// A write starts from the file as it is; one that is there but cannot be
+// read must not be replaced by a file holding the one key being written.
+E2E_SCENARIO(settings_file_unreadable) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile(kIni, "[Beallitasok]\r\nNyelv=2\r\nNaplo=0\r\nLogo=3\r\nKisablak sebesseg=1020\r\n");
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    HWND logging = RequireControl(main, "ocb17");
+    const std::string before = ReadFileBytes(app.Path(kIni)).value_or("");
+    const auto expectRefusedWrite = [&](const std::string& how) {
+        CHECK_EQ(Click(logging), Delivery::DialogOpened);
+        HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", kReactMs);
+        if (!CHECK_MSG(box, how + ": no message box \"Rotapix\" after the click")) return;
+        run.Screenshot(how);
+        const std::string text = MessageBoxText(box);
+        const std::string expected = "Unable to write to " + Narrow(app.Path(kIni));
+        CHECK_MSG(Contains(text, expected), how + ": message " + Quote(text) + " does not contain " + Quote(expected));
+        CHECK(PressButton(box, IDOK));
+    };
+
+    // Another program holds it and lets nobody read it.
+    {
+        const UniqueHandle held = HoldOpen(app.Path(kIni), 0);
+        REQUIRE_MSG(held != nullptr, LastErrorText("holding the settings file"));
+        expectRefusedWrite("held");
+    }
+    CHECK_EQ(ReadFileBytes(app.Path(kIni)), before);
+    // Too large for the program to read, with nothing holding it: only the
+    // failed read stands between the write and a file replaced.
+    REQUIRE(SetFileLength(app.Path(kIni), int64_t{3} << 30));
+    expectRefusedWrite("too-large");
+    CHECK(SetFileLength(app.Path(kIni), static_cast<int64_t>(before.size())));
+    CHECK_EQ(ReadFileBytes(app.Path(kIni)), before);
+    CHECK(Responds(main));
+
+    // Readable again: the next change is written next to every other key.
+    CHECK(!IsChecked(logging));
+    CHECK_EQ(Click(logging), Delivery::Handled);
+    CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Naplo"), "1");
+    CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Logo"), "3");
+    CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Kisablak sebesseg"), "1020");
+}
+
+}  // namespace rotapix::e2e
