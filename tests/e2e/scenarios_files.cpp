@@ -1,5 +1,6 @@
 // Files the program finds in a state it did not leave them in: a settings
-// file it cannot read.
+// file it cannot read, an image that is locked while its thumbnail is
+// wanted.
 
 #include <windows.h>
 
@@ -7,11 +8,14 @@
 
 #include "checks.h"
 #include "control_actions.h"
+#include "core/listfile/list_reader.h"
+#include "fixtures.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
 #include "text.h"
+#include "wait_until.h"
 #include "win32.h"
 #include "window_lookup.h"
 
@@ -37,6 +41,12 @@ bool SetFileLength(const std::wstring& path, int64_t length) {
     LARGE_INTEGER end{};
     end.QuadPart = length;
     return SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
+}
+
+std::optional<core::listfile::ReadResult> ReadList(const ProgramUnderTest& app) {
+    const auto bytes = ReadFileBytes(app.Path("lista.bin"));
+    if (!bytes) return std::nullopt;
+    return core::listfile::ReadListFile(*bytes);
 }
 
 }  // namespace
@@ -82,6 +92,36 @@ E2E_SCENARIO(settings_file_unreadable) {
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Naplo"), "1");
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Logo"), "3");
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Kisablak sebesseg"), "1020");
+}
+
+// An image that another program holds locked is not a broken image: its
+// item stays, and its thumbnail is made once the file can be read.
+E2E_SCENARIO(locked_image_keeps_its_item) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile(kIni, "[Beallitasok]\r\nNyelv=2\r\n");
+    const std::vector<std::wstring> paths = WriteImageList(
+        app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"b.jpg", PhotoJpeg(320, 240, 2)}, {"c.jpg", PhotoJpeg(320, 240, 3)}});
+    UniqueHandle held = HoldOpen(paths[1], 0);
+    REQUIRE_MSG(held != nullptr, LastErrorText("locking b.jpg"));
+
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    HWND save = RequireControl(main, "Mentes");
+    std::optional<core::listfile::ReadResult> saved;
+    const auto savedHas = [&](size_t thumbnails) {
+        if (Click(save) != Delivery::Handled) return false;
+        saved = ReadList(app);
+        return saved && saved->list.thumbnails.size() == thumbnails;
+    };
+    REQUIRE_MSG(WaitUntil([&] { return savedHas(2); }, 15000, 300), "the thumbnails of a.jpg and c.jpg never came");
+    CHECK_EQ(saved->list.items.size(), size_t{3});
+
+    held.reset();
+    const bool made = WaitUntil([&] { return savedHas(3); }, 15000, 300);
+    run.Screenshot("thumbnails", main);
+    REQUIRE_MSG(made, "the thumbnail of b.jpg was never made once it could be read");
+    CHECK_EQ(saved->list.items.size(), size_t{3});
+    CHECK_EQ(saved->list.items[1].PathUtf8(), Narrow(paths[1]));
 }
 
 }  // namespace rotapix::e2e
