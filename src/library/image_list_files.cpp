@@ -40,9 +40,9 @@ void TRotapix1::iemv1BeforeImageDraw(int position) {
                              ui::ThumbnailView::kInfoYellow);
 }
 
-void TRotapix1::KeepDamagedFileAside(const std::string& path, const char* messageId) {
+void TRotapix1::KeepFileAside(const std::string& path, const char* tag, const char* messageId) {
     const core::LocalDateTime now = platform_.clock.Now();
-    const std::string aside = path + ".damaged-" + std::to_string(now.year) + TwoDigits(now.month) +
+    const std::string aside = path + "." + tag + "-" + std::to_string(now.year) + TwoDigits(now.month) +
                               TwoDigits(now.day) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
                               TwoDigits(now.second);
     const bool kept = platform_.files.RenameFile(path, aside);
@@ -58,7 +58,7 @@ void TRotapix1::LoadImageListAtStart() {
     if (const auto bytes = platform_.files.ReadWholeFile(orderPath)) {
         bool damaged = false;
         RandomOrder = core::listfile::ReadPlayOrder(*bytes, &damaged);
-        if (damaged) KeepDamagedFileAside(orderPath, "MSG_ORDER_DAMAGED");
+        if (damaged) KeepFileAside(orderPath, "damaged", "MSG_ORDER_DAMAGED");
     }
 
     NextImageIndex = -1;
@@ -70,7 +70,10 @@ void TRotapix1::LoadImageListAtStart() {
         if (result.status != core::listfile::ReadStatus::WrongSignature) iemv1.FromListFile(std::move(result.list));
         iemv1.ListUnlockPaint();
         iemv1.ListDecorate();
-        if (result.status != core::listfile::ReadStatus::Ok) KeepDamagedFileAside(listPath, "MSG_LIST_DAMAGED");
+        if (result.status == core::listfile::ReadStatus::WrongSignature)
+            KeepFileAside(listPath, "not-a-list", "MSG_LIST_FOREIGN");
+        else if (result.status == core::listfile::ReadStatus::Damaged)
+            KeepFileAside(listPath, "damaged", "MSG_LIST_DAMAGED");
 
         Label5.SetCaption(std::to_string(iemv1.ListCount()));
         NextImageIndex = settings_->Read(keys::kCurrentImage);

@@ -165,8 +165,9 @@ public:
 
 private:
     void WireHandlers();
-    // Moves a damaged file out of the way of the next save and tells the user.
-    void KeepDamagedFileAside(const std::string& path, const char* messageId);
+    // Moves a damaged or foreign file out of the way of the next save (its
+    // name gets ".<tag>-<date>-<time>") and tells the user.
+    void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
     // Steps of ValtClick.
     void KeepPreviousBitmap(const std::string& oldBitmap);
     void ScaleForMonitor();

@@ -1,6 +1,6 @@
 // Files the program finds in a state it did not leave them in: a settings
-// file it cannot read, an image that is locked while its thumbnail is
-// wanted.
+// file it cannot read, a "lista.bin" that is no list file, an image that is
+// locked while its thumbnail is wanted.
 
 #include <windows.h>
 
@@ -92,6 +92,36 @@ E2E_SCENARIO(settings_file_unreadable) {
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Naplo"), "1");
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Logo"), "3");
     CHECK_EQ(IniValue(app.Path(kIni), "Beallitasok", "Kisablak sebesseg"), "1020");
+}
+
+// Another program's file under the list's name is kept aside under a name
+// and with a message that say what it is, not that a list is damaged.
+E2E_SCENARIO(foreign_list_file) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile(kIni, "[Beallitasok]\r\nNyelv=2\r\n");
+    const std::string foreign = std::string("PK\x03\x04", 4) + "an archive, not an image list";
+    app.WriteFile("lista.bin", foreign);
+
+    Process& rotapix = app.Start();
+    HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", 10000);
+    REQUIRE_MSG(box, "no message about the list file");
+    run.Screenshot("message");
+    const std::string text = MessageBoxText(box);
+    CHECK_MSG(Contains(text, "not an image list file") || Contains(text, "nem képlista"), "message " + Quote(text));
+    CHECK_MSG(!Contains(text, "damaged") && !Contains(text, "sérült"), "message " + Quote(text));
+    CHECK_MSG(Contains(text, Narrow(app.Path("lista.bin.not-a-list-"))), "message does not name the kept file");
+    CHECK(PressButton(box, IDOK));
+    // The loading goes on as for an empty list, which says so too.
+    if (HWND empty = WaitForMessageBox(rotapix.Id(), "Rotapix", kReactMs)) CHECK(PressButton(empty, IDOK));
+
+    HWND main = RequireMainWindow(run, rotapix);
+    CHECK_EQ(GetText(RequireControl(main, "Label5")), "0");
+    CHECK_MSG(!FileExists(app.Path("lista.bin")), "the foreign file is still in the way of the next save");
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((app.Folder() + L"lista.bin.not-a-list-*").c_str(), &found);
+    REQUIRE_MSG(search != INVALID_HANDLE_VALUE, "no kept copy of the foreign file");
+    FindClose(search);
+    CHECK_EQ(ReadFileBytes(app.Folder() + found.cFileName), foreign);
 }
 
 // An image that another program holds locked is not a broken image: its
