@@ -34,8 +34,11 @@ Thumbnail Tiny(uint8_t format, bool alpha) {
     return t;
 }
 
+// As the program saves it: a band under each cell, info captions on a
+// filled yellow band.
 ListFile Sample(bool everyFormat) {
     ListFile list;
+    list.bottomBand = 16;
     list.thumbnails.push_back(Tiny(kColour24, false));
     list.thumbnails.push_back(Tiny(kGrey8, false));
     if (everyFormat) {
@@ -48,7 +51,11 @@ ListFile Sample(bool everyFormat) {
         item.path = std::u16string(u"C:\\p\\") + names[i];
         item.bottom.text = names[i];
         item.thumbnailIndex = i == 1 ? -1 : i;
-        if (item.thumbnailIndex >= 0) item.info.text = u"300 x 200 x 24 - 0";
+        if (item.thumbnailIndex >= 0) {
+            item.info.text = u"300 x 200 x 24 - 0";
+            item.info.background = kColourYellow;
+            item.info.transparent = 0;
+        }
         list.items.push_back(item);
     }
     return list;

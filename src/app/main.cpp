@@ -67,9 +67,12 @@ public:
     void CreateMainWindow() override {
         main_ = std::make_unique<shell::TRotapix1>(*platform_);
         nativeMain_ = std::make_unique<ui::win32::NativeForm>(
-            *main_, ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                                   0, application_->Handle(), icon_,
-                                                   [this](const std::string& path) { return MakeThumbnail(path); }});
+            *main_,
+            ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                                           application_->Handle(), icon_, [this](const std::string& path) {
+                                               // Loader threads: the file system object keeps no state.
+                                               return library::MakeThumbnailOfFile(files_, path);
+                                           }});
         application_->SetMainWindow(nativeMain_->Handle());
         shell_.SetHotkeyWindow(nativeMain_->Handle());
         nativeMain_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -133,13 +136,6 @@ private:
             default:
                 return false;
         }
-    }
-
-    // Runs on the thumbnail loader threads: the file system object keeps no state.
-    std::optional<core::listfile::Thumbnail> MakeThumbnail(const std::string& path) {
-        const auto bytes = files_.ReadWholeFile(path);
-        if (!bytes) return std::nullopt;
-        return library::ThumbnailOfFile(*bytes);
     }
 
     HICON icon_ = ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON");

@@ -124,6 +124,11 @@ constexpr Entry kEntries[] = {
      "megőrizte ezen a néven:",
      "The image list file is damaged. The program loaded what could be trusted and kept the original file "
      "under this name:"},
+    {"MSG_LIST_FOREIGN",
+     "A képlista helyén lévő fájl nem képlista. A program üres listával indul, a fájlt pedig megőrizte ezen a "
+     "néven:",
+     "The file in the image list's place is not an image list file. The program starts with an empty list and "
+     "kept the file under this name:"},
     {"MSG_HOTKEY_TAKEN",
      "Ezt a billentyűkombinációt egy másik program már lefoglalta, ezért nem működik. Válassz másikat, és "
      "rögzítsd újra.",

@@ -60,9 +60,9 @@ void ImageList::iemv1BeforeImageDraw(int position) {
                               ui::ThumbnailView::kInfoYellow);
 }
 
-void ImageList::KeepDamagedFileAside(const std::string& path, const char* messageId) {
+void ImageList::KeepFileAside(const std::string& path, const char* tag, const char* messageId) {
     const core::LocalDateTime now = clock_.Now();
-    const std::string aside = path + ".damaged-" + std::to_string(now.year) + TwoDigits(now.month) +
+    const std::string aside = path + "." + tag + "-" + std::to_string(now.year) + TwoDigits(now.month) +
                               TwoDigits(now.day) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
                               TwoDigits(now.second);
     const bool kept = files_.RenameFile(path, aside);
@@ -76,7 +76,7 @@ std::vector<std::string> ImageList::ReadPlayOrder() {
     if (!bytes) return {};
     bool damaged = false;
     std::vector<std::string> order = core::listfile::ReadPlayOrder(*bytes, &damaged);
-    if (damaged) KeepDamagedFileAside(path, "MSG_ORDER_DAMAGED");
+    if (damaged) KeepFileAside(path, "damaged", "MSG_ORDER_DAMAGED");
     return order;
 }
 
@@ -96,7 +96,10 @@ bool ImageList::LoadListFile() {
     if (result.status != core::listfile::ReadStatus::WrongSignature) iemv1_.FromListFile(std::move(result.list));
     iemv1_.ListUnlockPaint();
     iemv1_.ListDecorate();
-    if (result.status != core::listfile::ReadStatus::Ok) KeepDamagedFileAside(path, "MSG_LIST_DAMAGED");
+    if (result.status == core::listfile::ReadStatus::WrongSignature)
+        KeepFileAside(path, "not-a-list", "MSG_LIST_FOREIGN");
+    else if (result.status == core::listfile::ReadStatus::Damaged)
+        KeepFileAside(path, "damaged", "MSG_LIST_DAMAGED");
     ShowCount();
     return true;
 }

@@ -47,8 +47,9 @@ public:
 
 private:
     std::string ProgramFile(const char* name) const { return programFolder_ + name; }
-    // Moves a damaged file out of the way of the next save and tells the user.
-    void KeepDamagedFileAside(const std::string& path, const char* messageId);
+    // Moves a damaged or foreign file out of the way of the next save (its
+    // name gets ".<tag>-<date>-<time>") and tells the user.
+    void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
 
     ui::ThumbnailView& iemv1_;
     ui::Control& Label5_;

@@ -1,6 +1,7 @@
 #include "library/thumbnails.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/imaging/thumbnail.h"
 
@@ -24,12 +25,18 @@ core::listfile::Thumbnail ToStoredThumbnail(const core::imaging::Image& image, c
     return thumbnail;
 }
 
-std::optional<core::listfile::Thumbnail> ThumbnailOfFile(std::string_view bytes) {
+ui::ThumbnailAttempt MakeThumbnailOfFile(platform::FileSystem& files, const std::string& path) {
+    using ui::ThumbnailOutcome;
     try {
-        const core::imaging::DecodedImage decoded = core::imaging::MakeThumbnail(bytes);
-        return ToStoredThumbnail(decoded.image, decoded.source_size);
+        const platform::FileRead read = files.Read(path);
+        if (read.outcome == platform::ReadOutcome::Missing) return {ThumbnailOutcome::CannotDecode, {}};
+        if (read.outcome != platform::ReadOutcome::Ok) return {ThumbnailOutcome::TryLater, {}};
+        const core::imaging::DecodedImage decoded = core::imaging::MakeThumbnail(read.bytes);
+        return {ThumbnailOutcome::Made, ToStoredThumbnail(decoded.image, decoded.source_size)};
     } catch (const core::imaging::ImageError&) {
-        return std::nullopt;
+        return {ThumbnailOutcome::CannotDecode, {}};
+    } catch (const std::bad_alloc&) {
+        return {ThumbnailOutcome::TryLater, {}};
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <string>
 
 #include "core/imaging/image.h"
 #include "core/listfile/list_model.h"
+#include "platform/file_system.h"
+#include "ui/thumbnail_store.h"
 
 namespace rotapix::library {
 
@@ -12,8 +13,10 @@ namespace rotapix::library {
 // 8-bit grey, with the source image's size.
 core::listfile::Thumbnail ToStoredThumbnail(const core::imaging::Image& image, core::imaging::Size sourceSize);
 
-// The thumbnail of an encoded image file, or nothing when it cannot be
-// decoded (the view then removes the item).
-std::optional<core::listfile::Thumbnail> ThumbnailOfFile(std::string_view bytes);
+// The thumbnail of an image file. A file that is gone or cannot be decoded
+// comes back as CannotDecode (the view then removes the item); one that
+// cannot be read now, or that memory ran out for, as TryLater. Runs on the
+// thumbnail view's loader threads: it keeps no state of its own.
+ui::ThumbnailAttempt MakeThumbnailOfFile(platform::FileSystem& files, const std::string& path);
 
 }  // namespace rotapix::library

@@ -3,8 +3,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rotapix::platform {
+
+// How reading a whole file ended. Only a missing file may stand for an
+// empty one or for a file that is gone for good; a file that is there but
+// cannot be read now (locked by another program, access denied, share
+// offline, read cut short, no memory for it) may read later, and must
+// neither be overwritten as if empty nor be given up as broken.
+enum class ReadOutcome { Ok, Missing, Unavailable };
+
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    std::string bytes;  // the whole file when Ok
+};
 
 // Files by UTF-8 path. Writes replace the target only once the new content
 // is completely on disk, so a crash never leaves a half-written file.
@@ -12,7 +25,13 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
+    virtual FileRead Read(const std::string& path) = 0;
+    // The bytes, or nothing whatever kept them from being read.
+    std::optional<std::string> ReadWholeFile(const std::string& path) {
+        FileRead read = Read(path);
+        if (read.outcome != ReadOutcome::Ok) return std::nullopt;
+        return std::move(read.bytes);
+    }
     // False when the system refuses (read-only file or folder, full disk).
     virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
     // Up to `length` bytes from `offset`; empty at or past the end; nothing

@@ -12,6 +12,17 @@ namespace rotapix::ui {
 
 using core::listfile::Thumbnail;
 
+// What came of making one thumbnail. Only a file that cannot be decoded is
+// given up on (the view removes its item); a file that cannot be read now
+// (locked by another program, share offline) or that memory ran out for is
+// asked for again later.
+enum class ThumbnailOutcome { Made, CannotDecode, TryLater };
+
+struct ThumbnailAttempt {
+    ThumbnailOutcome outcome = ThumbnailOutcome::TryLater;
+    Thumbnail thumbnail;  // when Made
+};
+
 // Thumbnails by item serial: the few most recent ready in memory, older
 // ones compressed in a backing store of its own, and the oldest of those
 // dropped once the store is full (they are made again when shown).

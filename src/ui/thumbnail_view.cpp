@@ -136,6 +136,10 @@ void ThumbnailView::ThumbnailFailed(uint64_t serial) { ListDelete(PositionOf(ser
 core::listfile::ListFile ThumbnailView::ToListFile() const {
     using core::listfile::ListFile;
     ListFile list;
+    // The bands the grid really has: none above a cell (no top caption is
+    // ever drawn), one under it for the file name.
+    list.topBand = 0;
+    list.bottomBand = kCaptionBand;
     // Thumbnails in list order, so the file reads the way the list does.
     std::vector<std::pair<uint64_t, Thumbnail>> held;
     store_.ForEach([&](uint64_t serial, const Thumbnail& thumbnail) { held.emplace_back(serial, thumbnail); });
@@ -148,6 +152,8 @@ core::listfile::ListFile ThumbnailView::ToListFile() const {
         record.top.text = core::Utf8ToUtf16(item.topCaption);
         record.info.text = core::Utf8ToUtf16(item.infoCaption);
         record.info.background = item.infoBackground;
+        // An info caption is drawn on a band filled with its colour.
+        if (!item.infoCaption.empty()) record.info.transparent = 0;
         record.bottom.text = core::Utf8ToUtf16(item.bottomCaption);
         if (auto it = heldAt.find(item.serial); it != heldAt.end()) {
             record.thumbnailIndex = static_cast<int32_t>(list.thumbnails.size());

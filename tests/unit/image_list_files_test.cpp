@@ -10,6 +10,7 @@ protected:
 
     static std::string ListOf(const std::vector<std::string>& paths) {
         core::listfile::ListFile list;
+        list.bottomBand = ui::ThumbnailView::kCaptionBand;  // as the view's grid has it
         for (const auto& path : paths) {
             core::listfile::ListItem item;
             item.SetPathUtf8(path);
@@ -74,6 +75,21 @@ TEST_F(ImageListFilesTest, ADamagedListIsKeptAsideWithWhatCouldBeTrusted) {
     window.imageList.MentesClick(window);
     EXPECT_TRUE(Exists("lista.bin"));
     EXPECT_EQ(fake.files.files[aside], whole.substr(0, whole.size() - 20));
+}
+
+TEST_F(ImageListFilesTest, AFileThatIsNoListFileIsKeptAsideAndCalledSo) {
+    const std::string foreign = "PK\x03\x04 an archive, not a list";
+    File("lista.bin") = foreign;
+    window.FormCreate();
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 0);
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "0");
+    // The loading then goes on as for an empty list, whose selection step
+    // has its own message.
+    ASSERT_EQ(fake.dialogs.shown.size(), 2u);
+    const std::string aside = folder + "lista.bin.not-a-list-20261212-134530";
+    EXPECT_EQ(fake.dialogs.shown[0].text, window.CatalogueText("MSG_LIST_FOREIGN") + "\n" + aside);
+    EXPECT_FALSE(Exists("lista.bin"));
+    EXPECT_EQ(fake.files.files[aside], foreign);
 }
 
 TEST_F(ImageListFilesTest, ADamagedPlayOrderIsKeptAside) {

@@ -36,7 +36,7 @@ TEST_F(ImageListTest, LoadsSavesAndRemoves) {
     EXPECT_TRUE(services.fake.dialogs.shown.empty());
 }
 
-TEST_F(ImageListTest, PlayOrderRoundTripsAndDamagedFilesAreSetAside) {
+TEST_F(ImageListTest, PlayOrderRoundTripsAndAForeignListIsSetAside) {
     EXPECT_TRUE(list.ReadPlayOrder().empty());
     list.SavePlayOrder({"2", "0", "1"});
     EXPECT_EQ(list.ReadPlayOrder(), (std::vector<std::string>{"2", "0", "1"}));
@@ -45,7 +45,7 @@ TEST_F(ImageListTest, PlayOrderRoundTripsAndDamagedFilesAreSetAside) {
     EXPECT_TRUE(list.LoadListFile());
     ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
     EXPECT_FALSE(services.fake.files.FileExists(std::string(PartServices::kFolder) + "lista.bin"));
-    EXPECT_NE(services.fake.dialogs.shown[0].text.find("lista.bin.damaged-20261212-134530"), std::string::npos);
+    EXPECT_NE(services.fake.dialogs.shown[0].text.find("lista.bin.not-a-list-20261212-134530"), std::string::npos);
 }
 
 TEST_F(ImageListTest, SaveRefusedIsAnError) {

@@ -58,7 +58,7 @@ TEST(JpegTest, AnswersForWholeFilesAndAnySlicing) {
         std::string bytes;
         bool passes;
     } cases[] = {
-        {"zero bytes", "", true},
+        {"zero bytes", "", false},
         {"colour", colour, true},
         {"grey", EncodeJpeg({64, 64, 1}), true},
         {"progressive", EncodeJpeg({33, 17, 3, true}), true},

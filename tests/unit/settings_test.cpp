@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/ini_document.h"
 #include "core/setting_values.h"
 #include "platform/fake/fake_platform.h"
@@ -117,16 +119,33 @@ TEST_F(SettingsTest, EveryWriteGoesToTheFileAtOnce) {
     EXPECT_FALSE(settings.Read(shell::keys::kEventLogging));
 }
 
+// Refused alike: a file the system will not write, and one that is there but
+// cannot be read now (locked by another program), which a write must not
+// replace with a file holding nothing but its own key.
 TEST_F(SettingsTest, RefusedWriteRaisesWithThePathAndKeepsTheFile) {
-    Store("[Beallitasok]\r\nNaplo=0\r\n");
-    fake.files.readOnly.insert(path);
-    try {
-        settings.Write(shell::keys::kEventLogging, true);
-        FAIL() << "no error";
-    } catch (const core::AppError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to C:\\Rotapix\\Rotapix.ini");
+    const std::string stored = "[Beallitasok]\r\nNaplo=0\r\nLogo=3\r\n";
+    for (std::set<std::string>* refusing : {&fake.files.readOnly, &fake.files.unreadable}) {
+        Store(stored);
+        refusing->insert(path);
+        try {
+            settings.Write(shell::keys::kEventLogging, true);
+            ADD_FAILURE() << "no error";
+        } catch (const core::AppError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to C:\\Rotapix\\Rotapix.ini");
+        }
+        EXPECT_EQ(fake.files.files[path], stored);
+        refusing->clear();
     }
-    EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nNaplo=0\r\n");
+}
+
+TEST_F(SettingsTest, AnUnreadableFileReadsAsDefaultsUntilItCanBeReadAgain) {
+    Store("[Beallitasok]\r\nNaplo=1\r\nLogo=3\r\n");
+    fake.files.unreadable.insert(path);
+    EXPECT_FALSE(settings.Read(shell::keys::kEventLogging));
+    EXPECT_EQ(settings.Read(shell::keys::kLogo), 2);
+    fake.files.unreadable.clear();
+    settings.Write(shell::keys::kLogo, 1);
+    EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nNaplo=1\r\nLogo=1\r\n");
 }
 
 }  // namespace

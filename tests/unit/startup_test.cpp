@@ -165,9 +165,16 @@ TEST_F(StartupTest, NoListShowsTheWindowAndSkipsTheChangeAtStart) {
     EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());
 }
 
-TEST_F(StartupTest, MissingCurrentImageIsReportedRemovedAndTheListSaved) {
+// A file that is gone and a file of zero bytes both fail the JPEG test.
+class UnusableCurrentImageTest : public StartupTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnusableCurrentImageTest, IsReportedRemovedAndTheListSaved) {
     WriteList(3);
-    fake.files.files.erase(Image(1));
+    const bool zeroBytes = GetParam();
+    if (zeroBytes)
+        fake.files.files[Image(1)].clear();
+    else
+        fake.files.files.erase(Image(1));
     Start("Jelenlegi kep index=1\r\nFoablak=0\r\nInditas=1\r\n");
     ASSERT_FALSE(fake.dialogs.shown.empty());
     EXPECT_EQ(fake.dialogs.shown.back().text,
@@ -207,6 +214,9 @@ TEST_F(StartupTest, ANegativeCurrentIndexChecksTheFirstImage) {
     window.Get<ui::Button>("ValtKovetkezo1").Click();
     EXPECT_NE(File("Rotapix.ini").find("Jelenlegi kep index=0"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartupTest, UnusableCurrentImageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ZeroBytes" : "Missing"; });
 
 TEST_F(StartupTest, IndexBeyondTheListChecksTheFirstImageAndChangesAtStart) {
     WriteList(3);

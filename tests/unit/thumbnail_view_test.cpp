@@ -135,6 +135,21 @@ TEST_F(ThumbnailViewTest, ListFileModelRoundTrip) {
     EXPECT_EQ(copy.ThumbnailFor(2)->rows, MakeThumbnail(150, 100, 9).rows);
 }
 
+TEST_F(ThumbnailViewTest, TheListFileDescribesTheGridAndCaptionsAsDrawn) {
+    Fill(2);
+    view.ListSetBottomCaption(1, "1.jpg");
+    view.ListSetInfoCaption(1, "1500 x 1000 x 24 - 1", ThumbnailView::kInfoYellow);
+    const auto list = view.ToListFile();
+    EXPECT_EQ(list.topBand, 0);
+    EXPECT_EQ(list.bottomBand, ThumbnailView::kCaptionBand);
+    // A drawn info caption sits on a filled yellow band; the file name is
+    // drawn straight onto the page.
+    EXPECT_EQ(list.items[1].info.transparent, 0);
+    EXPECT_EQ(list.items[1].info.background, ThumbnailView::kInfoYellow);
+    EXPECT_EQ(list.items[1].bottom.transparent, 1);
+    EXPECT_EQ(list.items[0].info.transparent, 1) << "never drawn: the view's default";
+}
+
 TEST(ThumbnailStore, KeepsTwentyReadyAndPacksTheRest) {
     ThumbnailStore store;
     for (uint64_t serial = 1; serial <= 50; ++serial) store.Put(serial, MakeThumbnail(150, 113, uint8_t(serial)));

@@ -46,7 +46,6 @@ struct JpegTester::Decoder {
     bool created = false;
     std::string tail;          // bytes fed but not yet consumed by the marker reader
     uint64_t skipPending = 0;  // bytes of a skipped marker segment not yet fed
-    uint64_t fed = 0;
     JpegVerdict verdict = JpegVerdict::NeedMore;
 
     static Decoder& Of(j_decompress_ptr info) { return *static_cast<Decoder*>(info->client_data); }
@@ -96,7 +95,6 @@ JpegTester::~JpegTester() {
 JpegVerdict JpegTester::Feed(std::string_view bytes) {
     Decoder& d = *decoder_;
     if (d.verdict != JpegVerdict::NeedMore) return d.verdict;
-    d.fed += bytes.size();
     const size_t skipped = static_cast<size_t>(std::min<uint64_t>(d.skipPending, bytes.size()));
     bytes.remove_prefix(skipped);
     d.skipPending -= skipped;
@@ -123,7 +121,9 @@ JpegVerdict JpegTester::Feed(std::string_view bytes) {
 
 JpegVerdict JpegTester::Finish() {
     Decoder& d = *decoder_;
-    if (d.verdict == JpegVerdict::NeedMore) d.verdict = d.fed == 0 ? JpegVerdict::Pass : JpegVerdict::Fail;
+    // Ending before the header is complete fails, a file of zero bytes too:
+    // it holds no image to show.
+    if (d.verdict == JpegVerdict::NeedMore) d.verdict = JpegVerdict::Fail;
     return d.verdict;
 }
 

@@ -13,7 +13,7 @@ enum class JpegVerdict { Pass, Fail, NeedMore };
 // reads no more of the file than its header needs: the markers from the
 // start of the image up to the first scan must parse. The image data after
 // them is never looked at, so a file cut short after its header passes. A
-// file that ends inside its header fails, and a file of zero bytes passes.
+// file that ends inside its header fails, and so does a file of zero bytes.
 class JpegTester {
 public:
     JpegTester();

@@ -2,10 +2,11 @@
 
 namespace rotapix::platform::fake {
 
-std::optional<std::string> FakeFileSystem::ReadWholeFile(const std::string& path) {
+FileRead FakeFileSystem::Read(const std::string& path) {
     const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return {ReadOutcome::Missing, {}};
+    if (unreadable.count(path)) return {ReadOutcome::Unavailable, {}};
+    return {ReadOutcome::Ok, it->second};
 }
 
 bool FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
@@ -16,7 +17,7 @@ bool FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& 
 
 std::optional<std::string> FakeFileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
     const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end() || unreadable.count(path)) return std::nullopt;
     if (offset >= it->second.size()) return std::string();
     return it->second.substr(static_cast<size_t>(offset), length);
 }

@@ -10,10 +10,12 @@
 
 namespace rotapix::platform::fake {
 
-// Files in memory; a path in `readOnly` refuses every write.
+// Files in memory; a path in `readOnly` refuses every write, and a file in
+// `unreadable` is there but every read of it fails, as when another program
+// holds it locked.
 class FakeFileSystem : public FileSystem {
 public:
-    std::optional<std::string> ReadWholeFile(const std::string& path) override;
+    FileRead Read(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
     std::optional<std::string> ReadFileChunk(const std::string& path, uint64_t offset, size_t length) override;
     bool FileExists(const std::string& path) override;
@@ -22,6 +24,7 @@ public:
 
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
+    std::set<std::string> unreadable;
 };
 
 // Hungarian-style formats unless a test sets others; the ANSI code page is

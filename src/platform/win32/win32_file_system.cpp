@@ -2,24 +2,43 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "platform/win32/handles.h"
 #include "platform/win32/wide.h"
 
 namespace rotapix::platform::win32 {
+namespace {
 
-std::optional<std::string> Win32FileSystem::ReadWholeFile(const std::string& path) {
+// Only "no such file" means the file is not there. A missing folder may be
+// a drive that is unplugged or a share that is offline; a sharing or lock
+// violation or a denied access leave a file that may well be read later.
+ReadOutcome OutcomeOfFailedOpen(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND ? ReadOutcome::Missing : ReadOutcome::Unavailable;
+}
+
+}  // namespace
+
+FileRead Win32FileSystem::Read(const std::string& path) {
     const UniqueHandle file = MakeUniqueHandle(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
+    if (!file) return {OutcomeOfFailedOpen(::GetLastError()), {}};
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!bytes.empty() && (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                           read != bytes.size()))
-        return std::nullopt;
-    return bytes;
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) return {ReadOutcome::Unavailable, {}};
+    FileRead read{ReadOutcome::Unavailable, {}};
+    try {
+        read.bytes.resize(static_cast<size_t>(size.QuadPart));
+    } catch (const std::bad_alloc&) {
+        return read;
+    }
+    DWORD done = 0;
+    if (!read.bytes.empty() &&
+        (!::ReadFile(file.get(), read.bytes.data(), static_cast<DWORD>(read.bytes.size()), &done, nullptr) ||
+         done != read.bytes.size()))
+        return {ReadOutcome::Unavailable, {}};
+    read.outcome = ReadOutcome::Ok;
+    return read;
 }
 
 // The new content goes to a temporary file next to the target, reaches the

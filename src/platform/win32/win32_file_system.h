@@ -6,7 +6,7 @@ namespace rotapix::platform::win32 {
 
 class Win32FileSystem : public FileSystem {
 public:
-    std::optional<std::string> ReadWholeFile(const std::string& path) override;
+    FileRead Read(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
     std::optional<std::string> ReadFileChunk(const std::string& path, uint64_t offset, size_t length) override;
     bool FileExists(const std::string& path) override;

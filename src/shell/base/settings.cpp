@@ -21,7 +21,11 @@ std::string Settings::ReadString(const char* key) const {
 }
 
 void Settings::WriteString(const char* key, const std::string& value) {
-    core::IniDocument document(files_.ReadWholeFile(path_).value_or(std::string()));
+    // Only a missing file starts empty. One that is there but cannot be read
+    // now would be replaced by a file holding this key alone.
+    platform::FileRead current = files_.Read(path_);
+    if (current.outcome == platform::ReadOutcome::Unavailable) throw core::AppError("Unable to write to " + path_);
+    core::IniDocument document(std::move(current.bytes));
     document.Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
     if (!files_.WriteWholeFile(path_, document.Text())) throw core::AppError("Unable to write to " + path_);
 }

@@ -27,7 +27,8 @@ public:
     int32_t Read(const IntKey& key) const { return ReadInteger(key.name, key.defaultValue); }
 
     // Each write throws AppError("Unable to write to <path>") when the
-    // system refuses it; the file is then left as it was.
+    // system refuses it or when the file is there but cannot be read (it
+    // would lose its other keys); the file is then left as it was.
     void WriteBool(const char* key, bool value);
     void WriteInteger(const char* key, int32_t value);
     void WriteTime(const char* key, const core::TimeOfDay& value);

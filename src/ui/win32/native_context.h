@@ -3,10 +3,9 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "core/listfile/list_model.h"
+#include "ui/thumbnail_store.h"
 
 namespace rotapix::ui::win32 {
 
@@ -20,10 +19,10 @@ struct NativeContext {
     COLORREF pageColour = RGB(227, 239, 255);
     COLORREF accentColour = RGB(89, 135, 214);
     HBRUSH pageBrush = nullptr;
-    // Makes the thumbnail of an image file (UTF-8 path), nothing when the
-    // file cannot be decoded. Runs on the thumbnail view's loader threads,
-    // two at a time. Empty: the view shows no thumbnails.
-    std::function<std::optional<core::listfile::Thumbnail>(const std::string& path)> makeThumbnail;
+    // Makes the thumbnail of an image file (UTF-8 path). Runs on the
+    // thumbnail view's loader threads, two at a time. Empty: the view shows
+    // no thumbnails.
+    std::function<ThumbnailAttempt(const std::string& path)> makeThumbnail;
 
     int Scale(int pixels) const { return ::MulDiv(pixels, dpi, 96); }
 };

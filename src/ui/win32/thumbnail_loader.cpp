@@ -51,10 +51,11 @@ void ThumbnailLoader::Work() {
         auto result = std::make_unique<Result>();
         result->serial = request.serial;
         try {
-            result->thumbnail = make_(request.path);
+            result->attempt = make_(request.path);
         } catch (...) {
-            // A maker that throws could not decode the file either.
-            result->thumbnail.reset();
+            // Only the maker's own verdict gives a file up; whatever it
+            // throws (memory running out above all) is worth another try.
+            result->attempt = {ThumbnailOutcome::TryLater, {}};
         }
         result->path = std::move(request.path);
         Post(std::move(result));

@@ -8,18 +8,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "core/listfile/list_model.h"
+#include "ui/thumbnail_store.h"
 
 namespace rotapix::ui::win32 {
 
-using ThumbnailMaker = std::function<std::optional<core::listfile::Thumbnail>(const std::string& path)>;
+using ThumbnailMaker = std::function<ThumbnailAttempt(const std::string& path)>;
 
 // Makes thumbnails on worker threads so the UI thread never waits for a
 // decode. Each result is posted to one window as `message` with the result
@@ -34,7 +33,7 @@ public:
     struct Result {
         uint64_t serial;
         std::string path;
-        std::optional<core::listfile::Thumbnail> thumbnail;  // nothing: the file cannot be decoded
+        ThumbnailAttempt attempt;
     };
 
     // `make` runs on every worker at once.

@@ -14,6 +14,11 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"RotapixThumbnailView";
 constexpr UINT kThumbnailMessage = WM_APP + 1;
+// A thumbnail that could not be made for now (file locked, share offline,
+// no memory) is asked for again on the next paint; this timer makes sure
+// one comes.
+constexpr UINT_PTR kRetryTimer = 1;
+constexpr UINT kRetryMs = 3000;
 constexpr COLORREF kFrameYellow = RGB(255, 255, 0);
 constexpr COLORREF kBorderBlack = RGB(0, 0, 0);
 constexpr int kFrameWidth = 3;
@@ -231,6 +236,11 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             if (loader_)
                 if (auto result = loader_->Claim(lParam)) Deliver(*result);
             return 0;
+        case WM_TIMER:
+            if (wParam != kRetryTimer) return canvas_.CallDefault(message, wParam, lParam);
+            ::KillTimer(hwnd_, kRetryTimer);
+            ::InvalidateRect(hwnd_, nullptr, FALSE);
+            return 0;
         default:
             return canvas_.CallDefault(message, wParam, lParam);
     }
@@ -357,10 +367,11 @@ void ThumbnailViewPeer::Deliver(ThumbnailLoader::Result& result) {
     // Gone, or given another file while it was being made: the next paint
     // asks again for what is still missing.
     if (position < 0 || view_.ListFileName(position) != result.path) return;
-    if (result.thumbnail)
-        view_.SetThumbnail(result.serial, std::move(*result.thumbnail));
-    else
-        view_.ThumbnailFailed(result.serial);
+    switch (result.attempt.outcome) {
+        case ThumbnailOutcome::Made: view_.SetThumbnail(result.serial, std::move(result.attempt.thumbnail)); break;
+        case ThumbnailOutcome::CannotDecode: view_.ThumbnailFailed(result.serial); break;
+        case ThumbnailOutcome::TryLater: ::SetTimer(hwnd_, kRetryTimer, kRetryMs, nullptr); break;
+    }
 }
 
 int ThumbnailViewPeer::RowCount() const {
