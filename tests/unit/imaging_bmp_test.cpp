@@ -34,7 +34,7 @@ TEST(ImagingBmp, WritesA24BitBottomUpFileWithPaddedRows) {
     EXPECT_EQ(U32(file, 14), 40u);         // biSize
     EXPECT_EQ(static_cast<int32_t>(U32(file, 18)), 5);
     EXPECT_EQ(static_cast<int32_t>(U32(file, 22)), 3);  // positive: bottom-up
-    EXPECT_EQ(U16(file, 26), 1);                         // planes
+    EXPECT_EQ(U16(file, 26), 1);                        // planes
     EXPECT_EQ(U16(file, 28), 24);
     EXPECT_EQ(U32(file, 30), 0u);  // BI_RGB
     EXPECT_EQ(U32(file, 34), row * 3);
@@ -135,7 +135,7 @@ TEST(ImagingBmp, ReadsOtherDepthsAndOrientations) {
 
     // OS/2 core header: 16-bit sizes, three-byte palette entries.
     std::string core = "BM" + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0}) +  // size, reserved, pixels at 32
-                       Bytes({12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 1, 0}) +          // 2 x 1, 1 plane, 1 bit
+                       Bytes({12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 1, 0}) +         // 2 x 1, 1 plane, 1 bit
                        Bytes({5, 6, 7, 50, 60, 70}) + Bytes({0x40, 0, 0, 0});
     image = DecodeBmp(core).image;
     ExpectPixel(image, 0, 0, 5, 6, 7);
@@ -154,7 +154,7 @@ TEST(ImagingBmp, ShortPixelDataKeepsTheRowsThatArrived) {
 TEST(ImagingBmp, UnreadableFilesRaise) {
     const std::string cases[] = {
         "BM",
-        MakeBmp(1, 1, 24, 1, "", Bytes({0, 0, 0, 0})),         // RLE8
+        MakeBmp(1, 1, 24, 1, "", Bytes({0, 0, 0, 0})),            // RLE8
         MakeBmp(1, 1, 24, 0, "", Bytes({0, 0, 0, 0}), 64 + 200),  // unknown header size
         MakeBmp(1, 1, 7, 0, "", Bytes({0, 0, 0, 0})),
         MakeBmp(0, 1, 24, 0, "", ""),

@@ -26,7 +26,8 @@ void ExpectPixelNear(const Image& image, int x, int y, int b, int g, int r, int 
 TEST(ImagingJpeg, ColourDecodesToBgrInRowOrder) {
     Image original = test_images::Filled(40, 30, PixelFormat::Bgr24, 200, 100, 30);
     for (int y = 20; y < 30; ++y) {  // a blue band at the bottom tells top from bottom
-        for (int x = 0; x < 40; ++x) original.Row(y)[3 * x] = 250, original.Row(y)[3 * x + 1] = 0, original.Row(y)[3 * x + 2] = 0;
+        for (int x = 0; x < 40; ++x)
+            original.Row(y)[3 * x] = 250, original.Row(y)[3 * x + 1] = 0, original.Row(y)[3 * x + 2] = 0;
     }
     const DecodedImage decoded = DecodeJpeg(EncodeJpeg(original, {95}));
     ASSERT_EQ(decoded.image.format, PixelFormat::Bgr24);
@@ -63,7 +64,8 @@ TEST(ImagingJpeg, CmykAndYcckAreConvertedAsAdobeInverted) {
     }
     // Black ink at 75 % darkens every channel to a quarter.
     cmyk.assign(width * height * 4, 0);
-    for (int i = 0; i < width * height; ++i) cmyk[4 * i] = cmyk[4 * i + 1] = cmyk[4 * i + 2] = 255, cmyk[4 * i + 3] = 64;
+    for (int i = 0; i < width * height; ++i)
+        cmyk[4 * i] = cmyk[4 * i + 1] = cmyk[4 * i + 2] = 255, cmyk[4 * i + 3] = 64;
     ExpectPixelNear(DecodeJpeg(test_images::EncodeCmykJpeg(width, height, cmyk, false)).image, 3, 3, 64, 64, 64, 4);
 }
 
@@ -113,7 +115,7 @@ TEST(ImagingJpeg, UnreadableDataRaises) {
     const std::string cases[] = {
         "",
         "\xFF\xD8\xFF",
-        good.substr(0, 20),                       // cut inside the header
+        good.substr(0, 20),                          // cut inside the header
         "\xFF\xD8\xFF\xE0" + std::string(500, 'x'),  // garbage after the start marker
         std::string("GIF89a") + std::string(100, '\0'),
     };
@@ -178,36 +180,61 @@ TEST(ImagingJpeg, WallpaperDecodeShrinksOnlyForTheScalingStyles) {
         const DecodedImage decoded = DecodeJpeg(bytes, WallpaperDecodeOptions(style, {320, 200}));
         EXPECT_EQ(decoded.image.Dimensions(), (Size{1600, 1200})) << style;
     }
-    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(5, {320, 200})).image.Dimensions(), (Size{600, 450}));
+    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(5, {320, 200})).image.Dimensions(), (Size{400, 300}));
     // Fitted to the height, a portrait needs its height only.
     EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(3, {3000, 200})).image.Dimensions(), (Size{400, 300}));
     EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(4, {3000, 200})).image.Dimensions(), (Size{1600, 1200}));
 }
 
-TEST(ImagingJpeg, DctScalingKeepsTheResultVisuallyEqual) {
+TEST(ImagingJpeg, DctScaleIsTheSmallestThatStillCoversTheTarget) {
     struct Case {
-        Size source;
-        Size target;  // what the renderer resamples to
-        Size decoded;
+        Size source, target;
+        int eighths;
     } cases[] = {
-        {{1600, 1066}, {400, 266}, {600, 400}},   // 3/8
-        {{1600, 1066}, {500, 333}, {800, 533}},   // 1/2
-        {{2400, 1600}, {300, 200}, {600, 400}},   // 1/4
-        {{2400, 1600}, {150, 100}, {300, 200}},   // 1/8, as for thumbnails
-        {{1001, 667}, {333, 222}, {501, 334}},    // odd sizes round up
+        {{6000, 4000}, {1920, 1280}, 3},                                  // 2250 x 1500
+        {{6000, 4000}, {3840, 2560}, 6},                                  // 4500 x 3000: 5/8 gives 3750
+        {{4000, 6000}, {1920, 2880}, 4},                                  // portrait: 2000 x 3000
+        {{4000, 6000}, {3840, 5760}, 8},                                  // 7/8 gives 3500 wide
+        {{12000, 3000}, {4320, 1080}, 3},                                 // panorama, bound by the height
+        {{1600, 1200}, {200, 150}, 1},                                    // exactly 1/8
+        {{1600, 1200}, {201, 150}, 2},                                    // one pixel more
+        {{1001, 667}, {126, 84}, 1},                                      // libjpeg rounds the scaled size up
+        {{1600, 1200}, {0, 300}, 2},                                      // a free axis
+        {{1600, 1200}, {0, 0}, 8},        {{800, 600}, {1920, 1080}, 8},  // enlarging
     };
     for (const Case& c : cases) {
-        const std::string bytes = EncodeJpeg(PhotoLike(c.source.width, c.source.height, 11));
-        const DecodedImage full = DecodeJpeg(bytes);
+        EXPECT_EQ(DctScaleFor(c.source, c.target), c.eighths)
+            << c.source.width << "x" << c.source.height << " to " << c.target.width << "x" << c.target.height;
+    }
+    // Filters a reduced decode would change keep every pixel.
+    for (Filter filter :
+         {Filter::Linear, Filter::FastLinear, Filter::ProjectBlackOnWhite, Filter::ProjectWhiteOnBlack}) {
+        EXPECT_EQ(DctScaleFor({6000, 4000}, {1920, 1280}, filter), 8) << static_cast<int>(filter);
+    }
+    for (Filter filter : {Filter::None, Filter::Nearest, Filter::Lanczos3, Filter::Bilinear}) {
+        EXPECT_EQ(DctScaleFor({6000, 4000}, {1920, 1280}, filter), 3) << static_cast<int>(filter);
+    }
+
+    DecodeOptions options;
+    options.shrink_target = Size{201, 150};
+    const DecodedImage decoded = DecodeJpeg(EncodeJpeg(PhotoLike(1600, 1200)), options);
+    EXPECT_EQ(decoded.image.Dimensions(), (Size{400, 300}));
+    EXPECT_EQ(decoded.source_size, (Size{1600, 1200}));
+}
+
+TEST(ImagingJpeg, DctScaledResampleStaysCloseToTheFullDecode) {
+    const std::string bytes = EncodeJpeg(PhotoLike(3000, 2000, 11));
+    const DecodedImage full = DecodeJpeg(bytes);
+    for (Size target : {Size{1000, 667}, Size{740, 493}}) {  // 3/8 and 2/8
         DecodeOptions options;
-        options.shrink_target = c.target;
+        options.shrink_target = target;
         const DecodedImage scaled = DecodeJpeg(bytes, options);
-        EXPECT_EQ(scaled.image.Dimensions(), c.decoded) << c.source.width;
-        EXPECT_EQ(scaled.source_size, c.source);
-        for (Filter filter : {Filter::Bilinear, Filter::Lanczos3, Filter::Mitchell}) {
-            const Image reference = Resample(full.image, c.target.width, c.target.height, filter);
-            const Image quick = Resample(scaled.image, c.target.width, c.target.height, filter);
-            EXPECT_GT(Psnr(reference, quick), 35) << c.source.width << " filter " << static_cast<int>(filter);
+        ASSERT_LT(scaled.image.width, 3000);
+        for (Filter filter : {Filter::Triangle, Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3,
+                              Filter::Mitchell, Filter::Bilinear, Filter::Bicubic}) {
+            const Image reference = Resample(full.image, target.width, target.height, filter);
+            const Image quick = Resample(scaled.image, target.width, target.height, filter);
+            EXPECT_GT(Psnr(reference, quick), 40) << target.width << " filter " << static_cast<int>(filter);
         }
     }
 }

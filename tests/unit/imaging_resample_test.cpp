@@ -39,7 +39,8 @@ TEST(ImagingResample, EveryFilterGivesExactlyTheAskedSize) {
                 EXPECT_EQ(out.stride, RowStride(out.width, format));
             }
             const Image same = Resample(source, 64, 48, filter);
-            EXPECT_EQ(same.pixels, source.pixels) << "equal size is left unchanged, filter " << static_cast<int>(filter);
+            EXPECT_EQ(same.pixels, source.pixels)
+                << "equal size is left unchanged, filter " << static_cast<int>(filter);
         }
     }
     EXPECT_THROW(Resample(Image{}, 10, 10, Filter::Bilinear), ImageError);
@@ -68,7 +69,7 @@ TEST(ImagingResample, SamplesAtPixelCentres) {
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 60; ++x) ramp.Row(y)[x] = static_cast<uint8_t>(4 * x + 10);
     }
-    const Filter centred[] = {Filter::Triangle, Filter::Hermite, Filter::Bell,   Filter::BSpline, Filter::Lanczos3,
+    const Filter centred[] = {Filter::Triangle, Filter::Hermite, Filter::Bell,     Filter::BSpline, Filter::Lanczos3,
                               Filter::Mitchell, Filter::Linear,  Filter::Bilinear, Filter::Bicubic};
     for (Filter filter : centred) {
         for (int width : {15, 20, 240}) {
@@ -76,7 +77,8 @@ TEST(ImagingResample, SamplesAtPixelCentres) {
             const double scale = 60.0 / width;
             for (int i = width / 5; i < width - width / 5; ++i) {
                 const double expected = 4 * ((i + 0.5) * scale - 0.5) + 10;
-                EXPECT_NEAR(out.Row(1)[i], expected, 1.0) << static_cast<int>(filter) << " width " << width << " at " << i;
+                EXPECT_NEAR(out.Row(1)[i], expected, 1.0)
+                    << static_cast<int>(filter) << " width " << width << " at " << i;
             }
         }
     }
@@ -140,7 +142,8 @@ TEST(ImagingResample, ProjectionsKeepThinLinesWhenShrinking) {
 
     // Enlarging there is nothing to lose: they act as the tent.
     const Image photo = test_images::PhotoLike(30, 20, 3);
-    EXPECT_EQ(Resample(photo, 70, 45, Filter::ProjectBlackOnWhite).pixels, Resample(photo, 70, 45, Filter::Bilinear).pixels);
+    EXPECT_EQ(Resample(photo, 70, 45, Filter::ProjectBlackOnWhite).pixels,
+              Resample(photo, 70, 45, Filter::Bilinear).pixels);
 }
 
 TEST(ImagingResample, KernelsDifferWhereTheyShould) {
@@ -162,7 +165,8 @@ TEST(ImagingResample, KernelsDifferWhereTheyShould) {
     EXPECT_LT(darkest(Filter::Lanczos3), 50);
     EXPECT_LT(darkest(Filter::Bicubic), 50);
     EXPECT_EQ(darkest(Filter::BSpline), 50);
-    for (Filter f : {Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3, Filter::Mitchell, Filter::Bicubic}) {
+    for (Filter f :
+         {Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3, Filter::Mitchell, Filter::Bicubic}) {
         EXPECT_NE(row(f), tent) << static_cast<int>(f);
     }
     EXPECT_EQ(row(Filter::Triangle), tent);
