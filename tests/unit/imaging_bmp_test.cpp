@@ -44,6 +44,26 @@ TEST(ImagingBmp, WritesA24BitBottomUpFileWithPaddedRows) {
     for (uint32_t y = 0; y < 3; ++y) EXPECT_EQ(file[54 + y * row + 15], '\0') << "padding of row " << y;
 }
 
+TEST(ImagingBmp, StreamsHeadersThenRowsAndStopsWhenTheSinkFails) {
+    const Image image = test_images::PhotoLike(37, 21, 8);
+    std::vector<size_t> pieces;
+    std::string streamed;
+    EXPECT_TRUE(WriteBmp24(image, [&](const uint8_t* data, size_t size) {
+        pieces.push_back(size);
+        streamed.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }));
+    EXPECT_EQ(streamed, EncodeBmp24(image));
+    EXPECT_EQ(streamed.size(), Bmp24FileSize(image.Dimensions()));
+    ASSERT_EQ(pieces.size(), 1u + 21);  // the headers, then one piece per row
+    EXPECT_EQ(pieces[0], 54u);
+    EXPECT_EQ(pieces[1], 112u);  // 37 x 3 padded to 4
+
+    int calls = 0;
+    EXPECT_FALSE(WriteBmp24(image, [&](const uint8_t*, size_t) { return ++calls < 3; }));
+    EXPECT_EQ(calls, 3) << "nothing more after the sink refused";
+}
+
 TEST(ImagingBmp, RoundTripsColourAndWritesGreyAsColour) {
     const Image photo = test_images::PhotoLike(37, 21, 8);
     const DecodedImage back = DecodeBmp(EncodeBmp24(photo));

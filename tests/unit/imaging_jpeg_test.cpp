@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "core/imaging/decode.h"
 #include "core/imaging/resample.h"
+#include "core/imaging/thumbnail.h"
 #include "test_images.h"
 
 namespace rotapix {
@@ -133,22 +138,76 @@ std::string WithFrameSize(std::string bytes, int width, int height) {
     return bytes;
 }
 
+ImageErrorKind KindOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ImageError& error) {
+        return error.kind();
+    }
+    ADD_FAILURE() << "no error";
+    return ImageErrorKind::BadRequest;
+}
+
 TEST(ImagingJpeg, HeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
     const std::string small = EncodeJpeg(PhotoLike(16, 16));
     EXPECT_EQ(ReadJpegSize(WithFrameSize(small, 60000, 50000)), (Size{60000, 50000}));
-    EXPECT_THROW(DecodeJpeg(WithFrameSize(small, 60000, 50000)), ImageError);
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(small, 60000, 50000)); }), ImageErrorKind::TooLarge);
+    // 8200 x 8200 is over the pixel limit whole, but not at 7/8.
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(small, 8200, 8200)); }), ImageErrorKind::TooLarge);
     // Small enough once DCT-scaled, but a progressive file needs all its
     // coefficients in memory (here about 1 GB): refused by libjpeg's limit.
     DecodeOptions shrink;
     shrink.shrink_target = Size{1000, 800};
     const std::string progressive = EncodeJpeg(PhotoLike(16, 16), {90, true});
-    EXPECT_THROW(DecodeJpeg(WithFrameSize(progressive, 20000, 16000), shrink), ImageError);
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(progressive, 20000, 16000), shrink); }), ImageErrorKind::TooLarge);
     // Within the limits: decoded, the missing data filled in.
     const DecodedImage stretched = DecodeJpeg(WithFrameSize(small, 64, 64));
     EXPECT_EQ(stretched.image.Dimensions(), (Size{64, 64}));
     EXPECT_TRUE(stretched.damaged);
 }
 
+// Previews and thumbnails of a file far over the pixel limit: decoded at
+// 1/8 and reduced as the rows arrive, never held whole.
+TEST(ImagingJpeg, BoxDecodeOfAHugeImageKeepsOnlyTheBox) {
+    const std::string huge = WithFrameSize(EncodeJpeg(PhotoLike(16, 16)), 30000, 20000);
+    const DecodedImage preview = DecodeForBox(huge, {185, 152});
+    EXPECT_EQ(preview.image.Dimensions(), (Size{185, 123}));
+    EXPECT_EQ(preview.source_size, (Size{30000, 20000}));
+    EXPECT_TRUE(preview.damaged);
+    EXPECT_EQ(MakeThumbnail(huge).image.Dimensions(), (Size{150, 100}));
+}
+
+bool FailsOutOfMemory(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ImageError& error) {
+        return error.kind() == ImageErrorKind::OutOfMemory &&
+               std::string(error.what()).find("memory") != std::string::npos;
+    }
+    return false;
+}
+
+// Caps the address space a little above what the process has, then exits
+// with 0 when every large allocation fails as OutOfMemory.
+void ExitWithOutOfMemoryKinds() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    const std::string big = WithFrameSize(EncodeJpeg(PhotoLike(16, 16)), 8000, 8000);  // 183 MiB decoded
+    const Image small = PhotoLike(16, 16);
+    const bool all = FailsOutOfMemory([&] { DecodeImage(big); }) &&
+                     FailsOutOfMemory([&] { Resample(small, 8000, 8000, Filter::Bilinear); }) &&
+                     FailsOutOfMemory([&] { Resample(small, 8000, 8000, Filter::Bilinear, 3); });
+    std::exit(all ? 0 : 1);
+}
+
+// An allocation that fails is "not enough memory", not a broken file, so a
+// caller can try again later.
+TEST(ImagingJpegDeathTest, RunningOutOfMemoryIsItsOwnKind) {
+    EXPECT_EXIT(ExitWithOutOfMemoryKinds(), ::testing::ExitedWithCode(0), "");
+}
 TEST(ImagingJpeg, DamagedBytesNeverCrash) {
     std::mt19937 random(42);
     for (const JpegSettings& settings : {JpegSettings{80, false}, JpegSettings{80, true}}) {
@@ -161,7 +220,10 @@ TEST(ImagingJpeg, DamagedBytesNeverCrash) {
             try {
                 const DecodedImage decoded = DecodeImage(bytes);
                 EXPECT_FALSE(decoded.image.Empty());
-            } catch (const ImageError&) {
+            } catch (const ImageError& error) {
+                // A flipped size field may ask for too much; nothing else is an excuse.
+                EXPECT_TRUE(error.kind() == ImageErrorKind::Undecodable || error.kind() == ImageErrorKind::TooLarge)
+                    << error.what();
             }
         }
     }

@@ -46,6 +46,50 @@ TEST(ImagingResample, EveryFilterGivesExactlyTheAskedSize) {
     EXPECT_THROW(Resample(Image{}, 10, 10, Filter::Bilinear), ImageError);
 }
 
+// Rows are split between workers in blocks; every block boundary, every
+// kind of kernel and every pass order must give the same bytes.
+TEST(ImagingResample, SameBytesWhateverTheWorkerCount) {
+    const Size targets[] = {{97, 61}, {300, 40}, {211, 150}, {40, 333}, {500, 700}};
+    const Filter filters[] = {Filter::Nearest, Filter::Lanczos3, Filter::Linear, Filter::ProjectBlackOnWhite};
+    for (PixelFormat format : {PixelFormat::Bgr24, PixelFormat::Grey8}) {
+        const Image source = test_images::PhotoLike(211, 150, 4, format);
+        for (Filter filter : filters) {
+            for (Size target : targets) {
+                const Image one = Resample(source, target.width, target.height, filter, 1);
+                for (int workers : {2, 3, 0}) {
+                    EXPECT_EQ(Resample(source, target.width, target.height, filter, workers).pixels, one.pixels)
+                        << static_cast<int>(filter) << " to " << target.width << "x" << target.height << " with "
+                        << workers << " workers";
+                }
+            }
+        }
+    }
+}
+
+TEST(ImagingResample, TargetOverTheLimitFailsBeforeAnythingIsBuilt) {
+    const Image source = test_images::PhotoLike(40, 30);
+    struct Case {
+        Size target;
+        ImageErrorKind kind;
+    } cases[] = {
+        {{70000, 10}, ImageErrorKind::TooLarge},
+        {{10, 65536}, ImageErrorKind::TooLarge},
+        {{60000, 60000}, ImageErrorKind::TooLarge},
+    };
+    for (const Case& c : cases) {
+        try {
+            Resample(source, c.target.width, c.target.height, Filter::Lanczos3);
+            ADD_FAILURE() << c.target.width << "x" << c.target.height << " was made";
+        } catch (const ImageError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
+        }
+    }
+    // Both axes change: the intermediate (target width, source height) is
+    // checked too, here 1100 x 65535 for a target of 1100 x 60000.
+    const Image tall = test_images::Filled(1, 65535, PixelFormat::Grey8, 9);
+    EXPECT_THROW(Resample(tall, 1100, 60000, Filter::Bilinear), ImageError);
+}
+
 TEST(ImagingResample, FlatColourStaysExactlyThatColour) {
     const Size targets[] = {{1, 1}, {13, 9}, {97, 61}, {320, 200}, {40, 90}};
     for (const auto& [b, g, r] : {std::array<uint8_t, 3>{7, 128, 250}, {0, 255, 1}, {254, 3, 100}}) {

@@ -4,10 +4,11 @@
  * the library's message in `message`. */
 #pragma once
 
-#include <jpeglib.h>
 #include <setjmp.h>
 #include <stddef.h>
 #include <stdio.h>
+/* jpeglib.h needs size_t and FILE declared before it. */
+#include <jpeglib.h>
 
 #ifdef __cplusplus
 extern "C" {

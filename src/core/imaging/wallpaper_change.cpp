@@ -49,9 +49,11 @@ void PlanResample(const WallpaperRequest& request, ImageReader& reader, int work
 
 Image Preview(std::string_view bytes, const Image& rendered, Size source, Size box, int workers) {
     const Size fit = FitWithin(source.width, source.height, box.width, box.height);
-    // The rendered image is the whole picture, so it serves unless it is
-    // smaller than the preview (a small image kept or shrunk further).
-    if (rendered.width >= fit.width && rendered.height >= fit.height) {
+    // The rendered image is the whole picture reduced, so it serves unless it
+    // was enlarged (a small image, cheap to decode again) or reduced below
+    // the preview's size.
+    const bool reduced = rendered.width <= source.width && rendered.height <= source.height;
+    if (reduced && rendered.width >= fit.width && rendered.height >= fit.height) {
         return Resample(rendered, fit.width, fit.height, BoxDecodeOptions{}.filter, workers);
     }
     return DecodeForBox(bytes, box).image;
