@@ -6,12 +6,18 @@
 // whole process (the change spreads its resample over every core).
 //
 //   rotapix_imaging_bench [--quick] [--save DIR]
+//   rotapix_imaging_bench --make DIR
+//   rotapix_imaging_bench --change IN.jpg MONITORWxH OUT.bmp
+//   rotapix_imaging_bench --peak IN.jpg MONITORWxH
 //
 // --quick: the landscape photo only, one run each. --save: also write the
-// test JPEGs to DIR (for bench/compare.sh, which times other tools on them).
+// test JPEGs to DIR. --make: only write them. --change: one wallpaper change
+// as the program makes it (automatic placement, Lanczos 3, every core), from
+// reading the file to writing the bitmap; bench/compare.sh times it against
+// other tools. --peak: the peak memory of one such change (used by the run
+// itself, each in a fresh process).
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -171,35 +177,6 @@ void PrintQualityTable(const std::vector<Source>& sources) {
     }
 }
 
-long ResidentKilobytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Peak memory of one change: run in a child process, whose peak resident set
-// less what it had at the start is what the change took.
-void PrintPeakMemory(const Source& s) {
-    std::printf("\nPeak memory of one change (%s %s, automatic placement, Lanczos 3), MiB above the idle process\n",
-                s.name, SizeText(s.size).c_str());
-    for (Size monitor : kMonitors) {
-        const long before = ResidentKilobytes();
-        const pid_t child = fork();
-        if (child == 0) {
-            RenderWallpaper(s.jpeg, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
-                            [](const uint8_t*, size_t) { return true; });
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        const Size target = CoverSize(s.size, monitor);
-        std::printf("  %-10s -> %-11s %7.1f MiB  (result alone %.1f MiB)\n", SizeText(monitor).c_str(),
-                    SizeText(target).c_str(), (usage.ru_maxrss - before) / 1024.0,
-                    RowStride(target.width, PixelFormat::Bgr24) * double(target.height) / (1 << 20));
-    }
-}
-
 void Save(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
@@ -208,16 +185,84 @@ void Save(const std::string& path, const std::string& bytes) {
     if (file) std::fclose(file);
 }
 
+std::string ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// --peak: one change in this fresh process, printing the peak resident set
+// it reached above what the process held with the file read.
+int PrintOwnPeak(const char* in, const char* monitor_text) {
+    Size monitor;
+    if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
+    const std::string bytes = ReadFile(in);
+    const long before = ResidentKilobytes();
+    RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+                    [](const uint8_t*, size_t) { return true; });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f\n", (usage.ru_maxrss - before) / 1024.0);
+    return 0;
+}
+
+// Peak memory of one change, each in a process of its own: a process that
+// already ran other work keeps freed memory resident and would hide it.
+void PrintPeakMemory(const Source& s, const char* self) {
+    std::printf("\nPeak memory of one change (%s %s, automatic placement, Lanczos 3), above the idle process\n", s.name,
+                SizeText(s.size).c_str());
+    char path[] = "/tmp/rotapix_bench_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return;
+    close(fd);
+    Save(path, s.jpeg);
+    for (Size monitor : kMonitors) {
+        const std::string command = std::string(self) + " --peak " + path + " " + SizeText(monitor);
+        double peak = -1;
+        if (std::FILE* child = popen(command.c_str(), "r")) {
+            if (std::fscanf(child, "%lf", &peak) != 1) peak = -1;
+            pclose(child);
+        }
+        const Size target = CoverSize(s.size, monitor);
+        std::printf("  %-10s -> %-11s %7.1f MiB  (the result alone: %.1f MiB)\n", SizeText(monitor).c_str(),
+                    SizeText(target).c_str(), peak,
+                    RowStride(target.width, PixelFormat::Bgr24) * double(target.height) / (1 << 20));
+    }
+    std::remove(path);
+}
+
+std::vector<Source> MakeSources(bool all) {
+    std::vector<Source> sources;
+    sources.push_back(MakeSource("landscape", 6000, 4000, 1));
+    if (all) {
+        sources.push_back(MakeSource("portrait", 4000, 6000, 2));
+        sources.push_back(MakeSource("panorama", 12000, 3000, 3));
+    }
+    return sources;
+}
+
+void MakeThumbnailSources(int distinct, const std::string& save_dir, std::vector<std::string>* files) {
+    const Size sizes[] = {{6000, 4000}, {4000, 6000}, {12000, 3000}, {5184, 3456}, {4000, 3000}};
+    for (int i = 0; i < distinct; ++i) {
+        const Size size = sizes[i % 5];
+        std::string jpeg = test_images::EncodeJpeg(test_images::PhotoLike(size.width, size.height, 100 + i));
+        if (!save_dir.empty()) Save(save_dir + "/thumb" + std::to_string(i) + ".jpg", jpeg);
+        if (files) files->push_back(std::move(jpeg));
+    }
+}
+
 void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir) {
     std::printf("\nThumbnails (fit in 150 x 150): %d large JPEGs (%d distinct, 4000..12000 px wide)\n", count,
                 distinct);
     std::vector<std::string> files;
-    const Size sizes[] = {{6000, 4000}, {4000, 6000}, {12000, 3000}, {5184, 3456}, {4000, 3000}};
-    for (int i = 0; i < distinct; ++i) {
-        const Size size = sizes[i % 5];
-        files.push_back(test_images::EncodeJpeg(test_images::PhotoLike(size.width, size.height, 100 + i)));
-        if (!save_dir.empty()) Save(save_dir + "/thumb" + std::to_string(i) + ".jpg", files.back());
-    }
+    MakeThumbnailSources(distinct, save_dir, &files);
     // Like the thumbnail loader: `threads` threads taking files from one counter.
     auto per_second = [&](int threads) {
         std::atomic<int> next{0};
@@ -235,31 +280,46 @@ void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir)
     std::printf("  %-44s %8.1f thumbnails/s\n", "the same, 2 threads (as the loader runs)", per_second(2));
 }
 
+int Change(const char* in, const char* monitor_text, const char* out) {
+    Size monitor;
+    if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
+    const std::string bytes = ReadFile(in);
+    std::FILE* bmp = std::fopen(out, "wb");
+    if (bytes.empty() || !bmp) return 1;
+    const WallpaperRender render =
+        RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+                        [bmp](const uint8_t* data, size_t size) { return std::fwrite(data, 1, size, bmp) == size; });
+    return std::fclose(bmp) == 0 && render.written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress when redirected to a file
     bool quick = false;
     std::string save_dir;
+    if (argc == 5 && std::strcmp(argv[1], "--change") == 0) return Change(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PrintOwnPeak(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+        for (const Source& s : MakeSources(true)) Save(std::string(argv[2]) + "/" + s.name + ".jpg", s.jpeg);
+        MakeThumbnailSources(10, argv[2], nullptr);
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
         } else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc) {
             save_dir = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--quick] [--save DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--quick] [--save DIR] | --make DIR | --change IN MONITORWxH OUT\n",
+                         argv[0]);
             return 2;
         }
     }
     const int runs = quick ? 1 : 5;
 
     std::printf("Making the test JPEGs...\n");
-    std::vector<Source> sources;
-    sources.push_back(MakeSource("landscape", 6000, 4000, 1));
-    if (!quick) {
-        sources.push_back(MakeSource("portrait", 4000, 6000, 2));
-        sources.push_back(MakeSource("panorama", 12000, 3000, 3));
-    }
+    const std::vector<Source> sources = MakeSources(!quick);
     for (const Source& s : sources) {
         std::printf("  %-10s %5d x %-5d %6.2f MB\n", s.name, s.size.width, s.size.height, s.jpeg.size() / 1e6);
         if (!save_dir.empty()) Save(save_dir + "/" + s.name + ".jpg", s.jpeg);
@@ -268,7 +328,8 @@ int main(int argc, char** argv) {
     PrintDecodeScales(sources[0], runs);
     PrintChangeTable(sources, runs);
     PrintQualityTable(sources);
-    PrintPeakMemory(sources[0]);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) PrintPeakMemory(sources[0], self);
     PrintThumbnailFigures(quick ? 20 : 200, quick ? 2 : 10, save_dir);
     return 0;
 }

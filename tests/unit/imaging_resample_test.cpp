@@ -46,8 +46,9 @@ TEST(ImagingResample, EveryFilterGivesExactlyTheAskedSize) {
     EXPECT_THROW(Resample(Image{}, 10, 10, Filter::Bilinear), ImageError);
 }
 
-// Rows are split between workers in blocks; every block boundary, every
-// kind of kernel and every pass order must give the same bytes.
+// Rows are split between workers in blocks, and the intermediate rows of the
+// two passes live in a ring much shorter than the image; every block
+// boundary and every kind of kernel must give the same bytes.
 TEST(ImagingResample, SameBytesWhateverTheWorkerCount) {
     const Size targets[] = {{97, 61}, {300, 40}, {211, 150}, {40, 333}, {500, 700}};
     const Filter filters[] = {Filter::Nearest, Filter::Lanczos3, Filter::Linear, Filter::ProjectBlackOnWhite};
@@ -56,6 +57,11 @@ TEST(ImagingResample, SameBytesWhateverTheWorkerCount) {
         for (Filter filter : filters) {
             for (Size target : targets) {
                 const Image one = Resample(source, target.width, target.height, filter, 1);
+                // One axis at a time needs no intermediate rows: the same bytes
+                // as the two passes through their ring.
+                const Image wide = Resample(source, target.width, source.height, filter, 1);
+                EXPECT_EQ(Resample(wide, target.width, target.height, filter, 1).pixels, one.pixels)
+                    << static_cast<int>(filter) << " to " << target.width << "x" << target.height;
                 for (int workers : {2, 3, 0}) {
                     EXPECT_EQ(Resample(source, target.width, target.height, filter, workers).pixels, one.pixels)
                         << static_cast<int>(filter) << " to " << target.width << "x" << target.height << " with "

@@ -25,7 +25,7 @@ Image AllocateImage(int width, int height, PixelFormat format) {
     image.format = format;
     image.stride = RowStride(width, format);
     try {
-        image.pixels.assign(static_cast<size_t>(image.stride) * height, 0);
+        image.pixels.resize(static_cast<size_t>(image.stride) * height);  // zeroed by the allocator
     } catch (const std::bad_alloc&) {
         throw ImageError(ImageErrorKind::OutOfMemory,
                          "Not enough memory for an image of " + std::to_string(width) + " x " + std::to_string(height));

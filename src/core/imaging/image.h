@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rotapix::core::imaging {
@@ -45,6 +47,29 @@ inline int BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::Bgr24 ? 3 : 1;
 }
 
+// Memory for pixels from calloc, which takes fresh pages from the system
+// already zeroed instead of writing them, and no value-initialisation pass:
+// a large image costs no memory traffic until its rows are written, and the
+// pages are touched by the threads that fill them.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(size_t count) {
+        if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, size_t) { std::free(memory); }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (sizeof...(Args) > 0) ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(ZeroedAllocator, ZeroedAllocator) { return true; }
+    friend bool operator!=(ZeroedAllocator, ZeroedAllocator) { return false; }
+};
+
 // A plain pixel buffer: rows top-down, each padded with zero bytes to a
 // multiple of 4 so that the buffer can be handed to GDI as a top-down DIB and
 // written to BMP row by row.
@@ -53,7 +78,7 @@ struct Image {
     int height = 0;
     PixelFormat format = PixelFormat::Bgr24;
     int stride = 0;  // bytes per row, including the padding
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> pixels;
 
     bool Empty() const { return width == 0 || height == 0; }
     Size Dimensions() const { return {width, height}; }

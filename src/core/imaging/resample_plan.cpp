@@ -33,18 +33,28 @@ inline void Accumulate(int32_t* sums, const uint8_t* row, int32_t weight, int co
     for (int x = 0; x < count; ++x) sums[x] += weight * row[x];
 }
 
+using AccumulateFunction = void (*)(int32_t*, const uint8_t*, int32_t, int);
+
 #if defined(__GNUC__) && defined(__i386__)
 // 32-bit builds may not assume SSE2 (Windows XP runs on CPUs without it), so
 // the vectorised loop is a separate copy chosen at run time.
 __attribute__((target("sse2"))) void AccumulateSse2(int32_t* sums, const uint8_t* row, int32_t weight, int count) {
     Accumulate(sums, row, weight, count);
 }
-using AccumulateFunction = void (*)(int32_t*, const uint8_t*, int32_t, int);
 AccumulateFunction ChooseAccumulate() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("sse2") ? AccumulateSse2 : Accumulate;
 }
 #endif
+
+AccumulateFunction TheAccumulate() {
+#if defined(__GNUC__) && defined(__i386__)
+    static const AccumulateFunction accumulate = ChooseAccumulate();
+    return accumulate;
+#else
+    return Accumulate;
+#endif
+}
 
 // One target row from source rows: all channels alike, so the inner loop
 // runs along contiguous bytes and vectorises. Done in chunks that stay in L1.
@@ -53,11 +63,7 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
     constexpr int kChunk = 2048;
     int32_t sums[kChunk];
     uint8_t extremes[kChunk];
-#if defined(__GNUC__) && defined(__i386__)
-    static const AccumulateFunction accumulate = ChooseAccumulate();
-#else
-    constexpr auto accumulate = Accumulate;
-#endif
+    const AccumulateFunction accumulate = TheAccumulate();
     const int bytes = in.width * BytesPerPixel(in.format);
     const int16_t* weights = &axis.weights[static_cast<size_t>(y) * axis.taps];
     for (int x0 = 0; x0 < bytes; x0 += kChunk) {
@@ -67,7 +73,7 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
         for (int k = 0; k < axis.taps; ++k) {
             const int32_t w = weights[k];
             if (w == 0) continue;
-            const uint8_t* row = in.Row(axis.first[y] + k) + x0;
+            const uint8_t* row = in.Row((axis.first[y] + k) % in.height) + x0;
             accumulate(sums, row, w, count);
             if (E != Extreme::None) {
                 for (int x = 0; x < count; ++x) Track<E>(extremes[x], row[x]);
@@ -81,7 +87,7 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
 
 // Point sampling: the one source row, as it is.
 void CopyRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) {
-    std::memcpy(out, in.Row(axis.first[y]), static_cast<size_t>(in.width) * BytesPerPixel(in.format));
+    std::memcpy(out, in.Row(axis.first[y] % in.height), static_cast<size_t>(in.width) * BytesPerPixel(in.format));
 }
 
 template <int C, Extreme E>
@@ -111,6 +117,37 @@ void GatherRow(const uint8_t* in, const AxisWeights& axis, int width, uint8_t* o
     for (int i = 0; i < width; ++i, out += C) {
         const uint8_t* p = in + axis.first[i] * C;
         for (int c = 0; c < C; ++c) out[c] = p[c];
+    }
+}
+
+// The horizontal pass of a whole block of rows at once, vectorised as the
+// vertical pass is: the block is transposed so that each source column's
+// samples (all rows, all channels) lie together, and each target pixel is
+// then the weighted sum of `taps` such columns, done as contiguous runs.
+void HorizontalColumns(const uint8_t* const* in, uint8_t* const* out, int count, int channels, int source_width,
+                       int target_width, const AxisWeights& axis, std::vector<uint8_t>& scratch) {
+    const int column = count * channels;
+    scratch.resize(static_cast<size_t>(source_width) * column);
+    for (int r = 0; r < count; ++r) {
+        const uint8_t* row = in[r];
+        uint8_t* at = scratch.data() + r * channels;
+        for (int x = 0; x < source_width; ++x, at += column, row += channels) {
+            for (int c = 0; c < channels; ++c) at[c] = row[c];
+        }
+    }
+    const AccumulateFunction accumulate = TheAccumulate();
+    int32_t sums[ResamplePlan::kMaxBlockRows * 3];
+    for (int i = 0; i < target_width; ++i) {
+        const int16_t* w = &axis.weights[static_cast<size_t>(i) * axis.taps];
+        const uint8_t* columns = scratch.data() + static_cast<size_t>(axis.first[i]) * column;
+        std::fill(sums, sums + column, kHalf);
+        for (int k = 0; k < axis.taps; ++k, columns += column) {
+            if (w[k] != 0) accumulate(sums, columns, w[k], column);
+        }
+        for (int r = 0; r < count; ++r) {
+            uint8_t* target = out[r] + i * channels;
+            for (int c = 0; c < channels; ++c) target[c] = Clamp(sums[r * channels + c]);
+        }
     }
 }
 
@@ -146,11 +183,21 @@ ResamplePlan::ResamplePlan(Size source, Size target, PixelFormat format, Filter 
     if (ScalesX()) {
         x_ = ComputeAxisWeights(filter, source_.width, target_.width);
         horizontal_ = format == PixelFormat::Bgr24 ? HorizontalFor<3>(x_) : HorizontalFor<1>(x_);
+        by_columns_ = x_.taps > 1 && x_.extreme == Extreme::None;
     }
     if (ScalesY()) {
         y_ = ComputeAxisWeights(filter, source_.height, target_.height);
         vertical_ = VerticalFor(y_);
     }
+}
+
+void ResamplePlan::Horizontal(const uint8_t* const* in, uint8_t* const* out, int count,
+                              std::vector<uint8_t>& scratch) const {
+    if (by_columns_) {
+        HorizontalColumns(in, out, count, BytesPerPixel(format_), source_.width, target_.width, x_, scratch);
+        return;
+    }
+    for (int r = 0; r < count; ++r) horizontal_(in[r], x_, target_.width, out[r]);
 }
 
 }  // namespace rotapix::core::imaging

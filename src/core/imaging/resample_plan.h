@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/imaging/resample.h"
 #include "core/imaging/resample_weights.h"
@@ -25,11 +26,15 @@ public:
     bool ScalesX() const { return target_.width != source_.width; }
     bool ScalesY() const { return target_.height != source_.height; }
 
-    // One row of source width to one of target width.
-    void Horizontal(const uint8_t* in, uint8_t* out) const { horizontal_(in, x_, target_.width, out); }
-    // Target row y from the rows of `in` (source height, any width).
+    // Up to kMaxBlockRows rows of source width to rows of target width.
+    // `scratch` is the calling thread's own, reused from block to block.
+    static constexpr int kMaxBlockRows = 16;
+    void Horizontal(const uint8_t* const* in, uint8_t* const* out, int count, std::vector<uint8_t>& scratch) const;
+    // Target row y from the rows of `in`, any width: source row r is row
+    // r % in.height, so `in` may be the whole input or a ring of its rows.
     void Vertical(const Image& in, int y, uint8_t* out) const { vertical_(in, y_, y, out); }
-    // The last row of the vertical pass's input that target row y reads.
+    // The rows of the vertical pass's input that target row y reads.
+    int FirstRowFor(int y) const { return ScalesY() ? y_.first[y] : y; }
     int LastRowFor(int y) const { return ScalesY() ? y_.first[y] + y_.taps - 1 : y; }
 
 private:
@@ -42,6 +47,7 @@ private:
     AxisWeights x_;
     AxisWeights y_;
     RowFunction horizontal_ = nullptr;
+    bool by_columns_ = false;  // the horizontal pass runs on transposed blocks
     ColumnFunction vertical_ = nullptr;
 };
 

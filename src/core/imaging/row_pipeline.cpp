@@ -1,6 +1,7 @@
 #include "core/imaging/row_pipeline.h"
 
 #include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,7 +14,7 @@ namespace {
 
 // Rows per task: large enough that locking is rare, small enough that the
 // vertical pass can start soon after the first rows are decoded.
-constexpr int kBlockRows = 16;
+constexpr int kBlockRows = ResamplePlan::kMaxBlockRows;
 
 int Blocks(int rows) {
     return (rows + kBlockRows - 1) / kBlockRows;
@@ -24,7 +25,10 @@ int Blocks(int rows) {
 // The tasks of one resample and who may run which. Horizontal tasks are
 // blocks of source rows (in the source image, or in a slot that the producer
 // filled); vertical tasks are blocks of target rows, handed out in order as
-// soon as every input row they read is complete.
+// soon as every input row they read is complete. When both axes change, the
+// horizontal pass writes into a ring of intermediate rows that holds what the
+// oldest unfinished vertical block reads plus the blocks in flight, so a
+// horizontal block waits until the rows it would overwrite have been read.
 class RowPipeline::Impl {
 public:
     Impl(const ResamplePlan& plan, const Image* source, RowProducer* producer, int workers)
@@ -35,14 +39,23 @@ public:
             input_done_ = true;
             return;
         }
-        out_ = AllocateImage(out.width, out.height, plan.Format());
-        if (plan.ScalesX() && plan.ScalesY()) mid_ = AllocateImage(out.width, in.height, plan.Format());
-        // Decoded straight into what the vertical pass reads.
-        if (!source && !plan.ScalesX() && plan.ScalesY()) mid_ = AllocateImage(in.width, in.height, plan.Format());
         h_done_.assign(plan.ScalesX() ? Blocks(in.height) : 0, 0);
         v_blocks_ = plan.ScalesY() ? Blocks(out.height) : 0;
+        v_done_.assign(v_blocks_, 0);
         const int tasks = std::max(static_cast<int>(h_done_.size()), v_blocks_);
         workers_ = std::clamp(workers, 1, std::max(tasks, 1));
+
+        out_ = AllocateImage(out.width, out.height, plan.Format());
+        if (plan.ScalesX() && plan.ScalesY()) {
+            int window = 0;  // source rows one vertical block reads
+            for (int block = 0; block < v_blocks_; ++block) {
+                window = std::max(window, plan.LastRowFor(LastOf(block)) - plan.FirstRowFor(block * kBlockRows) + 1);
+            }
+            const int ring = std::min(in.height, window + (workers_ + 2) * kBlockRows);
+            mid_ = AllocateImage(out.width, ring, plan.Format());
+        } else if (!source && plan.ScalesY()) {  // decoded straight into what the vertical pass reads
+            mid_ = AllocateImage(in.width, in.height, plan.Format());
+        }
         if (source) {
             for (int y = 0; y < in.height && plan.ScalesX(); y += kBlockRows) {
                 pending_h_.push_back({false, y, std::min(kBlockRows, in.height - y), -1});
@@ -86,8 +99,8 @@ private:
         int slot = -1;  // horizontal: slot holding the rows, -1 for the source image
     };
 
+    int LastOf(int v_block) const { return std::min((v_block + 1) * kBlockRows, plan_.Target().height) - 1; }
     const Image& VerticalInput() const { return plan_.ScalesX() || !source_ ? mid_ : *source_; }
-    Image& HorizontalOutput() { return plan_.ScalesY() ? mid_ : out_; }
 
     // Decodes block after block; a full set of slots means the workers are
     // behind, so this thread helps them instead of waiting.
@@ -123,7 +136,7 @@ private:
             if (failure_) std::rethrow_exception(failure_);
             Task task;
             if (Take(task, true)) {
-                Execute(task, lock);
+                Execute(task, lock, producer_scratch_);
             } else {
                 wake_.wait(lock);
             }
@@ -134,11 +147,12 @@ private:
     }
 
     void Work() {
+        std::vector<uint8_t> scratch;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!failure_) {
             Task task;
             if (Take(task, false)) {
-                Execute(task, lock);
+                Execute(task, lock, scratch);
             } else if (input_done_ && pending_h_.empty() && next_v_ == v_blocks_) {
                 return;  // nothing left to hand out; the others finish what they hold
             } else {
@@ -147,30 +161,35 @@ private:
         }
     }
 
-    // Under the lock. The producer, short of slots, takes horizontal work first.
+    // Under the lock. The producer, short of slots, takes horizontal work
+    // first; the others take vertical work first, which frees ring rows.
     bool Take(Task& task, bool horizontal_first) {
-        const bool v_ready = next_v_ < v_blocks_ && ReadyForVertical(next_v_);
-        if (!pending_h_.empty() && (horizontal_first || !v_ready)) {
+        const bool h_ready = !pending_h_.empty() && FitsInRing(pending_h_.front());
+        const bool v_ready = next_v_ < v_blocks_ && plan_.LastRowFor(LastOf(next_v_)) < rows_ready_;
+        if (h_ready && (horizontal_first || !v_ready)) {
             task = pending_h_.front();
             pending_h_.pop_front();
             return true;
         }
         if (!v_ready) return false;
         const int first = next_v_++ * kBlockRows;
-        task = {true, first, std::min(kBlockRows, plan_.Target().height - first), -1};
+        task = {true, first, LastOf(first / kBlockRows) - first + 1, -1};
         return true;
     }
 
-    bool ReadyForVertical(int block) const {
-        const int last = std::min((block + 1) * kBlockRows, plan_.Target().height) - 1;
-        return plan_.LastRowFor(last) < rows_ready_;
+    // Whether a horizontal block may overwrite the ring rows it maps to: only
+    // rows below the oldest unfinished vertical block's first may go.
+    bool FitsInRing(const Task& task) const {
+        if (!plan_.ScalesY() || mid_.height == plan_.Source().height) return true;
+        const int still_read = v_low_ < v_blocks_ ? plan_.FirstRowFor(v_low_ * kBlockRows) : INT_MAX;
+        return task.first + task.count <= still_read + mid_.height;
     }
 
     // Runs the task outside the lock, then records it.
-    void Execute(const Task& task, std::unique_lock<std::mutex>& lock) {
+    void Execute(const Task& task, std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& scratch) {
         lock.unlock();
         try {
-            Compute(task);
+            Compute(task, scratch);
         } catch (...) {
             lock.lock();
             if (!failure_) failure_ = std::current_exception();
@@ -178,27 +197,34 @@ private:
             return;
         }
         lock.lock();
-        if (task.vertical) return;
-        if (task.slot >= 0) free_slots_.push_back(task.slot);
-        h_done_[task.first / kBlockRows] = 1;
-        const int height = plan_.Source().height;
-        while (rows_ready_ < height && h_done_[rows_ready_ / kBlockRows]) {
-            rows_ready_ = std::min(rows_ready_ + kBlockRows, height);
+        if (task.vertical) {
+            v_done_[task.first / kBlockRows] = 1;
+            while (v_low_ < v_blocks_ && v_done_[v_low_]) ++v_low_;
+        } else {
+            if (task.slot >= 0) free_slots_.push_back(task.slot);
+            h_done_[task.first / kBlockRows] = 1;
+            const int height = plan_.Source().height;
+            while (rows_ready_ < height && h_done_[rows_ready_ / kBlockRows]) {
+                rows_ready_ = std::min(rows_ready_ + kBlockRows, height);
+            }
         }
         wake_.notify_all();
     }
 
-    void Compute(const Task& task) {
+    void Compute(const Task& task, std::vector<uint8_t>& scratch) {
         if (task.vertical) {
             const Image& in = VerticalInput();
             for (int y = task.first; y < task.first + task.count; ++y) plan_.Vertical(in, y, out_.Row(y));
             return;
         }
-        Image& out = HorizontalOutput();
+        const uint8_t* in[kBlockRows];
+        uint8_t* out[kBlockRows];
         for (int i = 0; i < task.count; ++i) {
-            const uint8_t* in = task.slot >= 0 ? slots_[task.slot].Row(i) : source_->Row(task.first + i);
-            plan_.Horizontal(in, out.Row(task.first + i));
+            const int y = task.first + i;
+            in[i] = task.slot >= 0 ? slots_[task.slot].Row(i) : source_->Row(y);
+            out[i] = plan_.ScalesY() ? mid_.Row(y % mid_.height) : out_.Row(y);
         }
+        plan_.Horizontal(in, out, task.count, scratch);
     }
 
     void Abort() {
@@ -211,17 +237,20 @@ private:
     const Image* source_;
     RowProducer* producer_;
     int workers_ = 1;
-    Image mid_;  // what the vertical pass reads, when it is not the source image
+    Image mid_;  // what the vertical pass reads, when it is not the source image: a ring when both axes change
     Image out_;
     std::vector<Image> slots_;
+    std::vector<uint8_t> producer_scratch_;  // for the tasks the producer runs while short of slots
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<int> free_slots_;
     std::deque<Task> pending_h_;
     std::vector<char> h_done_;  // per block of source rows
+    std::vector<char> v_done_;  // per block of target rows
     int rows_ready_ = 0;        // leading rows of the vertical pass's input that are complete
-    int next_v_ = 0;
+    int next_v_ = 0;            // the next vertical block to hand out
+    int v_low_ = 0;             // the oldest vertical block not finished
     int v_blocks_ = 0;
     bool input_done_ = false;
     std::exception_ptr failure_;

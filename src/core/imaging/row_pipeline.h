@@ -25,7 +25,8 @@ public:
     // makes the next block, the other workers run the horizontal pass on the
     // blocks already made, and the vertical pass on every target row whose
     // input rows are complete. When the width changes the source is never
-    // held whole, only a few blocks of it.
+    // held whole, only a few blocks of it; when both sizes change, neither is
+    // the intermediate of the two passes.
     RowPipeline(const ResamplePlan& plan, RowProducer& producer, int workers);
     ~RowPipeline();
     RowPipeline(const RowPipeline&) = delete;
