@@ -8,10 +8,9 @@
 namespace rotapix::core::imaging {
 namespace {
 
-DecodedImage Decode(std::string_view bytes, const DecodeOptions& options) {
-    const std::unique_ptr<ImageReader> reader = OpenImage(bytes);
-    const int eighths = options.shrink_target ? DctScaleFor(reader->SourceSize(), *options.shrink_target) : 8;
-    return ReadWholeImage(*reader, eighths, options.fast);
+DecodedImage Decode(ImageReader& reader, const DecodeOptions& options) {
+    const int eighths = options.shrink_target ? DctScaleFor(reader.SourceSize(), *options.shrink_target) : 8;
+    return ReadWholeImage(reader, eighths, options.fast);
 }
 
 }  // namespace
@@ -47,8 +46,10 @@ DecodedImage ReadWholeImage(ImageReader& reader, int eighths, bool fast) {
 }
 
 DecodedImage DecodeJpeg(std::string_view bytes, const DecodeOptions& options) {
-    if (!IsJpeg(bytes)) throw ImageError(ImageErrorKind::Undecodable, "JPEG: not a JPEG file");
-    return DecodeImage(bytes, options);
+    return GuardMemory("decode the image", [&] {
+        JpegReader reader(bytes);
+        return Decode(reader, options);
+    });
 }
 
 Size ReadJpegSize(std::string_view bytes) {
@@ -56,12 +57,14 @@ Size ReadJpegSize(std::string_view bytes) {
 }
 
 DecodedImage DecodeBmp(std::string_view bytes) {
-    if (!IsBmp(bytes)) throw ImageError(ImageErrorKind::Undecodable, "BMP: not a bitmap file");
-    return DecodeImage(bytes);
+    return GuardMemory("decode the image", [&] {
+        BmpReader reader(bytes);
+        return Decode(reader, {});
+    });
 }
 
 DecodedImage DecodeImage(std::string_view bytes, const DecodeOptions& options) {
-    return GuardMemory("decode the image", [&] { return Decode(bytes, options); });
+    return GuardMemory("decode the image", [&] { return Decode(*OpenImage(bytes), options); });
 }
 
 DecodeOptions WallpaperDecodeOptions(int placement_style, Size monitor) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__i386__))
+#include <emmintrin.h>
+#endif
+
 namespace rotapix::core::imaging {
 namespace {
 
@@ -29,31 +33,68 @@ constexpr uint8_t ExtremeStart() {
     return E == Extreme::Darkest ? 255 : 0;
 }
 
-inline void Accumulate(int32_t* sums, const uint8_t* row, int32_t weight, int count) {
-    for (int x = 0; x < count; ++x) sums[x] += weight * row[x];
+// sums[x] += wa * a[x] + wb * b[x]: two taps of a filter at once.
+inline void AccumulatePair(int32_t* sums, const uint8_t* a, int16_t wa, const uint8_t* b, int16_t wb, int count) {
+    for (int x = 0; x < count; ++x) sums[x] += wa * a[x] + wb * b[x];
 }
 
-using AccumulateFunction = void (*)(int32_t*, const uint8_t*, int32_t, int);
-
-#if defined(__GNUC__) && defined(__i386__)
-// 32-bit builds may not assume SSE2 (Windows XP runs on CPUs without it), so
-// the vectorised loop is a separate copy chosen at run time.
-__attribute__((target("sse2"))) void AccumulateSse2(int32_t* sums, const uint8_t* row, int32_t weight, int count) {
-    Accumulate(sums, row, weight, count);
-}
-AccumulateFunction ChooseAccumulate() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sse2") ? AccumulateSse2 : Accumulate;
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__i386__))
+#define ROTAPIX_SSE2_PAIRS 1
+// The same with SSE2's 16-bit multiply-add: the two rows' bytes interleaved
+// as 16-bit pairs, each pair times (wa, wb) summed into one 32-bit lane, so
+// one instruction does eight products. Exact: the weights fit 16 bits and
+// every sum 32.
+__attribute__((target("sse2"))) void AccumulatePairSse2(int32_t* sums, const uint8_t* a, int16_t wa, const uint8_t* b,
+                                                        int16_t wb, int count) {
+    const __m128i weights = _mm_set1_epi32(
+        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(wb)) << 16 | static_cast<uint16_t>(wa)));
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 16 <= count; x += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i low = _mm_unpacklo_epi8(va, vb), high = _mm_unpackhi_epi8(va, vb);
+        __m128i* out = reinterpret_cast<__m128i*>(sums + x);
+        const __m128i pairs[4] = {_mm_unpacklo_epi8(low, zero), _mm_unpackhi_epi8(low, zero),
+                                  _mm_unpacklo_epi8(high, zero), _mm_unpackhi_epi8(high, zero)};
+        for (int i = 0; i < 4; ++i) {
+            _mm_storeu_si128(out + i, _mm_add_epi32(_mm_loadu_si128(out + i), _mm_madd_epi16(pairs[i], weights)));
+        }
+    }
+    AccumulatePair(sums + x, a + x, wa, b + x, wb, count - x);
 }
 #endif
 
+using AccumulateFunction = void (*)(int32_t*, const uint8_t*, int16_t, const uint8_t*, int16_t, int);
+
+// 32-bit builds may not assume SSE2 (Windows XP runs on CPUs without it), so
+// there the vector loop is chosen at run time.
 AccumulateFunction TheAccumulate() {
-#if defined(__GNUC__) && defined(__i386__)
-    static const AccumulateFunction accumulate = ChooseAccumulate();
+#if defined(ROTAPIX_SSE2_PAIRS) && defined(__SSE2__)
+    return AccumulatePairSse2;
+#elif defined(ROTAPIX_SSE2_PAIRS)
+    static const AccumulateFunction accumulate = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("sse2") ? AccumulatePairSse2 : AccumulatePair;
+    }();
     return accumulate;
 #else
-    return Accumulate;
+    return AccumulatePair;
 #endif
+}
+
+// Adds `taps` weighted runs of `count` bytes, at `step` bytes from each other
+// or at the addresses `rows` gives, to `sums`, two at a time.
+template <typename RowAt>
+inline void AccumulateTaps(int32_t* sums, const int16_t* weights, int taps, int count, RowAt row_at,
+                           AccumulateFunction accumulate) {
+    int k = 0;
+    for (; k + 1 < taps; k += 2) {
+        if (weights[k] != 0 || weights[k + 1] != 0) {
+            accumulate(sums, row_at(k), weights[k], row_at(k + 1), weights[k + 1], count);
+        }
+    }
+    if (k < taps && weights[k] != 0) accumulate(sums, row_at(k), weights[k], row_at(k), 0, count);
 }
 
 // One target row from source rows: all channels alike, so the inner loop
@@ -68,14 +109,14 @@ void VerticalRow(const Image& in, const AxisWeights& axis, int y, uint8_t* out) 
     const int16_t* weights = &axis.weights[static_cast<size_t>(y) * axis.taps];
     for (int x0 = 0; x0 < bytes; x0 += kChunk) {
         const int count = std::min(kChunk, bytes - x0);
+        auto row_at = [&](int k) { return in.Row((axis.first[y] + k) % in.height) + x0; };
         std::fill(sums, sums + count, kHalf);
-        if (E != Extreme::None) std::fill(extremes, extremes + count, ExtremeStart<E>());
-        for (int k = 0; k < axis.taps; ++k) {
-            const int32_t w = weights[k];
-            if (w == 0) continue;
-            const uint8_t* row = in.Row((axis.first[y] + k) % in.height) + x0;
-            accumulate(sums, row, w, count);
-            if (E != Extreme::None) {
+        AccumulateTaps(sums, weights, axis.taps, count, row_at, accumulate);
+        if (E != Extreme::None) {
+            std::fill(extremes, extremes + count, ExtremeStart<E>());
+            for (int k = 0; k < axis.taps; ++k) {
+                if (weights[k] == 0) continue;
+                const uint8_t* row = row_at(k);
                 for (int x = 0; x < count; ++x) Track<E>(extremes[x], row[x]);
             }
         }
@@ -141,9 +182,8 @@ void HorizontalColumns(const uint8_t* const* in, uint8_t* const* out, int count,
         const int16_t* w = &axis.weights[static_cast<size_t>(i) * axis.taps];
         const uint8_t* columns = scratch.data() + static_cast<size_t>(axis.first[i]) * column;
         std::fill(sums, sums + column, kHalf);
-        for (int k = 0; k < axis.taps; ++k, columns += column) {
-            if (w[k] != 0) accumulate(sums, columns, w[k], column);
-        }
+        AccumulateTaps(
+            sums, w, axis.taps, column, [&](int k) { return columns + k * column; }, accumulate);
         for (int r = 0; r < count; ++r) {
             uint8_t* target = out[r] + i * channels;
             for (int c = 0; c < channels; ++c) target[c] = Clamp(sums[r * channels + c]);
