@@ -55,12 +55,24 @@ TEST(ImagingBmp, StreamsHeadersThenRowsAndStopsWhenTheSinkFails) {
     }));
     EXPECT_EQ(streamed, EncodeBmp24(image));
     EXPECT_EQ(streamed.size(), Bmp24FileSize(image.Dimensions()));
-    ASSERT_EQ(pieces.size(), 1u + 21);  // the headers, then one piece per row
+    ASSERT_EQ(pieces.size(), 2u);  // the headers, then the rows in one piece
     EXPECT_EQ(pieces[0], 54u);
-    EXPECT_EQ(pieces[1], 112u);  // 37 x 3 padded to 4
+
+    // Large images go out in pieces of whole rows: 3000 x 3 bytes per row, 29 rows in 256 KiB.
+    const Image wide = test_images::Filled(3000, 100, PixelFormat::Grey8, 77);
+    pieces.clear();
+    streamed.clear();
+    EXPECT_TRUE(WriteBmp24(wide, [&](const uint8_t* data, size_t size) {
+        pieces.push_back(size);
+        streamed.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }));
+    EXPECT_EQ(pieces, (std::vector<size_t>{54, 29 * 9000, 29 * 9000, 29 * 9000, 13 * 9000}));
+    EXPECT_EQ(streamed, EncodeBmp24(wide));
+    EXPECT_EQ(static_cast<uint8_t>(streamed.back()), 77);
 
     int calls = 0;
-    EXPECT_FALSE(WriteBmp24(image, [&](const uint8_t*, size_t) { return ++calls < 3; }));
+    EXPECT_FALSE(WriteBmp24(wide, [&](const uint8_t*, size_t) { return ++calls < 3; }));
     EXPECT_EQ(calls, 3) << "nothing more after the sink refused";
 }
 

@@ -1,5 +1,6 @@
 #include "core/imaging/bmp_encoder.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace rotapix::core::imaging {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr uint32_t kHeadersSize = 14 + 40;
 constexpr uint32_t kPixelsPerMetre = 2835;  // 72 dpi
+constexpr size_t kPieceBytes = 256 * 1024;
 
 void Put16(uint8_t* out, uint32_t value) {
     out[0] = static_cast<uint8_t>(value & 0xFF);
@@ -41,14 +43,25 @@ bool WriteBmp24(const Image& image, const ByteSink& sink) {
     Put32(headers + 42, kPixelsPerMetre);
     if (!sink(headers, kHeadersSize)) return false;
 
-    std::vector<uint8_t> grey_row(image.format == PixelFormat::Grey8 ? row_size : 0);
+    // Whole rows gathered into pieces of up to kPieceBytes: one system write
+    // per piece instead of per row, for one copy of memory that stays in cache.
+    const size_t rows_per_piece = std::max<size_t>(1, kPieceBytes / row_size);
+    std::vector<uint8_t> piece(std::min<size_t>(rows_per_piece, static_cast<size_t>(image.height)) * row_size);
+    size_t used = 0;
     for (int y = image.height - 1; y >= 0; --y) {
         const uint8_t* row = image.Row(y);
+        uint8_t* to = piece.data() + used;
         if (image.format == PixelFormat::Grey8) {
-            for (int x = 0; x < image.width; ++x) grey_row[3 * x] = grey_row[3 * x + 1] = grey_row[3 * x + 2] = row[x];
-            row = grey_row.data();
+            for (int x = 0; x < image.width; ++x) to[3 * x] = to[3 * x + 1] = to[3 * x + 2] = row[x];
+            std::fill(to + 3 * image.width, to + row_size, 0);
+        } else {
+            std::copy(row, row + row_size, to);
         }
-        if (!sink(row, row_size)) return false;
+        used += row_size;
+        if (used == piece.size() || y == 0) {
+            if (!sink(piece.data(), used)) return false;
+            used = 0;
+        }
     }
     return true;
 }

@@ -19,9 +19,9 @@ uint64_t Bmp24FileSize(Size size);
 // A 24-bit bottom-up BMP with the classic 40-byte info header and no
 // compression: the one form every Windows version takes as wallpaper. Grey
 // images are written as 24-bit grey. The headers go to the sink first, then
-// every row straight from the image (a Bgr24 image's rows are already laid
-// out as BMP rows), so no copy of the file is ever built. False when the sink
-// stopped it.
+// the rows (a Bgr24 image's rows are already laid out as BMP rows) in pieces
+// of whole rows up to 256 KiB, so no copy of the file is ever built and a
+// file sink makes few system calls. False when the sink stopped it.
 bool WriteBmp24(const Image& image, const ByteSink& sink);
 
 // The same file's bytes as one string.
