@@ -194,7 +194,16 @@ TEST(ImagingBmp, UnreadableFilesRaise) {
         MakeBmp(1, 1, 16, 3, Bytes({0x0F, 0xF0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0})),  // broken mask
         MakeBmp(1, 1, 8, 0, "", "").substr(0, 40),  // palette cut off
     };
-    for (const std::string& bytes : cases) EXPECT_THROW(DecodeBmp(bytes), ImageError) << bytes.size();
+    for (const std::string& bytes : cases) {
+        try {
+            DecodeBmp(bytes);
+            ADD_FAILURE() << bytes.size();
+        } catch (const ImageError& error) {
+            // A file this program cannot use, never a request that could succeed another time.
+            EXPECT_TRUE(error.kind() == ImageErrorKind::Undecodable || error.kind() == ImageErrorKind::TooLarge)
+                << error.what();
+        }
+    }
 }
 
 TEST(ImagingBmp, DamagedBytesNeverCrash) {

@@ -90,10 +90,6 @@ TEST(ImagingResample, TargetOverTheLimitFailsBeforeAnythingIsBuilt) {
             EXPECT_EQ(error.kind(), c.kind) << error.what();
         }
     }
-    // Both axes change: the intermediate (target width, source height) is
-    // checked too, here 1100 x 65535 for a target of 1100 x 60000.
-    const Image tall = test_images::Filled(1, 65535, PixelFormat::Grey8, 9);
-    EXPECT_THROW(Resample(tall, 1100, 60000, Filter::Bilinear), ImageError);
 }
 
 TEST(ImagingResample, FlatColourStaysExactlyThatColour) {

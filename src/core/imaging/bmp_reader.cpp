@@ -137,6 +137,7 @@ BmpReader::BmpReader(std::string_view data) : data_(data) {
     if (bytes.Size() < kFileHeaderSize || data.substr(0, 2) != "BM") Fail("not a bitmap file");
     header_ = ReadHeader(bytes);
     offset_ = bytes.U32(10);
+    if (header_.width < 1 || header_.height < 1) Fail("the image has no pixels");
     CheckImageSize(header_.width, header_.height);
 }
 

@@ -17,7 +17,8 @@ public:
     // The decoded size at a scale of eighths/8: JPEG's DCT scaling; other
     // formats always decode at their own size.
     virtual Size ScaledSize(int eighths) const = 0;
-    // Before the first ReadRows. `fast`: a quicker, slightly less exact decode.
+    // Before the first ReadRows. `fast`: a quicker, slightly less exact
+    // decode. Whoever holds the rows checks their size against the limits.
     virtual void Start(int eighths, bool fast) = 0;
     // Corrupt or missing data was filled in; the image is still usable.
     virtual bool Damaged() const = 0;

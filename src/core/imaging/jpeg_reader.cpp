@@ -67,8 +67,6 @@ void JpegReader::Start(int eighths, bool fast) {
         info.do_fancy_upsampling = FALSE;
     }
     output_ = ScaledSize(eighths);
-    // Checked before libjpeg allocates anything for the image.
-    CheckImageSize(output_.width, output_.height);
     if (!rotapix_jpeg_start(&jpeg_)) Fail();
     if (static_cast<int>(info.output_width) != output_.width ||
         static_cast<int>(info.output_height) != output_.height) {

@@ -83,8 +83,8 @@ AccumulateFunction TheAccumulate() {
 #endif
 }
 
-// Adds `taps` weighted runs of `count` bytes, at `step` bytes from each other
-// or at the addresses `rows` gives, to `sums`, two at a time.
+// Adds the `taps` weighted runs of `count` bytes that row_at(k) gives to
+// `sums`, two taps at a time.
 template <typename RowAt>
 inline void AccumulateTaps(int32_t* sums, const int16_t* weights, int taps, int count, RowAt row_at,
                            AccumulateFunction accumulate) {
@@ -217,9 +217,8 @@ ColumnFunction VerticalFor(const AxisWeights& axis) {
 
 ResamplePlan::ResamplePlan(Size source, Size target, PixelFormat format, Filter filter)
     : source_(source), target_{std::max(target.width, 1), std::max(target.height, 1)}, format_(format) {
-    CheckImageSize(source_.width, source_.height);
+    // The source may be streamed through and never held; only what is built is checked.
     CheckImageSize(target_.width, target_.height);
-    if (ScalesX() && ScalesY()) CheckImageSize(target_.width, source_.height);
     if (ScalesX()) {
         x_ = ComputeAxisWeights(filter, source_.width, target_.width);
         horizontal_ = format == PixelFormat::Bgr24 ? HorizontalFor<3>(x_) : HorizontalFor<1>(x_);

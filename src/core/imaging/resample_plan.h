@@ -16,8 +16,8 @@ namespace rotapix::core::imaging {
 // row depends only on its input rows, whichever thread computes it.
 class ResamplePlan {
 public:
-    // ImageError(TooLarge) before any table is built when the target, or the
-    // intermediate, is over the limits; sizes below 1 become 1.
+    // ImageError(TooLarge) before any table is built when the target is over
+    // the limits; sizes below 1 become 1.
     ResamplePlan(Size source, Size target, PixelFormat format, Filter filter);
 
     Size Source() const { return source_; }
