@@ -41,8 +41,10 @@ struct WallpaperRender {
 // still covers it (DctScaleFor with the filter, which keeps the full size
 // for the filters a reduced decode would change), the horizontal pass runs
 // on the decoded rows while the decode goes on, both passes use `workers`
-// threads, and the BMP rows go straight from the result to `sink`. Only the
-// result and the intermediate of the two passes are ever held whole.
+// threads, and the BMP rows go straight from the result to `sink`. Besides
+// the result only a few blocks of decoded and intermediate rows are held;
+// styles 0 to 2 and the fallback after a failed resample hold the decoded
+// image, which is then the result.
 //
 // ImageError when the file cannot be used at all: Undecodable (the file is
 // bad), TooLarge (styles 0 to 2, or the fallback after a failed resample,
@@ -50,7 +52,10 @@ struct WallpaperRender {
 // again later). A failed resample is not an error; see resample_error.
 //
 // Usage in the renderer (`ValtClick`): read the file once, then
-//   WallpaperRequest request{org2.ItemIndex(), org3.ItemIndex(), {monitor.width, monitor.height}};
+//   WallpaperRequest request;
+//   request.placement_style = org2.ItemIndex();
+//   request.filter = org3.ItemIndex();
+//   request.monitor = {monitor.width, monitor.height};
 //   request.preview_box = Size{TEImage.Bounds().width, TEImage.Bounds().height};
 //   WallpaperRender render = RenderWallpaper(*bytes, request, sink);  // sink writes to a temporary file
 //   if (render.resample_error) show IDS_32;
