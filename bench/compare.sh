@@ -1,60 +1,69 @@
 #!/usr/bin/env bash
-# Times other imaging tools on the benchmark's own JPEGs, for comparison with
-# rotapix_imaging_bench: ImageMagick, GraphicsMagick and libvips, each limited
-# to one thread, with and without their shrink-on-load (DCT scaling) hints.
-# Figures are CPU seconds (user + system) of the tool, median of 3 runs, so
-# they include each tool's start-up.
+# Times a wallpaper change of ours against vipsthumbnail and GraphicsMagick
+# (with its size hint, so it decodes with DCT scaling as we do) on the
+# benchmark's own JPEGs: landscape 6000x4000, portrait 4000x6000 and panorama
+# 12000x3000, each scaled to cover 1920x1080 and 3840x2160 with Lanczos 3.
+# Every tool runs as a process of its own from reading the file to writing
+# the result, and may use every core. Figures are milliseconds, the median of
+# three runs by wall time: wall, and CPU (user + system); "x" is their time
+# over ours, so above 1 means we are faster. Then thumbnail throughput.
 #
 #   bench/compare.sh [path/to/rotapix_imaging_bench]
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BENCH="${1:-$ROOT/build/bench/rotapix_imaging_bench}"
-CONVERT="${CONVERT:-convert}"
-MOGRIFY="${MOGRIFY:-mogrify}"
 
 need=()
 command -v vipsthumbnail >/dev/null || need+=(libvips-tools)
 command -v gm >/dev/null || need+=(graphicsmagick)
-command -v "$CONVERT" >/dev/null || need+=(imagemagick)
 if [ ${#need[@]} -gt 0 ]; then
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -q
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${need[@]}"
 fi
-export VIPS_CONCURRENCY=1 MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
+unset VIPS_CONCURRENCY MAGICK_THREAD_LIMIT OMP_NUM_THREADS
 
 DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
-echo "== rotapix (--quick) =="
-"$BENCH" --quick --save "$DIR"
+echo "Making the test JPEGs..."
+"$BENCH" --make "$DIR"
 
-# CPU seconds of one command, median of three runs.
-cpu() {
+# "wall cpu" in ms of one command, the median of three runs by wall time.
+timed() {
     local runs=() t
     for _ in 1 2 3; do
-        t=$( { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{print $1 + $2}')
+        t=$( { TIMEFORMAT='%3R %3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{printf "%.0f %.0f", $1 * 1000, ($2 + $3) * 1000}')
         runs+=("$t")
     done
     printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p
 }
 
-row() { awk -v label="$1" -v s="$2" 'BEGIN { printf "  %-58s %8.0f ms\n", label, s * 1000 }'; }
-
-IN="$DIR/landscape.jpg"  # 6000 x 4000, covering 1920 x 1080 means 1920 x 1280
-echo
-echo "== others: landscape 6000x4000 -> 1920x1280 (Lanczos), decode + resize + write =="
-row "ImageMagick convert, full decode, BMP" "$(cpu "$CONVERT" "$IN" -filter Lanczos -resize '1920x1280!' "BMP3:$DIR/o.bmp")"
-row "ImageMagick convert, jpeg:size hint, BMP" \
-    "$(cpu "$CONVERT" -define jpeg:size=2880x1920 "$IN" -filter Lanczos -resize '1920x1280!' "BMP3:$DIR/o.bmp")"
-row "GraphicsMagick convert, full decode, BMP" "$(cpu gm convert "$IN" -filter Lanczos -resize '1920x1280!' "BMP3:$DIR/o.bmp")"
-row "GraphicsMagick convert, -size hint, BMP" \
-    "$(cpu gm convert -size 2880x1920 "$IN" -filter Lanczos -resize '1920x1280!' "BMP3:$DIR/o.bmp")"
-row "vips resize (lanczos3), full decode, raw .v" "$(cpu vips resize "$IN" "$DIR/o.v" 0.32)"
-row "vipsthumbnail (shrink-on-load), raw .v" "$(cpu vipsthumbnail "$IN" -s '1920x1280!' -o "$DIR/o.v")"
+# The size that covers the monitor, as the automatic placement computes it.
+cover() {
+    awk -v w="$1" -v h="$2" -v mw="$3" -v mh="$4" 'function even(x,  r) { r = int(x + 0.5); if (r - x == 0.5 && r % 2) r--; return r }
+        BEGIN { a = even(mh * w / h); if (mw > a) printf "%dx%d", mw, even(h * mw / w); else printf "%dx%d", a, mh }'
+}
 
 echo
-echo "== others: 200 thumbnails fitting 150 x 150 (the bench's thumbnail JPEGs, repeated) =="
+printf '%-10s %-10s %-11s | %13s | %13s %6s | %13s %6s\n' "" "" "" "rotapix" "vipsthumbnail" "" "gm -size" ""
+printf '%-10s %-10s %-11s | %6s %6s | %6s %6s %6s | %6s %6s %6s\n' image monitor target wall cpu wall cpu x wall cpu x
+for image in landscape:6000:4000 portrait:4000:6000 panorama:12000:3000; do
+    IFS=: read -r name width height <<<"$image"
+    IN="$DIR/$name.jpg"
+    for monitor in 1920x1080 3840x2160; do
+        target=$(cover "$width" "$height" "${monitor%x*}" "${monitor#*x}")
+        read -r ours_wall ours_cpu <<<"$(timed "$BENCH" --change "$IN" "$monitor" "$DIR/ours.bmp")"
+        read -r vips_wall vips_cpu <<<"$(timed vipsthumbnail "$IN" -s "$target!" -o "$DIR/vips.v")"
+        read -r gm_wall gm_cpu <<<"$(timed gm convert -size "$target" "$IN" -filter Lanczos -resize "$target!" "BMP3:$DIR/gm.bmp")"
+        awk -v n="$name" -v m="$monitor" -v t="$target" -v ow="$ours_wall" -v oc="$ours_cpu" -v vw="$vips_wall" \
+            -v vc="$vips_cpu" -v gw="$gm_wall" -v gc="$gm_cpu" 'BEGIN {
+            printf "%-10s %-10s %-11s | %6d %6d | %6d %6d %6.2f | %6d %6d %6.2f\n", n, m, t, ow, oc, vw, vc, vw / ow, gw, gc, gw / ow }'
+    done
+done
+
+echo
+echo "== others: 200 thumbnails fitting 150 x 150 (the bench's thumbnail JPEGs, repeated), one process each =="
 mkdir -p "$DIR/many" "$DIR/out"
 i=0
 while [ $i -lt 200 ]; do
@@ -63,9 +72,11 @@ while [ $i -lt 200 ]; do
         i=$((i + 1))
     done
 done
-per_second() { awk -v label="$1" -v s="$2" 'BEGIN { printf "  %-58s %8.1f thumbnails/s\n", label, 200 / s }'; }
-per_second "vipsthumbnail -s 150x150 (one process)" "$(cpu vipsthumbnail -s 150x150 -o "$DIR/out/%s.jpg" "$DIR"/many/*.jpg)"
-per_second "gm mogrify -size 300x300 -resize 150x150 (one process)" \
-    "$(cpu gm mogrify -output-directory "$DIR/out" -size 300x300 -resize 150x150 "$DIR"/many/*.jpg)"
-per_second "ImageMagick mogrify jpeg:size hint (one process)" \
-    "$(cpu "$MOGRIFY" -path "$DIR/out" -define jpeg:size=300x300 -thumbnail 150x150 "$DIR"/many/*.jpg)"
+per_second() {
+    read -r wall cpu <<<"$2"
+    awk -v label="$1" -v w="$wall" 'BEGIN { printf "  %-58s %8.1f thumbnails/s\n", label, 200000 / w }'
+}
+per_second "vipsthumbnail -s 150x150" "$(timed vipsthumbnail -s 150x150 -o "$DIR/out/%s.jpg" "$DIR"/many/*.jpg)"
+per_second "gm mogrify -size 300x300 -resize 150x150" \
+    "$(timed gm mogrify -output-directory "$DIR/out" -size 300x300 -resize 150x150 "$DIR"/many/*.jpg)"
+echo "  (ours: the last lines of rotapix_imaging_bench, with one and with two threads)"

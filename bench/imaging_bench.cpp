@@ -1,59 +1,89 @@
-// Prints how long the imaging core takes for wallpapers and thumbnails of
-// large photos. Every JPEG is made here (libjpeg's encoder, quality 90, 4:2:0),
-// so the figures can be reproduced anywhere. Times are the median of several
-// runs, measured as the thread's CPU time so that other work on the machine
-// does not inflate them (everything runs on one core).
+// Prints how long the imaging core takes for wallpaper changes and thumbnails
+// of large photos, how close the DCT-scaled change comes to the full-size one
+// and how much memory one change takes. Every JPEG is made here (libjpeg's
+// encoder, quality 90, 4:2:0), so the figures can be reproduced anywhere.
+// Times are the median of several runs: wall time, and the CPU time of the
+// whole process (the change spreads its resample over every core).
 //
 //   rotapix_imaging_bench [--quick] [--save DIR]
+//   rotapix_imaging_bench --make DIR
+//   rotapix_imaging_bench --change IN.jpg MONITORWxH OUT.bmp
+//   rotapix_imaging_bench --peak IN.jpg MONITORWxH
 //
 // --quick: the landscape photo only, one run each. --save: also write the
-// test JPEGs to DIR (for bench/compare.sh, which times other tools on them).
+// test JPEGs to DIR. --make: only write them. --change: one wallpaper change
+// as the program makes it (automatic placement, Lanczos 3, every core), from
+// reading the file to writing the bitmap; bench/compare.sh times it against
+// other tools. --peak: the peak memory of one such change (used by the run
+// itself, each in a fresh process).
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "core/imaging/bmp_encoder.h"
+#include "core/geometry/placement.h"
+#include "core/imaging/box_decode.h"
 #include "core/imaging/decode.h"
 #include "core/imaging/resample.h"
 #include "core/imaging/thumbnail.h"
+#include "core/imaging/wallpaper_change.h"
 #include "test_images.h"
 
 namespace {
 
 using namespace rotapix::core::imaging;
 namespace test_images = rotapix::test_images;
+
+constexpr int kAutomatic = 5;  // the placement that covers the monitor
+
 double CpuMilliseconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-// Median wall time of `runs` calls, in ms.
-double Median(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = CpuMilliseconds();
-        work();
-        times.push_back(CpuMilliseconds() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The wallpaper size of the automatic placement: the image scaled to cover
-// the monitor, ratios rounded to nearest with ties to even.
-Size CoverSize(Size image, Size monitor) {
-    auto ratio = [](int a, int b, int c) { return static_cast<int>(std::nearbyint(double(a) * b / c)); };
-    if (monitor.width > ratio(monitor.height, image.width, image.height)) {
-        return {monitor.width, ratio(image.height, monitor.width, image.width)};
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Median wall and CPU time of `runs` calls, in ms.
+Timing Median(int runs, const std::function<void()>& work) {
+    std::vector<double> walls, cpus;
+    for (int i = 0; i < runs; ++i) {
+        const double wall = WallMilliseconds(), cpu = CpuMilliseconds();
+        work();
+        walls.push_back(WallMilliseconds() - wall);
+        cpus.push_back(CpuMilliseconds() - cpu);
     }
-    return {ratio(image.width, monitor.height, image.height), monitor.height};
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+}
+
+Size CoverSize(Size image, Size monitor) {
+    const auto plan = rotapix::core::PlanWallpaperResample(
+        kAutomatic, {image.width, image.height}, {image.width, image.height}, {monitor.width, monitor.height});
+    return {plan.size.width, plan.size.height};
+}
+
+std::string SizeText(Size size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
 struct Source {
@@ -63,61 +93,86 @@ struct Source {
 };
 
 Source MakeSource(const char* name, int width, int height, uint32_t seed) {
-    const rotapix::core::imaging::Image photo = test_images::PhotoLike(width, height, seed);
-    return {name, test_images::EncodeJpeg(photo), {width, height}};
+    return {name, test_images::EncodeJpeg(test_images::PhotoLike(width, height, seed)), {width, height}};
 }
 
-void PrintDecodeTable(const std::vector<Source>& sources, int runs) {
-    std::printf("\nDecode only, ms\n");
-    std::printf("%-10s %10s %10s %10s %10s %10s\n", "image", "full", "full fast", "1/2", "1/4", "1/8");
-    for (const Source& s : sources) {
-        auto decode = [&](bool fast, int divisor) {
-            DecodeOptions options;
-            options.fast = fast;
-            // A target just reachable at this scale.
-            if (divisor > 1) options.shrink_target = Size{static_cast<int>(s.size.width / divisor / kShrinkHeadroom), 0};
-            return Median(runs, [&] { DecodeJpeg(s.jpeg, options); });
-        };
-        std::printf("%-10s %10.1f %10.1f %10.1f %10.1f %10.1f\n", s.name, decode(false, 1), decode(true, 1),
-                    decode(false, 2), decode(false, 4), decode(false, 8));
+// A file-backed sink, as the program writes its bitmap.
+class FileSink {
+public:
+    FileSink() : file_(std::tmpfile()) {}
+    ~FileSink() {
+        if (file_) std::fclose(file_);
+    }
+    ByteSink Sink() {
+        std::rewind(file_);
+        return [this](const uint8_t* data, size_t size) { return std::fwrite(data, 1, size, file_) == size; };
+    }
+
+private:
+    std::FILE* file_;
+};
+
+const Size kMonitors[] = {{1920, 1080}, {3840, 2160}};
+
+void PrintDecodeScales(const Source& s, int runs) {
+    std::printf("\nDecode alone at each DCT scale, %s %s, one thread, ms\n", s.name, SizeText(s.size).c_str());
+    for (int eighths = 1; eighths <= 8; ++eighths) {
+        DecodeOptions options;
+        options.shrink_target = Size{(s.size.width * eighths + 7) / 8, 0};
+        const Timing t = Median(runs, [&] { DecodeImage(s.jpeg, options); });
+        std::printf("  %d/8 %-11s %8.1f\n", eighths,
+                    SizeText({(s.size.width * eighths + 7) / 8, (s.size.height * eighths + 7) / 8}).c_str(), t.wall);
     }
 }
 
-void PrintWallpaperTable(const std::vector<Source>& sources, int runs) {
-    const std::pair<const char*, Filter> filters[] = {
-        {"Bilinear", Filter::Bilinear}, {"Lanczos3", Filter::Lanczos3}, {"Mitchell", Filter::Mitchell}, {"Nearest", Filter::Nearest}};
-    const Size monitors[] = {{1920, 1080}, {3840, 2160}};
-    std::printf("\nWallpaper (automatic placement): decode + cover-resample + BMP write, ms\n");
-    std::printf("  decode with DCT scaling where it applies; full-dec: the whole pipeline with a full-size decode;\n");
-    std::printf("  psnr: the DCT-scaled result against the full-size one (same: DCT scaling did not apply)\n");
-    std::printf("%-10s %-10s %-11s %-10s %8s %8s %8s %8s %9s %8s\n", "image", "monitor", "target", "filter", "decode",
-                "resample", "bmp", "total", "full-dec", "psnr");
+void PrintChangeTable(const std::vector<Source>& sources, int runs) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::printf(
+        "\nWallpaper change (automatic placement, Lanczos 3, %u workers): decode at the chosen scale alone, and\n"
+        "the whole change (decode + resample + BMP written to a file), wall and CPU ms; ratio = change / decode\n",
+        cores);
+    std::printf("%-10s %-10s %-11s %5s %10s %10s %10s %10s %7s %7s\n", "image", "monitor", "target", "scale",
+                "dec wall", "dec cpu", "chg wall", "chg cpu", "wall x", "cpu x");
+    FileSink file;
     for (const Source& s : sources) {
-        for (Size monitor : monitors) {
+        for (Size monitor : kMonitors) {
             const Size target = CoverSize(s.size, monitor);
-            const DecodeOptions options = WallpaperDecodeOptions(5, monitor);
-            for (const auto& [name, filter] : filters) {
-                DecodedImage decoded;
-                Image resampled;
-                std::string bmp;
-                const double decode = Median(runs, [&] { decoded = DecodeJpeg(s.jpeg, options); });
-                const double resample = Median(runs, [&] { resampled = Resample(decoded.image, target.width, target.height, filter); });
-                const double write = Median(runs, [&] { bmp = EncodeBmp24(resampled); });
-                // The same without DCT scaling, end to end, and how far apart the two results are.
-                Image reference;
-                const double plain = Median(runs, [&] {
-                    const DecodedImage full = DecodeJpeg(s.jpeg);
-                    reference = Resample(full.image, target.width, target.height, filter);
-                    bmp = EncodeBmp24(reference);
-                });
-                char size_text[32], monitor_text[32];
-                std::snprintf(size_text, sizeof size_text, "%dx%d", target.width, target.height);
-                std::snprintf(monitor_text, sizeof monitor_text, "%dx%d", monitor.width, monitor.height);
-                const double psnr = test_images::Psnr(reference, resampled);
-                std::printf("%-10s %-10s %-11s %-10s %8.1f %8.1f %8.1f %8.1f %9.1f %8s\n", s.name, monitor_text, size_text,
-                            name, decode, resample, write, decode + resample + write, plain,
-                            std::isinf(psnr) ? "same" : std::to_string(static_cast<int>(psnr)).append(" dB").c_str());
+            const int eighths = DctScaleFor(s.size, target);
+            DecodeOptions options;
+            options.shrink_target = target;
+            const Timing decode = Median(runs, [&] { DecodeImage(s.jpeg, options); });
+            const WallpaperRequest request{kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt};
+            const Timing change = Median(runs, [&] { RenderWallpaper(s.jpeg, request, file.Sink()); });
+            std::printf("%-10s %-10s %-11s %3d/8 %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f\n", s.name,
+                        SizeText(monitor).c_str(), SizeText(target).c_str(), eighths, decode.wall, decode.cpu,
+                        change.wall, change.cpu, change.wall / decode.wall, change.cpu / decode.cpu);
+        }
+    }
+}
+
+const char* const kFilterNames[kFilterCount] = {"None",     "Triangle", "Hermite",   "Bell",     "BSpline",
+                                                "Lanczos3", "Mitchell", "Nearest",   "Linear",   "FastLinear",
+                                                "Bilinear", "Bicubic",  "ProjectBW", "ProjectWB"};
+
+// PSNR of each filter's change against the same resample from a full-size decode.
+void PrintQualityTable(const std::vector<Source>& sources) {
+    std::printf("\nDCT-scaled change against the full-size decode path, PSNR dB per filter (inf: identical)\n");
+    std::printf("%-10s %-10s %5s", "image", "monitor", "scale");
+    for (const char* name : kFilterNames) std::printf(" %9.9s", name);
+    std::printf("\n");
+    const auto discard = [](const uint8_t*, size_t) { return true; };
+    for (const Source& s : sources) {
+        const DecodedImage full = DecodeImage(s.jpeg);
+        for (Size monitor : kMonitors) {
+            const Size target = CoverSize(s.size, monitor);
+            std::printf("%-10s %-10s %3d/8", s.name, SizeText(monitor).c_str(), DctScaleFor(s.size, target));
+            for (int filter = 0; filter < kFilterCount; ++filter) {
+                const Image reference = Resample(full.image, target.width, target.height, *FilterFromIndex(filter));
+                const WallpaperRender render =
+                    RenderWallpaper(s.jpeg, {kAutomatic, filter, monitor, 0, std::nullopt}, discard);
+                std::printf(" %9.1f", test_images::Psnr(reference, render.image));
             }
+            std::printf("\n");
         }
     }
 }
@@ -130,27 +185,111 @@ void Save(const std::string& path, const std::string& bytes) {
     if (file) std::fclose(file);
 }
 
-void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir) {
-    std::printf("\nThumbnails (fit in 150 x 150): %d large JPEGs (%d distinct, 4000..12000 px wide)\n", count, distinct);
-    std::vector<std::string> files;
+std::string ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// --peak: one change in this fresh process, printing the peak resident set
+// it reached above what the process held with the file read.
+int PrintOwnPeak(const char* in, const char* monitor_text) {
+    Size monitor;
+    if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
+    const std::string bytes = ReadFile(in);
+    const long before = ResidentKilobytes();
+    RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+                    [](const uint8_t*, size_t) { return true; });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f\n", (usage.ru_maxrss - before) / 1024.0);
+    return 0;
+}
+
+// Peak memory of one change, each in a process of its own: a process that
+// already ran other work keeps freed memory resident and would hide it.
+void PrintPeakMemory(const Source& s, const char* self) {
+    std::printf("\nPeak memory of one change (%s %s, automatic placement, Lanczos 3), above the idle process\n", s.name,
+                SizeText(s.size).c_str());
+    char path[] = "/tmp/rotapix_bench_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return;
+    close(fd);
+    Save(path, s.jpeg);
+    for (Size monitor : kMonitors) {
+        const std::string command = std::string(self) + " --peak " + path + " " + SizeText(monitor);
+        double peak = -1;
+        if (std::FILE* child = popen(command.c_str(), "r")) {
+            if (std::fscanf(child, "%lf", &peak) != 1) peak = -1;
+            pclose(child);
+        }
+        const Size target = CoverSize(s.size, monitor);
+        std::printf("  %-10s -> %-11s %7.1f MiB  (the result alone: %.1f MiB)\n", SizeText(monitor).c_str(),
+                    SizeText(target).c_str(), peak,
+                    RowStride(target.width, PixelFormat::Bgr24) * double(target.height) / (1 << 20));
+    }
+    std::remove(path);
+}
+
+std::vector<Source> MakeSources(bool all) {
+    std::vector<Source> sources;
+    sources.push_back(MakeSource("landscape", 6000, 4000, 1));
+    if (all) {
+        sources.push_back(MakeSource("portrait", 4000, 6000, 2));
+        sources.push_back(MakeSource("panorama", 12000, 3000, 3));
+    }
+    return sources;
+}
+
+void MakeThumbnailSources(int distinct, const std::string& save_dir, std::vector<std::string>* files) {
     const Size sizes[] = {{6000, 4000}, {4000, 6000}, {12000, 3000}, {5184, 3456}, {4000, 3000}};
     for (int i = 0; i < distinct; ++i) {
         const Size size = sizes[i % 5];
-        files.push_back(test_images::EncodeJpeg(test_images::PhotoLike(size.width, size.height, 100 + i)));
-        if (!save_dir.empty()) Save(save_dir + "/thumb" + std::to_string(i) + ".jpg", files.back());
+        std::string jpeg = test_images::EncodeJpeg(test_images::PhotoLike(size.width, size.height, 100 + i));
+        if (!save_dir.empty()) Save(save_dir + "/thumb" + std::to_string(i) + ".jpg", jpeg);
+        if (files) files->push_back(std::move(jpeg));
     }
-    auto measure = [&](const char* label, const std::function<void(const std::string&)>& make) {
-        const double start = CpuMilliseconds();
-        for (int i = 0; i < count; ++i) make(files[i % files.size()]);
-        const double ms = CpuMilliseconds() - start;
-        std::printf("  %-44s %8.1f thumbnails/s  (%.1f ms each)\n", label, count * 1000.0 / ms, ms / count);
+}
+
+void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir) {
+    std::printf("\nThumbnails (fit in 150 x 150): %d large JPEGs (%d distinct, 4000..12000 px wide)\n", count,
+                distinct);
+    std::vector<std::string> files;
+    MakeThumbnailSources(distinct, save_dir, &files);
+    // Like the thumbnail loader: `threads` threads taking files from one counter.
+    auto per_second = [&](int threads) {
+        std::atomic<int> next{0};
+        const double start = WallMilliseconds();
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t) {
+            pool.emplace_back([&] {
+                for (int i; (i = next++) < count;) MakeThumbnail(files[i % files.size()]);
+            });
+        }
+        for (std::thread& thread : pool) thread.join();
+        return count * 1000.0 / (WallMilliseconds() - start);
     };
-    measure("DCT-scaled fast decode + Lanczos 3", [](const std::string& f) { MakeThumbnail(f); });
-    measure("full decode + Lanczos 3 (for comparison)", [](const std::string& f) {
-        const DecodedImage d = DecodeJpeg(f);
-        const Size fit = FitWithin(d.image.width, d.image.height, 150, 150);
-        Resample(d.image, fit.width, fit.height, Filter::Lanczos3);
-    });
+    std::printf("  %-44s %8.1f thumbnails/s\n", "DCT-scaled fast decode + Lanczos 3, 1 thread", per_second(1));
+    std::printf("  %-44s %8.1f thumbnails/s\n", "the same, 2 threads (as the loader runs)", per_second(2));
+}
+
+int Change(const char* in, const char* monitor_text, const char* out) {
+    Size monitor;
+    if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
+    const std::string bytes = ReadFile(in);
+    std::FILE* bmp = std::fopen(out, "wb");
+    if (bytes.empty() || !bmp) return 1;
+    const WallpaperRender render =
+        RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+                        [bmp](const uint8_t* data, size_t size) { return std::fwrite(data, 1, size, bmp) == size; });
+    return std::fclose(bmp) == 0 && render.written ? 0 : 1;
 }
 
 }  // namespace
@@ -159,32 +298,38 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress when redirected to a file
     bool quick = false;
     std::string save_dir;
+    if (argc == 5 && std::strcmp(argv[1], "--change") == 0) return Change(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PrintOwnPeak(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+        for (const Source& s : MakeSources(true)) Save(std::string(argv[2]) + "/" + s.name + ".jpg", s.jpeg);
+        MakeThumbnailSources(10, argv[2], nullptr);
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
         } else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc) {
             save_dir = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--quick] [--save DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--quick] [--save DIR] | --make DIR | --change IN MONITORWxH OUT\n",
+                         argv[0]);
             return 2;
         }
     }
     const int runs = quick ? 1 : 5;
 
     std::printf("Making the test JPEGs...\n");
-    std::vector<Source> sources;
-    sources.push_back(MakeSource("landscape", 6000, 4000, 1));
-    if (!quick) {
-        sources.push_back(MakeSource("portrait", 4000, 6000, 2));
-        sources.push_back(MakeSource("panorama", 12000, 3000, 3));
-    }
+    const std::vector<Source> sources = MakeSources(!quick);
     for (const Source& s : sources) {
         std::printf("  %-10s %5d x %-5d %6.2f MB\n", s.name, s.size.width, s.size.height, s.jpeg.size() / 1e6);
         if (!save_dir.empty()) Save(save_dir + "/" + s.name + ".jpg", s.jpeg);
     }
 
-    PrintDecodeTable(sources, runs);
-    PrintWallpaperTable(sources, runs);
+    PrintDecodeScales(sources[0], runs);
+    PrintChangeTable(sources, runs);
+    PrintQualityTable(sources);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) PrintPeakMemory(sources[0], self);
     PrintThumbnailFigures(quick ? 20 : 200, quick ? 2 : 10, save_dir);
     return 0;
 }

@@ -3,15 +3,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/imaging/bmp_encoder.h"
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
 #include "test_images.h"
 
 using namespace rotapix::core::listfile;
+using rotapix::core::imaging::EncodeBmp24;
+using rotapix::core::imaging::Image;
 
 namespace {
 
@@ -157,5 +161,17 @@ int main(int argc, char** argv) {
     Save(jpegs + "grey.jpg", Jpeg(8, 8, 1, false));
     Save(jpegs + "progressive.jpg", Jpeg(16, 16, 3, true));
     Save(jpegs + "cut.jpg", colour.substr(0, colour.size() / 2));
+
+    // The first byte of each picks style, filter and workers (see the fuzzer).
+    const std::string images = root + "/image_decode_fuzzer/";
+    std::filesystem::create_directories(images);
+    const Image photo = rotapix::test_images::PhotoLike(24, 18, 3);
+    Save(images + "colour.jpg", "\x05" + rotapix::test_images::EncodeJpeg(photo));
+    Save(images + "progressive.jpg", "\x8f" + rotapix::test_images::EncodeJpeg(photo, {80, true}));
+    Save(images + "grey.jpg", "\x1d" + Jpeg(8, 8, 1, false));
+    std::vector<uint8_t> cmyk(static_cast<size_t>(8) * 8 * 4, 0x80);
+    Save(images + "cmyk.jpg", "\x45" + rotapix::test_images::EncodeCmykJpeg(8, 8, cmyk, true));
+    Save(images + "bitmap.bmp", "\x3b" + EncodeBmp24(photo));
+    Save(images + "cut.bmp", "\x04" + EncodeBmp24(photo).substr(0, 200));
     return 0;
 }

@@ -9,7 +9,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 SEEDS="$ROOT/fuzz/seeds"
-TARGETS=(list_file_fuzzer play_order_fuzzer jpeg_test_fuzzer)
+TARGETS=(list_file_fuzzer play_order_fuzzer jpeg_test_fuzzer image_decode_fuzzer)
 
 mode="${1:-60}"
 case "$mode" in

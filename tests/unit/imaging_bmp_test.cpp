@@ -34,7 +34,7 @@ TEST(ImagingBmp, WritesA24BitBottomUpFileWithPaddedRows) {
     EXPECT_EQ(U32(file, 14), 40u);         // biSize
     EXPECT_EQ(static_cast<int32_t>(U32(file, 18)), 5);
     EXPECT_EQ(static_cast<int32_t>(U32(file, 22)), 3);  // positive: bottom-up
-    EXPECT_EQ(U16(file, 26), 1);                         // planes
+    EXPECT_EQ(U16(file, 26), 1);                        // planes
     EXPECT_EQ(U16(file, 28), 24);
     EXPECT_EQ(U32(file, 30), 0u);  // BI_RGB
     EXPECT_EQ(U32(file, 34), row * 3);
@@ -42,6 +42,38 @@ TEST(ImagingBmp, WritesA24BitBottomUpFileWithPaddedRows) {
     EXPECT_EQ(static_cast<uint8_t>(file[54]), 20) << "first row in the file is the bottom one";
     EXPECT_EQ(static_cast<uint8_t>(file[54 + 2 * row]), 10);
     for (uint32_t y = 0; y < 3; ++y) EXPECT_EQ(file[54 + y * row + 15], '\0') << "padding of row " << y;
+}
+
+TEST(ImagingBmp, StreamsHeadersThenRowsAndStopsWhenTheSinkFails) {
+    const Image image = test_images::PhotoLike(37, 21, 8);
+    std::vector<size_t> pieces;
+    std::string streamed;
+    EXPECT_TRUE(WriteBmp24(image, [&](const uint8_t* data, size_t size) {
+        pieces.push_back(size);
+        streamed.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }));
+    EXPECT_EQ(streamed, EncodeBmp24(image));
+    EXPECT_EQ(streamed.size(), Bmp24FileSize(image.Dimensions()));
+    ASSERT_EQ(pieces.size(), 2u);  // the headers, then the rows in one piece
+    EXPECT_EQ(pieces[0], 54u);
+
+    // Large images go out in pieces of whole rows: 3000 x 3 bytes per row, 29 rows in 256 KiB.
+    const Image wide = test_images::Filled(3000, 100, PixelFormat::Grey8, 77);
+    pieces.clear();
+    streamed.clear();
+    EXPECT_TRUE(WriteBmp24(wide, [&](const uint8_t* data, size_t size) {
+        pieces.push_back(size);
+        streamed.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    }));
+    EXPECT_EQ(pieces, (std::vector<size_t>{54, 29 * 9000, 29 * 9000, 29 * 9000, 13 * 9000}));
+    EXPECT_EQ(streamed, EncodeBmp24(wide));
+    EXPECT_EQ(static_cast<uint8_t>(streamed.back()), 77);
+
+    int calls = 0;
+    EXPECT_FALSE(WriteBmp24(wide, [&](const uint8_t*, size_t) { return ++calls < 3; }));
+    EXPECT_EQ(calls, 3) << "nothing more after the sink refused";
 }
 
 TEST(ImagingBmp, RoundTripsColourAndWritesGreyAsColour) {
@@ -135,7 +167,7 @@ TEST(ImagingBmp, ReadsOtherDepthsAndOrientations) {
 
     // OS/2 core header: 16-bit sizes, three-byte palette entries.
     std::string core = "BM" + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0}) +  // size, reserved, pixels at 32
-                       Bytes({12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 1, 0}) +          // 2 x 1, 1 plane, 1 bit
+                       Bytes({12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 1, 0}) +         // 2 x 1, 1 plane, 1 bit
                        Bytes({5, 6, 7, 50, 60, 70}) + Bytes({0x40, 0, 0, 0});
     image = DecodeBmp(core).image;
     ExpectPixel(image, 0, 0, 5, 6, 7);
@@ -154,7 +186,7 @@ TEST(ImagingBmp, ShortPixelDataKeepsTheRowsThatArrived) {
 TEST(ImagingBmp, UnreadableFilesRaise) {
     const std::string cases[] = {
         "BM",
-        MakeBmp(1, 1, 24, 1, "", Bytes({0, 0, 0, 0})),         // RLE8
+        MakeBmp(1, 1, 24, 1, "", Bytes({0, 0, 0, 0})),            // RLE8
         MakeBmp(1, 1, 24, 0, "", Bytes({0, 0, 0, 0}), 64 + 200),  // unknown header size
         MakeBmp(1, 1, 7, 0, "", Bytes({0, 0, 0, 0})),
         MakeBmp(0, 1, 24, 0, "", ""),
@@ -162,7 +194,16 @@ TEST(ImagingBmp, UnreadableFilesRaise) {
         MakeBmp(1, 1, 16, 3, Bytes({0x0F, 0xF0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0})),  // broken mask
         MakeBmp(1, 1, 8, 0, "", "").substr(0, 40),  // palette cut off
     };
-    for (const std::string& bytes : cases) EXPECT_THROW(DecodeBmp(bytes), ImageError) << bytes.size();
+    for (const std::string& bytes : cases) {
+        try {
+            DecodeBmp(bytes);
+            ADD_FAILURE() << bytes.size();
+        } catch (const ImageError& error) {
+            // A file this program cannot use, never a request that could succeed another time.
+            EXPECT_TRUE(error.kind() == ImageErrorKind::Undecodable || error.kind() == ImageErrorKind::TooLarge)
+                << error.what();
+        }
+    }
 }
 
 TEST(ImagingBmp, DamagedBytesNeverCrash) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "core/imaging/decode.h"
 #include "core/imaging/resample.h"
+#include "core/imaging/thumbnail.h"
 #include "test_images.h"
 
 namespace rotapix {
@@ -26,7 +31,8 @@ void ExpectPixelNear(const Image& image, int x, int y, int b, int g, int r, int 
 TEST(ImagingJpeg, ColourDecodesToBgrInRowOrder) {
     Image original = test_images::Filled(40, 30, PixelFormat::Bgr24, 200, 100, 30);
     for (int y = 20; y < 30; ++y) {  // a blue band at the bottom tells top from bottom
-        for (int x = 0; x < 40; ++x) original.Row(y)[3 * x] = 250, original.Row(y)[3 * x + 1] = 0, original.Row(y)[3 * x + 2] = 0;
+        for (int x = 0; x < 40; ++x)
+            original.Row(y)[3 * x] = 250, original.Row(y)[3 * x + 1] = 0, original.Row(y)[3 * x + 2] = 0;
     }
     const DecodedImage decoded = DecodeJpeg(EncodeJpeg(original, {95}));
     ASSERT_EQ(decoded.image.format, PixelFormat::Bgr24);
@@ -63,7 +69,8 @@ TEST(ImagingJpeg, CmykAndYcckAreConvertedAsAdobeInverted) {
     }
     // Black ink at 75 % darkens every channel to a quarter.
     cmyk.assign(width * height * 4, 0);
-    for (int i = 0; i < width * height; ++i) cmyk[4 * i] = cmyk[4 * i + 1] = cmyk[4 * i + 2] = 255, cmyk[4 * i + 3] = 64;
+    for (int i = 0; i < width * height; ++i)
+        cmyk[4 * i] = cmyk[4 * i + 1] = cmyk[4 * i + 2] = 255, cmyk[4 * i + 3] = 64;
     ExpectPixelNear(DecodeJpeg(test_images::EncodeCmykJpeg(width, height, cmyk, false)).image, 3, 3, 64, 64, 64, 4);
 }
 
@@ -113,7 +120,7 @@ TEST(ImagingJpeg, UnreadableDataRaises) {
     const std::string cases[] = {
         "",
         "\xFF\xD8\xFF",
-        good.substr(0, 20),                       // cut inside the header
+        good.substr(0, 20),                          // cut inside the header
         "\xFF\xD8\xFF\xE0" + std::string(500, 'x'),  // garbage after the start marker
         std::string("GIF89a") + std::string(100, '\0'),
     };
@@ -131,22 +138,76 @@ std::string WithFrameSize(std::string bytes, int width, int height) {
     return bytes;
 }
 
+ImageErrorKind KindOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ImageError& error) {
+        return error.kind();
+    }
+    ADD_FAILURE() << "no error";
+    return ImageErrorKind::BadRequest;
+}
+
 TEST(ImagingJpeg, HeaderClaimingAHugeImageIsRefusedBeforeAllocating) {
     const std::string small = EncodeJpeg(PhotoLike(16, 16));
     EXPECT_EQ(ReadJpegSize(WithFrameSize(small, 60000, 50000)), (Size{60000, 50000}));
-    EXPECT_THROW(DecodeJpeg(WithFrameSize(small, 60000, 50000)), ImageError);
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(small, 60000, 50000)); }), ImageErrorKind::TooLarge);
+    // 8200 x 8200 is over the pixel limit whole, but not at 7/8.
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(small, 8200, 8200)); }), ImageErrorKind::TooLarge);
     // Small enough once DCT-scaled, but a progressive file needs all its
     // coefficients in memory (here about 1 GB): refused by libjpeg's limit.
     DecodeOptions shrink;
     shrink.shrink_target = Size{1000, 800};
     const std::string progressive = EncodeJpeg(PhotoLike(16, 16), {90, true});
-    EXPECT_THROW(DecodeJpeg(WithFrameSize(progressive, 20000, 16000), shrink), ImageError);
+    EXPECT_EQ(KindOf([&] { DecodeJpeg(WithFrameSize(progressive, 20000, 16000), shrink); }), ImageErrorKind::TooLarge);
     // Within the limits: decoded, the missing data filled in.
     const DecodedImage stretched = DecodeJpeg(WithFrameSize(small, 64, 64));
     EXPECT_EQ(stretched.image.Dimensions(), (Size{64, 64}));
     EXPECT_TRUE(stretched.damaged);
 }
 
+// Previews and thumbnails of a file far over the pixel limit: decoded at
+// 1/8 and reduced as the rows arrive, never held whole.
+TEST(ImagingJpeg, BoxDecodeOfAHugeImageKeepsOnlyTheBox) {
+    const std::string huge = WithFrameSize(EncodeJpeg(PhotoLike(16, 16)), 30000, 20000);
+    const DecodedImage preview = DecodeForBox(huge, {185, 152});
+    EXPECT_EQ(preview.image.Dimensions(), (Size{185, 123}));
+    EXPECT_EQ(preview.source_size, (Size{30000, 20000}));
+    EXPECT_TRUE(preview.damaged);
+    EXPECT_EQ(MakeThumbnail(huge).image.Dimensions(), (Size{150, 100}));
+}
+
+bool FailsOutOfMemory(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ImageError& error) {
+        return error.kind() == ImageErrorKind::OutOfMemory &&
+               std::string(error.what()).find("memory") != std::string::npos;
+    }
+    return false;
+}
+
+// Caps the address space a little above what the process has, then exits
+// with 0 when every large allocation fails as OutOfMemory.
+void ExitWithOutOfMemoryKinds() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    const std::string big = WithFrameSize(EncodeJpeg(PhotoLike(16, 16)), 8000, 8000);  // 183 MiB decoded
+    const Image small = PhotoLike(16, 16);
+    const bool all = FailsOutOfMemory([&] { DecodeImage(big); }) &&
+                     FailsOutOfMemory([&] { Resample(small, 8000, 8000, Filter::Bilinear); }) &&
+                     FailsOutOfMemory([&] { Resample(small, 8000, 8000, Filter::Bilinear, 3); });
+    std::exit(all ? 0 : 1);
+}
+
+// An allocation that fails is "not enough memory", not a broken file, so a
+// caller can try again later.
+TEST(ImagingJpegDeathTest, RunningOutOfMemoryIsItsOwnKind) {
+    EXPECT_EXIT(ExitWithOutOfMemoryKinds(), ::testing::ExitedWithCode(0), "");
+}
 TEST(ImagingJpeg, DamagedBytesNeverCrash) {
     std::mt19937 random(42);
     for (const JpegSettings& settings : {JpegSettings{80, false}, JpegSettings{80, true}}) {
@@ -159,7 +220,10 @@ TEST(ImagingJpeg, DamagedBytesNeverCrash) {
             try {
                 const DecodedImage decoded = DecodeImage(bytes);
                 EXPECT_FALSE(decoded.image.Empty());
-            } catch (const ImageError&) {
+            } catch (const ImageError& error) {
+                // A flipped size field may ask for too much; nothing else is an excuse.
+                EXPECT_TRUE(error.kind() == ImageErrorKind::Undecodable || error.kind() == ImageErrorKind::TooLarge)
+                    << error.what();
             }
         }
     }
@@ -178,36 +242,61 @@ TEST(ImagingJpeg, WallpaperDecodeShrinksOnlyForTheScalingStyles) {
         const DecodedImage decoded = DecodeJpeg(bytes, WallpaperDecodeOptions(style, {320, 200}));
         EXPECT_EQ(decoded.image.Dimensions(), (Size{1600, 1200})) << style;
     }
-    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(5, {320, 200})).image.Dimensions(), (Size{600, 450}));
+    EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(5, {320, 200})).image.Dimensions(), (Size{400, 300}));
     // Fitted to the height, a portrait needs its height only.
     EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(3, {3000, 200})).image.Dimensions(), (Size{400, 300}));
     EXPECT_EQ(DecodeJpeg(bytes, WallpaperDecodeOptions(4, {3000, 200})).image.Dimensions(), (Size{1600, 1200}));
 }
 
-TEST(ImagingJpeg, DctScalingKeepsTheResultVisuallyEqual) {
+TEST(ImagingJpeg, DctScaleIsTheSmallestThatStillCoversTheTarget) {
     struct Case {
-        Size source;
-        Size target;  // what the renderer resamples to
-        Size decoded;
+        Size source, target;
+        int eighths;
     } cases[] = {
-        {{1600, 1066}, {400, 266}, {600, 400}},   // 3/8
-        {{1600, 1066}, {500, 333}, {800, 533}},   // 1/2
-        {{2400, 1600}, {300, 200}, {600, 400}},   // 1/4
-        {{2400, 1600}, {150, 100}, {300, 200}},   // 1/8, as for thumbnails
-        {{1001, 667}, {333, 222}, {501, 334}},    // odd sizes round up
+        {{6000, 4000}, {1920, 1280}, 3},                                  // 2250 x 1500
+        {{6000, 4000}, {3840, 2560}, 6},                                  // 4500 x 3000: 5/8 gives 3750
+        {{4000, 6000}, {1920, 2880}, 4},                                  // portrait: 2000 x 3000
+        {{4000, 6000}, {3840, 5760}, 8},                                  // 7/8 gives 3500 wide
+        {{12000, 3000}, {4320, 1080}, 3},                                 // panorama, bound by the height
+        {{1600, 1200}, {200, 150}, 1},                                    // exactly 1/8
+        {{1600, 1200}, {201, 150}, 2},                                    // one pixel more
+        {{1001, 667}, {126, 84}, 1},                                      // libjpeg rounds the scaled size up
+        {{1600, 1200}, {0, 300}, 2},                                      // a free axis
+        {{1600, 1200}, {0, 0}, 8},        {{800, 600}, {1920, 1080}, 8},  // enlarging
     };
     for (const Case& c : cases) {
-        const std::string bytes = EncodeJpeg(PhotoLike(c.source.width, c.source.height, 11));
-        const DecodedImage full = DecodeJpeg(bytes);
+        EXPECT_EQ(DctScaleFor(c.source, c.target), c.eighths)
+            << c.source.width << "x" << c.source.height << " to " << c.target.width << "x" << c.target.height;
+    }
+    // Filters a reduced decode would change keep every pixel.
+    for (Filter filter :
+         {Filter::Linear, Filter::FastLinear, Filter::ProjectBlackOnWhite, Filter::ProjectWhiteOnBlack}) {
+        EXPECT_EQ(DctScaleFor({6000, 4000}, {1920, 1280}, filter), 8) << static_cast<int>(filter);
+    }
+    for (Filter filter : {Filter::None, Filter::Nearest, Filter::Lanczos3, Filter::Bilinear}) {
+        EXPECT_EQ(DctScaleFor({6000, 4000}, {1920, 1280}, filter), 3) << static_cast<int>(filter);
+    }
+
+    DecodeOptions options;
+    options.shrink_target = Size{201, 150};
+    const DecodedImage decoded = DecodeJpeg(EncodeJpeg(PhotoLike(1600, 1200)), options);
+    EXPECT_EQ(decoded.image.Dimensions(), (Size{400, 300}));
+    EXPECT_EQ(decoded.source_size, (Size{1600, 1200}));
+}
+
+TEST(ImagingJpeg, DctScaledResampleStaysCloseToTheFullDecode) {
+    const std::string bytes = EncodeJpeg(PhotoLike(3000, 2000, 11));
+    const DecodedImage full = DecodeJpeg(bytes);
+    for (Size target : {Size{1000, 667}, Size{740, 493}}) {  // 3/8 and 2/8
         DecodeOptions options;
-        options.shrink_target = c.target;
+        options.shrink_target = target;
         const DecodedImage scaled = DecodeJpeg(bytes, options);
-        EXPECT_EQ(scaled.image.Dimensions(), c.decoded) << c.source.width;
-        EXPECT_EQ(scaled.source_size, c.source);
-        for (Filter filter : {Filter::Bilinear, Filter::Lanczos3, Filter::Mitchell}) {
-            const Image reference = Resample(full.image, c.target.width, c.target.height, filter);
-            const Image quick = Resample(scaled.image, c.target.width, c.target.height, filter);
-            EXPECT_GT(Psnr(reference, quick), 35) << c.source.width << " filter " << static_cast<int>(filter);
+        ASSERT_LT(scaled.image.width, 3000);
+        for (Filter filter : {Filter::Triangle, Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3,
+                              Filter::Mitchell, Filter::Bilinear, Filter::Bicubic}) {
+            const Image reference = Resample(full.image, target.width, target.height, filter);
+            const Image quick = Resample(scaled.image, target.width, target.height, filter);
+            EXPECT_GT(Psnr(reference, quick), 40) << target.width << " filter " << static_cast<int>(filter);
         }
     }
 }

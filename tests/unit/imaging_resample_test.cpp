@@ -39,10 +39,57 @@ TEST(ImagingResample, EveryFilterGivesExactlyTheAskedSize) {
                 EXPECT_EQ(out.stride, RowStride(out.width, format));
             }
             const Image same = Resample(source, 64, 48, filter);
-            EXPECT_EQ(same.pixels, source.pixels) << "equal size is left unchanged, filter " << static_cast<int>(filter);
+            EXPECT_EQ(same.pixels, source.pixels)
+                << "equal size is left unchanged, filter " << static_cast<int>(filter);
         }
     }
     EXPECT_THROW(Resample(Image{}, 10, 10, Filter::Bilinear), ImageError);
+}
+
+// Rows are split between workers in blocks, and the intermediate rows of the
+// two passes live in a ring much shorter than the image; every block
+// boundary and every kind of kernel must give the same bytes.
+TEST(ImagingResample, SameBytesWhateverTheWorkerCount) {
+    const Size targets[] = {{97, 61}, {300, 40}, {211, 150}, {40, 333}, {500, 700}};
+    const Filter filters[] = {Filter::Nearest, Filter::Lanczos3, Filter::Linear, Filter::ProjectBlackOnWhite};
+    for (PixelFormat format : {PixelFormat::Bgr24, PixelFormat::Grey8}) {
+        const Image source = test_images::PhotoLike(211, 150, 4, format);
+        for (Filter filter : filters) {
+            for (Size target : targets) {
+                const Image one = Resample(source, target.width, target.height, filter, 1);
+                // One axis at a time needs no intermediate rows: the same bytes
+                // as the two passes through their ring.
+                const Image wide = Resample(source, target.width, source.height, filter, 1);
+                EXPECT_EQ(Resample(wide, target.width, target.height, filter, 1).pixels, one.pixels)
+                    << static_cast<int>(filter) << " to " << target.width << "x" << target.height;
+                for (int workers : {2, 3, 0}) {
+                    EXPECT_EQ(Resample(source, target.width, target.height, filter, workers).pixels, one.pixels)
+                        << static_cast<int>(filter) << " to " << target.width << "x" << target.height << " with "
+                        << workers << " workers";
+                }
+            }
+        }
+    }
+}
+
+TEST(ImagingResample, TargetOverTheLimitFailsBeforeAnythingIsBuilt) {
+    const Image source = test_images::PhotoLike(40, 30);
+    struct Case {
+        Size target;
+        ImageErrorKind kind;
+    } cases[] = {
+        {{70000, 10}, ImageErrorKind::TooLarge},
+        {{10, 65536}, ImageErrorKind::TooLarge},
+        {{60000, 60000}, ImageErrorKind::TooLarge},
+    };
+    for (const Case& c : cases) {
+        try {
+            Resample(source, c.target.width, c.target.height, Filter::Lanczos3);
+            ADD_FAILURE() << c.target.width << "x" << c.target.height << " was made";
+        } catch (const ImageError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
+        }
+    }
 }
 
 TEST(ImagingResample, FlatColourStaysExactlyThatColour) {
@@ -68,7 +115,7 @@ TEST(ImagingResample, SamplesAtPixelCentres) {
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 60; ++x) ramp.Row(y)[x] = static_cast<uint8_t>(4 * x + 10);
     }
-    const Filter centred[] = {Filter::Triangle, Filter::Hermite, Filter::Bell,   Filter::BSpline, Filter::Lanczos3,
+    const Filter centred[] = {Filter::Triangle, Filter::Hermite, Filter::Bell,     Filter::BSpline, Filter::Lanczos3,
                               Filter::Mitchell, Filter::Linear,  Filter::Bilinear, Filter::Bicubic};
     for (Filter filter : centred) {
         for (int width : {15, 20, 240}) {
@@ -76,7 +123,8 @@ TEST(ImagingResample, SamplesAtPixelCentres) {
             const double scale = 60.0 / width;
             for (int i = width / 5; i < width - width / 5; ++i) {
                 const double expected = 4 * ((i + 0.5) * scale - 0.5) + 10;
-                EXPECT_NEAR(out.Row(1)[i], expected, 1.0) << static_cast<int>(filter) << " width " << width << " at " << i;
+                EXPECT_NEAR(out.Row(1)[i], expected, 1.0)
+                    << static_cast<int>(filter) << " width " << width << " at " << i;
             }
         }
     }
@@ -140,7 +188,8 @@ TEST(ImagingResample, ProjectionsKeepThinLinesWhenShrinking) {
 
     // Enlarging there is nothing to lose: they act as the tent.
     const Image photo = test_images::PhotoLike(30, 20, 3);
-    EXPECT_EQ(Resample(photo, 70, 45, Filter::ProjectBlackOnWhite).pixels, Resample(photo, 70, 45, Filter::Bilinear).pixels);
+    EXPECT_EQ(Resample(photo, 70, 45, Filter::ProjectBlackOnWhite).pixels,
+              Resample(photo, 70, 45, Filter::Bilinear).pixels);
 }
 
 TEST(ImagingResample, KernelsDifferWhereTheyShould) {
@@ -162,7 +211,8 @@ TEST(ImagingResample, KernelsDifferWhereTheyShould) {
     EXPECT_LT(darkest(Filter::Lanczos3), 50);
     EXPECT_LT(darkest(Filter::Bicubic), 50);
     EXPECT_EQ(darkest(Filter::BSpline), 50);
-    for (Filter f : {Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3, Filter::Mitchell, Filter::Bicubic}) {
+    for (Filter f :
+         {Filter::Hermite, Filter::Bell, Filter::BSpline, Filter::Lanczos3, Filter::Mitchell, Filter::Bicubic}) {
         EXPECT_NE(row(f), tent) << static_cast<int>(f);
     }
     EXPECT_EQ(row(Filter::Triangle), tent);

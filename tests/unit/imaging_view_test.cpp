@@ -43,7 +43,7 @@ TEST(ImagingView, HoldsCopiesResamplesAndSaves) {
 TEST(ImagingView, DctScaledLoadKeepsTheFileSize) {
     ImageView view;
     LoadViewImage(view, EncodeJpeg(PhotoLike(1600, 1000)), WallpaperDecodeOptions(5, {320, 200}));
-    EXPECT_EQ(ViewImageSize(view), (Size{600, 375}));
+    EXPECT_EQ(ViewImageSize(view), (Size{400, 250}));
     EXPECT_EQ(view.source_size, (Size{1600, 1000}));
 }
 
@@ -52,11 +52,11 @@ TEST(ImagingView, AverageColourRoundsToNearestTiesToEven) {
         std::vector<uint8_t> reds;
         uint8_t mean;
     } cases[] = {
-        {{0, 1}, 0},       // 0.5
-        {{1, 2}, 2},       // 1.5
-        {{2, 3}, 2},       // 2.5
-        {{0, 0, 1}, 0},    // 0.33
-        {{0, 1, 1}, 1},    // 0.67
+        {{0, 1}, 0},     // 0.5
+        {{1, 2}, 2},     // 1.5
+        {{2, 3}, 2},     // 2.5
+        {{0, 0, 1}, 0},  // 0.33
+        {{0, 1, 1}, 1},  // 0.67
         {{255, 255, 254, 255}, 255},
     };
     for (const Case& c : cases) {
@@ -109,8 +109,7 @@ TEST(ImagingView, PictureReportsTheFileSizeWhateverItHolds) {
     Picture shown;
     LoadPicture(shown, bytes, Size{185, 152});
     EXPECT_EQ(PictureSize(shown), (Size{1600, 1200}));
-    EXPECT_LT(shown.image.width, 1600);
-    EXPECT_GE(shown.image.height, 152);
+    EXPECT_EQ(shown.image.Dimensions(), (Size{185, 139})) << "only the pixels the box shows";
 
     Picture whole;
     LoadPicture(whole, EncodeBmp24(PhotoLike(30, 20)));

@@ -33,15 +33,16 @@ std::string SaveViewImage(const ImageView& view, std::string_view path);
 Rgb AverageViewColour(const ImageView& view);
 
 // The picture of an image control: shown shrunk into the control, so it may
-// be decoded smaller, but its size is always the file's image size.
+// hold the image reduced to the control's box, but its size is always the
+// file's image size.
 struct Picture {
     Image image;
     Size size;
 };
 
 // `shown_within`: the control's box, if the picture is only ever shown
-// reduced into it. Raises ImageError on an unreadable file (the picture is
-// then unchanged).
+// reduced into it; the image is then DecodeForBox's. Raises ImageError on an
+// unreadable file (the picture is then unchanged).
 void LoadPicture(Picture& picture, std::string_view bytes, std::optional<Size> shown_within = std::nullopt);
 Size PictureSize(const Picture& picture);
 

@@ -2,17 +2,31 @@
 
 #include <string.h>
 
+#include <jerror.h>
+
 /* A damaged progressive file can hold thousands of tiny scans that take
  * minutes to decode; real encoders write a dozen or so. */
 #define ROTAPIX_MAX_SCANS 500
 /* Memory libjpeg may take for its own buffers (the whole-image coefficient
- * buffer of a progressive file is the large one); above it the decode fails
- * instead of exhausting a 32-bit address space. */
-#define ROTAPIX_MAX_LIBJPEG_MEMORY (512L * 1024 * 1024)
+ * buffer of a progressive file is the large one: 2 bytes per coefficient,
+ * 384 MiB for 64 Mpx in 4:4:4, the pixel limit of image.h); above it the
+ * decode fails instead of exhausting a 32-bit address space. */
+#define ROTAPIX_MAX_LIBJPEG_MEMORY (384L * 1024 * 1024)
+
+static int failure_of(int code) {
+    switch (code) {
+        case JERR_OUT_OF_MEMORY: return ROTAPIX_JPEG_OUT_OF_MEMORY;
+        case JERR_NO_BACKING_STORE: /* the memory cap was reached */
+        case JERR_IMAGE_TOO_BIG:
+        case JERR_WIDTH_OVERFLOW: return ROTAPIX_JPEG_TOO_LARGE;
+        default: return ROTAPIX_JPEG_UNDECODABLE;
+    }
+}
 
 static void fail(j_common_ptr common) {
     RotapixJpeg* jpeg = (RotapixJpeg*)common;
     common->err->format_message(common, jpeg->message);
+    jpeg->failure = failure_of(common->err->msg_code);
     longjmp(jpeg->jump, 1);
 }
 
@@ -26,6 +40,7 @@ static void limit_scans(j_common_ptr common) {
     RotapixJpeg* jpeg = (RotapixJpeg*)common;
     if (jpeg->info.input_scan_number > ROTAPIX_MAX_SCANS) {
         strcpy(jpeg->message, "Too many scans in the JPEG file");
+        jpeg->failure = ROTAPIX_JPEG_UNDECODABLE;
         longjmp(jpeg->jump, 1);
     }
 }

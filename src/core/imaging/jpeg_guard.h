@@ -7,12 +7,19 @@
 #include <setjmp.h>
 #include <stddef.h>
 #include <stdio.h>
-
+/* jpeglib.h needs size_t and FILE declared before it. */
 #include <jpeglib.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* What a failed call ran into. */
+enum {
+    ROTAPIX_JPEG_UNDECODABLE = 0,
+    ROTAPIX_JPEG_TOO_LARGE = 1,    /* over libjpeg's memory cap or its own size limits */
+    ROTAPIX_JPEG_OUT_OF_MEMORY = 2 /* an allocation failed */
+};
 
 typedef struct RotapixJpeg {
     struct jpeg_decompress_struct info; /* first member: callbacks find the rest from it */
@@ -21,6 +28,7 @@ typedef struct RotapixJpeg {
     jmp_buf jump;
     int created;
     long warnings;
+    int failure; /* ROTAPIX_JPEG_* of the last error */
     char message[JMSG_LENGTH_MAX];
 } RotapixJpeg;
 

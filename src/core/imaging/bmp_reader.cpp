@@ -1,8 +1,8 @@
+#include "core/imaging/bmp_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
-
-#include "core/imaging/decode.h"
 
 namespace rotapix::core::imaging {
 namespace {
@@ -12,7 +12,9 @@ constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kBiAlphaBitfields = 6;
 constexpr size_t kFileHeaderSize = 14;
 
-[[noreturn]] void Fail(const char* what) { throw ImageError(std::string("BMP: ") + what); }
+[[noreturn]] void Fail(const char* what) {
+    throw ImageError(ImageErrorKind::Undecodable, std::string("BMP: ") + what);
+}
 
 // Reads little-endian fields, failing instead of reading past the end.
 class Bytes {
@@ -51,18 +53,8 @@ private:
     uint32_t max_ = 0;
 };
 
-struct Header {
-    int width = 0;
-    int height = 0;
-    bool top_down = false;
-    int bits = 0;
-    uint32_t compression = kBiRgb;
-    uint32_t masks[3] = {0, 0, 0};  // red, green, blue
-    std::array<uint8_t, 256 * 3> palette{};  // blue, green, red
-};
-
-Header ReadHeader(const Bytes& bytes) {
-    Header header;
+BmpHeader ReadHeader(const Bytes& bytes) {
+    BmpHeader header;
     const uint32_t info_size = bytes.U32(kFileHeaderSize);
     const size_t info = kFileHeaderSize;
     int32_t height = 0;
@@ -108,7 +100,7 @@ Header ReadHeader(const Bytes& bytes) {
     return header;
 }
 
-void DecodeRow(const Header& header, const Channel (&channels)[3], const uint8_t* in, uint8_t* out) {
+void DecodeRow(const BmpHeader& header, const Channel (&channels)[3], const uint8_t* in, uint8_t* out) {
     const int width = header.width;
     switch (header.bits) {
         case 1:
@@ -140,29 +132,30 @@ void DecodeRow(const Header& header, const Channel (&channels)[3], const uint8_t
 
 }  // namespace
 
-DecodedImage DecodeBmp(std::string_view data) {
+BmpReader::BmpReader(std::string_view data) : data_(data) {
     const Bytes bytes(data);
     if (bytes.Size() < kFileHeaderSize || data.substr(0, 2) != "BM") Fail("not a bitmap file");
-    const Header header = ReadHeader(bytes);
-    const uint32_t offset = bytes.U32(10);
+    header_ = ReadHeader(bytes);
+    offset_ = bytes.U32(10);
+    if (header_.width < 1 || header_.height < 1) Fail("the image has no pixels");
+    CheckImageSize(header_.width, header_.height);
+}
 
-    DecodedImage result;
-    result.image = AllocateImage(header.width, header.height, PixelFormat::Bgr24);
-    result.source_size = {header.width, header.height};
-    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]), Channel(header.masks[2])};
-
+void BmpReader::ReadRows(uint8_t* const* rows, int count) {
+    const Bytes bytes(data_);
+    const Channel channels[3] = {Channel(header_.masks[0]), Channel(header_.masks[1]), Channel(header_.masks[2])};
     // Rows are padded to 4 bytes; rows the data does not reach stay black.
-    const uint64_t row_size = (static_cast<uint64_t>(header.width) * header.bits + 31) / 32 * 4;
-    for (int i = 0; i < header.height; ++i) {
-        const uint64_t start = offset + row_size * static_cast<uint64_t>(i);
+    const uint64_t row_size = (static_cast<uint64_t>(header_.width) * header_.bits + 31) / 32 * 4;
+    for (int i = 0; i < count; ++i, ++next_row_) {
+        const int stored = header_.top_down ? next_row_ : header_.height - 1 - next_row_;
+        const uint64_t start = offset_ + row_size * static_cast<uint64_t>(stored);
         if (start + row_size > bytes.Size()) {
-            result.damaged = true;
-            break;
+            damaged_ = true;
+            std::fill(rows[i], rows[i] + 3 * header_.width, 0);
+            continue;
         }
-        const int y = header.top_down ? i : header.height - 1 - i;
-        DecodeRow(header, channels, bytes.Data() + start, result.image.Row(y));
+        DecodeRow(header_, channels, bytes.Data() + start, rows[i]);
     }
-    return result;
 }
 
 }  // namespace rotapix::core::imaging

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/imaging/decode.h"
+#include "core/imaging/row_pipeline.h"
+
+namespace rotapix::core::imaging {
+
+// A decoder that gives its rows top-down, in order, so that a resample can
+// start on them before the image is complete.
+class ImageReader : public RowProducer {
+public:
+    virtual Size SourceSize() const = 0;
+    virtual PixelFormat Format() const = 0;
+    // The decoded size at a scale of eighths/8: JPEG's DCT scaling; other
+    // formats always decode at their own size.
+    virtual Size ScaledSize(int eighths) const = 0;
+    // Before the first ReadRows. `fast`: a quicker, slightly less exact
+    // decode. Whoever holds the rows checks their size against the limits.
+    virtual void Start(int eighths, bool fast) = 0;
+    // Corrupt or missing data was filled in; the image is still usable.
+    virtual bool Damaged() const = 0;
+};
+
+// The reader for the bytes' format, chosen by content (JPEG or BMP); the
+// bytes must outlive it. ImageError(Undecodable) for anything else.
+std::unique_ptr<ImageReader> OpenImage(std::string_view bytes);
+
+// A JPEG's DCT scale (eighths) or 8 for other readers, then every row.
+DecodedImage ReadWholeImage(ImageReader& reader, int eighths, bool fast);
+
+}  // namespace rotapix::core::imaging
