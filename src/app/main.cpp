@@ -121,7 +121,8 @@ private:
                 return true;
             case WM_SYSCOMMAND: {
                 const unsigned command = main_->WMSyscommand(static_cast<unsigned>(wParam & 0xFFF0));
-                result = command ? ::DefWindowProcW(nativeMain_->Handle(), message, command | (wParam & 0xF), lParam) : 0;
+                result =
+                    command ? ::DefWindowProcW(nativeMain_->Handle(), message, command | (wParam & 0xF), lParam) : 0;
                 return true;
             }
             case WM_HOTKEY:
@@ -133,8 +134,7 @@ private:
                 application_->Terminate();
                 result = 0;
                 return true;
-            default:
-                return false;
+            default: return false;
         }
     }
 

@@ -1,8 +1,8 @@
 #include "core/date_time.h"
 
-#include "core/text.h"
-
 #include <algorithm>
+
+#include "core/text.h"
 
 namespace rotapix::core {
 namespace {
@@ -116,8 +116,7 @@ public:
         const struct {
             std::string_view text;
             int baseHour;
-        } candidates[] = {
-            {formats.amDesignator, 0}, {"AM", 0}, {formats.pmDesignator, 12}, {"PM", 12}};
+        } candidates[] = {{formats.amDesignator, 0}, {"AM", 0}, {formats.pmDesignator, 12}, {"PM", 12}};
         std::optional<int> baseHour;
         std::size_t longest = 0;
         for (const auto& candidate : candidates) {
@@ -158,8 +157,7 @@ TimeOfDay TimeOf(const LocalDateTime& dateTime) {
     return {dateTime.hour, dateTime.minute, dateTime.second, dateTime.millisecond};
 }
 
-std::string FormatDate(const LocalDateTime& dateTime, std::string_view picture,
-                       const CalendarNames& names) {
+std::string FormatDate(const LocalDateTime& dateTime, std::string_view picture, const CalendarNames& names) {
     const bool validMonth = dateTime.month >= 1 && dateTime.month <= 12;
     return ExpandPicture(picture, "dMyg", [&](char code, std::size_t run) -> std::string {
         switch (code) {
@@ -170,8 +168,7 @@ std::string FormatDate(const LocalDateTime& dateTime, std::string_view picture,
             case 'M':
                 if (run <= 2) return Padded(dateTime.month, run);
                 if (!validMonth) return {};
-                return run == 3 ? names.abbreviatedMonths[dateTime.month - 1]
-                                : names.months[dateTime.month - 1];
+                return run == 3 ? names.abbreviatedMonths[dateTime.month - 1] : names.months[dateTime.month - 1];
             case 'y':
                 if (run == 1) return std::to_string(dateTime.year % 10);
                 if (run == 2) return Padded(dateTime.year % 100, 2);
@@ -182,8 +179,8 @@ std::string FormatDate(const LocalDateTime& dateTime, std::string_view picture,
     });
 }
 
-std::string FormatTime(const TimeOfDay& time, std::string_view picture,
-                       std::string_view amDesignator, std::string_view pmDesignator) {
+std::string FormatTime(const TimeOfDay& time, std::string_view picture, std::string_view amDesignator,
+                       std::string_view pmDesignator) {
     return ExpandPicture(picture, "hHmst", [&](char code, std::size_t run) -> std::string {
         const std::size_t width = std::min<std::size_t>(run, 2);
         switch (code) {
@@ -191,12 +188,9 @@ std::string FormatTime(const TimeOfDay& time, std::string_view picture,
                 const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
                 return Padded(hour12, width);
             }
-            case 'H':
-                return Padded(time.hour, width);
-            case 'm':
-                return Padded(time.minute, width);
-            case 's':
-                return Padded(time.second, width);
+            case 'H': return Padded(time.hour, width);
+            case 'm': return Padded(time.minute, width);
+            case 's': return Padded(time.second, width);
             default: {  // 't'
                 const std::string_view designator = time.hour < 12 ? amDesignator : pmDesignator;
                 if (run > 1 || designator.empty()) return std::string(designator);

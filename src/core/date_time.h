@@ -18,12 +18,10 @@ struct TimeOfDay {
 // Names for the ddd/dddd/MMM/MMMM date pictures (UTF-8). English unless the
 // platform fills in the user's locale; day names start with Sunday.
 struct CalendarNames {
-    std::array<std::string, 7> days{
-        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}};
+    std::array<std::string, 7> days{{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}};
     std::array<std::string, 7> abbreviatedDays{{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}};
-    std::array<std::string, 12> months{{"January", "February", "March", "April", "May", "June",
-                                        "July", "August", "September", "October", "November",
-                                        "December"}};
+    std::array<std::string, 12> months{{"January", "February", "March", "April", "May", "June", "July", "August",
+                                        "September", "October", "November", "December"}};
     std::array<std::string, 12> abbreviatedMonths{
         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
 };
@@ -47,8 +45,8 @@ std::string FormatDate(const LocalDateTime& dateTime, std::string_view picture,
 
 // Windows time picture: h hh (12-hour), H HH (24-hour), m mm, s ss, t (first
 // character of the AM/PM designator), tt (whole designator); quoting as above.
-std::string FormatTime(const TimeOfDay& time, std::string_view picture,
-                       std::string_view amDesignator, std::string_view pmDesignator);
+std::string FormatTime(const TimeOfDay& time, std::string_view picture, std::string_view amDesignator,
+                       std::string_view pmDesignator);
 
 // Lenient reading of a time text under the user's settings: hours, then
 // optionally minutes and seconds, separated by the separator that follows the

@@ -5,9 +5,12 @@ namespace {
 
 int DigitValue(char c, int base) {
     int value = -1;
-    if (c >= '0' && c <= '9') value = c - '0';
-    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
     return value < base ? value : -1;
 }
 
@@ -51,9 +54,13 @@ std::optional<int32_t> ParseSettingInteger(std::string_view text) {
     return static_cast<int32_t>(magnitude);
 }
 
-std::string EncodeSettingInteger(int32_t value) { return std::to_string(value); }
+std::string EncodeSettingInteger(int32_t value) {
+    return std::to_string(value);
+}
 
-std::string EncodeSettingBoolean(bool value) { return value ? "1" : "0"; }
+std::string EncodeSettingBoolean(bool value) {
+    return value ? "1" : "0";
+}
 
 std::optional<bool> ParseSettingBoolean(std::string_view text) {
     const auto number = ParseSettingInteger(text);

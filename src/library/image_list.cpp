@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kListFile = "lista.bin";
 constexpr const char* kPlayOrderFile = "listakep.bin";
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 }  // namespace
 
 ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
@@ -50,7 +52,9 @@ void ImageList::RemoveAt(int position, ui::Control& sender) {
     RemoveImage1Click(sender);
 }
 
-void ImageList::ShowCount() { Label5_.SetCaption(std::to_string(Count())); }
+void ImageList::ShowCount() {
+    Label5_.SetCaption(std::to_string(Count()));
+}
 
 void ImageList::iemv1BeforeImageDraw(int position) {
     iemv1_.ListSetInfoCaption(position,

@@ -1,7 +1,7 @@
 #include "library/picture_loading.h"
 
-#include "core/imaging/decode.h"
 #include "core/app_error.h"
+#include "core/imaging/decode.h"
 
 namespace rotapix::library {
 

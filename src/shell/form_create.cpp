@@ -7,8 +7,8 @@
 #include "core/text.h"
 #include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
-#include "shell/main_window.h"
 #include "shell/base/registry_keys.h"
+#include "shell/main_window.h"
 #include "ui/choice_controls.h"
 #include "ui/picture.h"
 #include "ui/thumbnail_view.h"
@@ -86,10 +86,10 @@ void TRotapix1::RestoreOptions() {
     check("ocb7", keys::kUpdateAtStart);
     if (Get<ui::CheckBox>("ocb18").Checked()) Get<ui::CheckBox>("ocb7").SetChecked(true);
     check("ocb8", keys::kProgramPause);
-    Get<ui::SpinEdit>("sp3").SetValue(settings_.ReadInteger(keys::kProgramCheckInterval.name,
-                                                             Get<ui::SpinEdit>("sp3").Value()));
-    Get<ui::SpinEdit>("sp2").SetValue(settings_.ReadInteger(keys::kResourceInterval.name,
-                                                             Get<ui::SpinEdit>("sp2").Value()));
+    Get<ui::SpinEdit>("sp3").SetValue(
+        settings_.ReadInteger(keys::kProgramCheckInterval.name, Get<ui::SpinEdit>("sp3").Value()));
+    Get<ui::SpinEdit>("sp2").SetValue(
+        settings_.ReadInteger(keys::kResourceInterval.name, Get<ui::SpinEdit>("sp2").Value()));
     check("ocb9", keys::kResourcePanel);
     check("ocb10", keys::kHintsOff);
     check("ocb11", keys::kHideFolderBrowser);
@@ -117,8 +117,8 @@ void TRotapix1::FormCreate() {
     renderer.SeedEffects(platform::ClockSeed(platform_.clock));
     // Messages of the creation step speak the language the start timer
     // will activate.
-    language_.Set(core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0),
-                                               platform_.locale.SystemLanguage()));
+    language_.Set(
+        core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage()));
     Get<ui::Control>("ido2").SetCaption("");
     platform_.application.RemoveRestoreAndMinimize();
 
@@ -140,8 +140,8 @@ void TRotapix1::FormCreate() {
     Get<ui::RadioGroup>("org3").SetItemIndex(settings_.Read(keys::kFilter));
     Get<ui::SpinEdit>("spfade").SetValue(
         settings_.ReadInteger(keys::kCompanionFadeSpeed.name, Get<ui::SpinEdit>("spfade").Value()));
-    Get<ui::ComboBox>("cbpr1").SetItemIndex(settings_.ReadInteger(keys::kPriority.name,
-                                                                   Get<ui::ComboBox>("cbpr1").ItemIndex()));
+    Get<ui::ComboBox>("cbpr1").SetItemIndex(
+        settings_.ReadInteger(keys::kPriority.name, Get<ui::ComboBox>("cbpr1").ItemIndex()));
     ApplyPriority();
 
     // A stored value beyond 16 bits is no shortcut: the design value stands.

@@ -29,7 +29,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       changeStep(*this, countdown, selection, imageList, renderer, platform.files, settings_, eventLog, language_),
       trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_) {
     SetVisible(false);
-    for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"}) Get<ui::Memo>(memo).SetReadOnly(true);
+    for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"})
+        Get<ui::Memo>(memo).SetReadOnly(true);
     for (const char* field : {"Edit1", "Edit2"}) Get<ui::Edit>(field).SetEnabled(false);
     Get<ui::PageControl>("opc1").SetActiveIndex(2);  // the images page
     WireHandlers();
@@ -148,6 +149,8 @@ void TRotapix1::ShowCompanionCountdown(int seconds, const std::string& text) {
     bar.SetValueText(text);
 }
 
-void TRotapix1::aop1Hide(ui::Control&) { Get<ui::ProgressBar>("pb2").SetPosition(0); }
+void TRotapix1::aop1Hide(ui::Control&) {
+    Get<ui::ProgressBar>("pb2").SetPosition(0);
+}
 
 }  // namespace rotapix::shell

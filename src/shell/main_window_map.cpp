@@ -18,8 +18,12 @@ constexpr const char* kPager = "opc1";
 
 constexpr int kGlow = 32;  // size of the picture-only buttons, unless designed otherwise
 
-Texts T(const char* hu, const char* en) { return Texts{hu, en}; }
-Texts Same(const char* text) { return Texts{text, text}; }
+Texts T(const char* hu, const char* en) {
+    return Texts{hu, en};
+}
+Texts Same(const char* text) {
+    return Texts{text, text};
+}
 
 ControlSpec Make(const char* name, ControlKind kind, const char* parent, Box b) {
     ControlSpec c{};
@@ -33,8 +37,7 @@ ControlSpec Make(const char* name, ControlKind kind, const char* parent, Box b) 
     return c;
 }
 
-ControlSpec Captioned(const char* name, ControlKind kind, const char* parent, Box b,
-                      Texts caption, Texts tip = {}) {
+ControlSpec Captioned(const char* name, ControlKind kind, const char* parent, Box b, Texts caption, Texts tip = {}) {
     ControlSpec c = Make(name, kind, parent, b);
     c.caption = caption;
     c.tip = tip;
@@ -65,8 +68,7 @@ ControlSpec Glow(const char* name, const char* parent, int x, int y, Texts tip) 
     return Captioned(name, ControlKind::GlowButton, parent, Box{x, y, kGlow, kGlow}, {}, tip);
 }
 
-ControlSpec Radio(const char* name, const char* parent, Box b, Texts caption, Texts items,
-                  int columns, int value) {
+ControlSpec Radio(const char* name, const char* parent, Box b, Texts caption, Texts items, int columns, int value) {
     ControlSpec c = Captioned(name, ControlKind::RadioGroup, parent, b, caption);
     c.items = items;
     c.columns = columns;
@@ -81,8 +83,7 @@ ControlSpec Combo(const char* name, const char* parent, Box b, Texts items, int 
     return c;
 }
 
-ControlSpec Spin(const char* name, const char* parent, Box b, int minimum, int maximum, int step,
-                 int value) {
+ControlSpec Spin(const char* name, const char* parent, Box b, int minimum, int maximum, int step, int value) {
     ControlSpec c = Make(name, ControlKind::SpinEdit, parent, b);
     c.minimum = minimum;
     c.maximum = maximum;
@@ -131,8 +132,7 @@ constexpr const char* kFiltersEn =
     "ProjectWB";
 constexpr const char* kStylesHu =
     "Középen\nMozaik\nNyújtás\nÁtméretezés magassághoz\nÁtméretezés szélességhez\nAutomatikus";
-constexpr const char* kStylesEn =
-    "Center\nTitle\nStrech\nResample height\nResample width\nAutomatic";
+constexpr const char* kStylesEn = "Center\nTitle\nStrech\nResample height\nResample width\nAutomatic";
 
 // The refresh-time labels leave 20 blanks in which their spin edit sits.
 constexpr const char* kUpdateTimeHu = "Frissítési idő:                    ms";
@@ -154,43 +154,31 @@ std::vector<ControlSpec> BuildTable() {
         Label("keplabel", "agb15", Box{8, 46, 256, 15}, T("Indítás óta: ", "Starting from: ")),
         Check("ocb10", "agb15", Box{8, 66, 256, 17}, T("Hint kikapcsolása", "Disable hints")),
         Check("ocb11", "agb15", Box{8, 87, 256, 17}, T("Könyvtár elrejtése", "Hiden folder")),
-        Check("ocb8", "agb15", Box{8, 108, 256, 17},
-              T("Program alatt szünetel", "Stop in other application")),
+        Check("ocb8", "agb15", Box{8, 108, 256, 17}, T("Program alatt szünetel", "Stop in other application")),
         Check("ocb9", "agb15", Box{8, 129, 256, 17}, T("Memória információ", "Memory information")),
         Check("ocb13", "agb15", Box{8, 150, 256, 30},
               T("Teljes képernyős programnál\r\nne váltson hátteret",
                 "Don't change wallpaper if a \r\nfullscreen program is running")),
-        Check("ocb14", "agb15", Box{8, 184, 256, 17},
-              T("Bezárás az értesítési területre", "Close to system tray")),
-        Check("ocb15", "agb15", Box{8, 205, 256, 17},
-              T("Kikapcsolt monitornál nem vált", "Monitor off don't change")),
-        Check("ocb20", "agb15", Box{8, 226, 256, 17},
-              T("Aero szín igazítás a képhez", "Adjust image color to Aero")),
+        Check("ocb14", "agb15", Box{8, 184, 256, 17}, T("Bezárás az értesítési területre", "Close to system tray")),
+        Check("ocb15", "agb15", Box{8, 205, 256, 17}, T("Kikapcsolt monitornál nem vált", "Monitor off don't change")),
+        Check("ocb20", "agb15", Box{8, 226, 256, 17}, T("Aero szín igazítás a képhez", "Adjust image color to Aero")),
 
         Group("agb2", "aop1", Box{8, 267, 272, 234}, T("Indítási beállítások", "Startup options")),
-        Check("ocb1", "agb2", Box{8, 20, 216, 17},
-              T("Automatikus indulás a Windows-al", "Start with Windows")),
-        Check("ocb4", "agb2", Box{8, 41, 216, 17},
-              T("Indításnál változtasson hátteret", "Change background in start")),
-        Check("ocb2", "agb2", Box{8, 62, 216, 17},
-              T("Mutassa a főablakot indulásnál", "Show window in start")),
-        Check("ocb3", "agb2", Box{8, 83, 216, 17},
-              T("Időzítő indítása induláskor", "Start timer in start")),
+        Check("ocb1", "agb2", Box{8, 20, 216, 17}, T("Automatikus indulás a Windows-al", "Start with Windows")),
+        Check("ocb4", "agb2", Box{8, 41, 216, 17}, T("Indításnál változtasson hátteret", "Change background in start")),
+        Check("ocb2", "agb2", Box{8, 62, 216, 17}, T("Mutassa a főablakot indulásnál", "Show window in start")),
+        Check("ocb3", "agb2", Box{8, 83, 216, 17}, T("Időzítő indítása induláskor", "Start timer in start")),
         Check("ocb6", "agb2", Box{8, 104, 216, 17}, T("Véletlenszerű lejátszás", "Random play")),
         Glow("Keveres1", "agb2", 232, 96, T("Képek összekeverése", "Images mixing")),
-        Check("ocb12", "agb2", Box{8, 125, 216, 17},
-              T("Indító képernyő mutatása", "Show startup screen")),
-        Check("ocb7", "agb2", Box{8, 146, 216, 17},
-              T("Frissítés keresése induláskor", "Find update in start")),
+        Check("ocb12", "agb2", Box{8, 125, 216, 17}, T("Indító képernyő mutatása", "Show startup screen")),
+        Check("ocb7", "agb2", Box{8, 146, 216, 17}, T("Frissítés keresése induláskor", "Find update in start")),
         Check("ocb17", "agb2", Box{8, 167, 216, 17}, T("Események naplózása", "Event logging")),
         Check("ocb18", "agb2", Box{8, 188, 216, 17}, T("Automatikus frissítés", "Automatic updates")),
-        Check("ocb19", "agb2", Box{8, 209, 216, 17},
-              T("Tálcaikon mindig látható", "Always show taskbar")),
+        Check("ocb19", "agb2", Box{8, 209, 216, 17}, T("Tálcaikon mindig látható", "Always show taskbar")),
 
         // Items are the monitors found at run time.
         Radio("org4", "aop1", Box{8, 509, 224, 127}, Same("Monitor"), {}, 1, -1),
-        Glow("FelbontasFrissites", "aop1", 240, 517,
-             T("Monitor adatok frissítése", "Monitor information refresh")),
+        Glow("FelbontasFrissites", "aop1", 240, 517, T("Monitor adatok frissítése", "Monitor information refresh")),
 
         Group("agb1", "aop1", Box{288, 8, 196, 50}, T("Téma választás", "Themes")),
         Combo("cbs1", "agb1", Box{8, 20, 180, 21}, Same(kThemes), 0),
@@ -208,8 +196,7 @@ std::vector<ControlSpec> BuildTable() {
         Group("agb12", "aop1", Box{288, 240, 196, 60}, T("Billentyűparancs", "Shortcut")),
         WithValue(Make("HotKey1", ControlKind::HotKeyField, "agb12", Box{8, 26, 140, 21}),
                   16452),  // Ctrl+D
-        Glow("hotkeybutton1", "agb12", 156, 20,
-             T("Billentyűparancs rögzítése/feloldása", "Add/remove Hotkey")),
+        Glow("hotkeybutton1", "agb12", 156, 20, T("Billentyűparancs rögzítése/feloldása", "Add/remove Hotkey")),
 
         Group("agb3", "aop1", Box{288, 308, 196, 82}, T("Idozítő beállítások", "Timer options")),
         WithValue(Make("TimeP1", ControlKind::TimePicker, "agb3", Box{8, 26, 100, 21}),
@@ -220,16 +207,14 @@ std::vector<ControlSpec> BuildTable() {
 
         Radio("org5", "aop1", Box{288, 398, 196, 66},
               T("Értesítési terület dupla kattintás", "Double Click on SysTray"),
-              T("Váltson hátteret\nMutassa a főablakot",
-                "Change the background\nShow the main window"),
-              1, 0),
+              T("Váltson hátteret\nMutassa a főablakot", "Change the background\nShow the main window"), 1, 0),
 
         Group("agb8", "aop1", Box{288, 472, 196, 164}, T("Frissítés", "Update")),
         Label("Label6", "agb8", Box{8, 20, 100, 15}, T("Jelenlegi verzió:", "Application version")),
         Make("Edit1", ControlKind::Edit, "agb8", Box{8, 37, 100, 21}),
-        Button("ellenorzes1", "agb8", Box{116, 35, 72, 25}, T("Ellenőrzés", "Check"),
-               T("Frissítés keresése\r\n(internet kapcsolat szükséges)",
-                 "Find update\r\n(Internet connection required)")),
+        Button(
+            "ellenorzes1", "agb8", Box{116, 35, 72, 25}, T("Ellenőrzés", "Check"),
+            T("Frissítés keresése\r\n(internet kapcsolat szükséges)", "Find update\r\n(Internet connection required)")),
         Label("Label10", "agb8", Box{8, 64, 100, 15}, T("Internetes verzió:", "Update version")),
         Make("Edit2", ControlKind::Edit, "agb8", Box{8, 81, 100, 21}),
         Hidden(Glow("letoltes1", "agb8", 116, 74, T("Új verzió letöltése", "Download new version"))),
@@ -239,16 +224,11 @@ std::vector<ControlSpec> BuildTable() {
         Group("agb9", "aop1", Box{492, 8, 384, 330}, T("Memória információ", "Memory information")),
         Label("Label8", "agb9", Box{228, 24, 130, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
         Spin("sp2", "agb9", Box{290, 20, 57, 22}, 1000, 10000, 100, 2000),
-        Label("Label13", "agb9", Box{4, 32, 220, 15},
-              T("Program memória használata:", "Application memory usage:")),
-        Label("TotalMemoryLabel", "agb9", Box{4, 64, 370, 15},
-              T("Teljes rendszer memória:", "Total system memory:")),
-        Label("FreeMemoryLabel", "agb9", Box{4, 80, 370, 15},
-              T("Szabad rendszer memória:", "Free system memory:")),
-        Bar("Memorypb", "agb9", Box{2, 96, 373, 21}, 2,
-            T("Memória használat: %.0f%%", "Memory usage: %.0f%%")),
-        Bar("MemoryLoad", "agb9", Box{2, 125, 373, 21}, 2,
-            T("Memória terheltség: %.0f%%", "Memory load: %.0f%%")),
+        Label("Label13", "agb9", Box{4, 32, 220, 15}, T("Program memória használata:", "Application memory usage:")),
+        Label("TotalMemoryLabel", "agb9", Box{4, 64, 370, 15}, T("Teljes rendszer memória:", "Total system memory:")),
+        Label("FreeMemoryLabel", "agb9", Box{4, 80, 370, 15}, T("Szabad rendszer memória:", "Free system memory:")),
+        Bar("Memorypb", "agb9", Box{2, 96, 373, 21}, 2, T("Memória használat: %.0f%%", "Memory usage: %.0f%%")),
+        Bar("MemoryLoad", "agb9", Box{2, 125, 373, 21}, 2, T("Memória terheltség: %.0f%%", "Memory load: %.0f%%")),
         Label("TotalPageFileLabel", "agb9", Box{4, 160, 370, 15},
               T("Teljes lapozófájl mérete:", "Total swap file size:")),
         Label("AvailPageFileLabel", "agb9", Box{4, 176, 370, 15},
@@ -261,39 +241,31 @@ std::vector<ControlSpec> BuildTable() {
               T("Elérhető virtuális memória:", "Free virtual memory:")),
         Bar("VirtualMemorypb", "agb9", Box{2, 256, 373, 21}, 2,
             T("Virtuális memória használat: %.0f%%", "Virtual memory usage: %.0f%%")),
-        Hidden(Label("GetCPUSpeedlabel", "agb9", Box{4, 282, 370, 15},
-                     T("Processzor sebessége:", "CPU speed:"))),
-        Bar("cpubar1", "agb9", Box{2, 300, 373, 21}, 2,
-            T("CPU Terheltség: %.0f%%", "CPU usage: %.0f%%")),
+        Hidden(Label("GetCPUSpeedlabel", "agb9", Box{4, 282, 370, 15}, T("Processzor sebessége:", "CPU speed:"))),
+        Bar("cpubar1", "agb9", Box{2, 300, 373, 21}, 2, T("CPU Terheltség: %.0f%%", "CPU usage: %.0f%%")),
 
-        Group("agb10", "aop1", Box{492, 346, 384, 290},
-              T("Program alatt szünetel", "Stop in other application")),
+        Group("agb10", "aop1", Box{492, 346, 384, 290}, T("Program alatt szünetel", "Stop in other application")),
         Label("Label14", "agb10", Box{8, 24, 140, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
         Spin("sp3", "agb10", Box{70, 20, 57, 22}, 1000, 60000, 1000, 60000),
         Make("lb1", ControlKind::ListBox, "agb10", Box{8, 48, 176, 196}),
-        Glow("processfriss1", "agb10", 8, 250,
-             T("Futó folyamatok adatok frissítése", "Running process refresh")),
-        Label("Label15", "agb10", Box{196, 20, 180, 15},
-              T("Program neve (valami.exe):", "Application name:")),
+        Glow("processfriss1", "agb10", 8, 250, T("Futó folyamatok adatok frissítése", "Running process refresh")),
+        Label("Label15", "agb10", Box{196, 20, 180, 15}, T("Program neve (valami.exe):", "Application name:")),
         Make("Edit3", ControlKind::FileNameEdit, "agb10", Box{196, 40, 140, 21}),
         Glow("processhozzaad1", "agb10", 344, 36, T("Hozzáadás a listához", "Add to list")),
         Make("lb2", ControlKind::ListBox, "agb10", Box{196, 72, 180, 172}),
-        Glow("torlesjatek", "agb10", 196, 250,
-             T("Program törlése a listából", "Remove program from the list")),
+        Glow("torlesjatek", "agb10", 196, 250, T("Program törlése a listából", "Remove program from the list")),
         Glow("mentesjatek", "agb10", 236, 250, T("Program lista mentése", "Save progam list")),
 
         // ---- aop4: option groups above, the event log across the bottom ----
-        Radio("org1", "aop4", Box{8, 8, 240, 190}, T("Átmenet", "Transition"),
-              T(kTransitionsHu, kTransitionsEn), 2, 0),
+        Radio("org1", "aop4", Box{8, 8, 240, 190}, T("Átmenet", "Transition"), T(kTransitionsHu, kTransitionsEn), 2, 0),
 
         Group("agb16", "aop4", Box{8, 206, 240, 226}, T("Hibás képek", "Bad images")),
         Make("hibaskepmemo", ControlKind::Memo, "agb16", Box{8, 20, 224, 198}),
 
         Radio("org3", "aop4", Box{256, 8, 200, 280}, T("Átméretezési szűrő", "Resample filter"),
               T(kFiltersHu, kFiltersEn), 1, 0),
-        Radio("org2", "aop4", Box{256, 296, 200, 136},
-              T("Háttérkép elhelyezési stílus", "Background position"), T(kStylesHu, kStylesEn),
-              1, 5),
+        Radio("org2", "aop4", Box{256, 296, 200, 136}, T("Háttérkép elhelyezési stílus", "Background position"),
+              T(kStylesHu, kStylesEn), 1, 5),
 
         Group("agb17", "aop4", Box{464, 8, 412, 424},
               T("Megjelölt könyvtárak változásának figyelése", "Checked folders monitoring")),
@@ -323,15 +295,11 @@ std::vector<ControlSpec> BuildTable() {
         Label("Label12", "agb7", Box{8, 184, 185, 15}, T("Új méret", "New size")),
         Captioned("Label3", ControlKind::HtmlLabel, "agb7", Box{229, 184, 160, 15},
                   T("Ez legyen a következő", "This image the next"),
-                  T("Kattints ide, hogy ez legyen a következő kép",
-                    "Click here to be the next image")),
+                  T("Kattints ide, hogy ez legyen a következő kép", "Click here to be the next image")),
 
-        Button("Elozo1", "aop2", Box{8, 492, 97, 26}, T("Előző", "Previous"),
-               T("Előző kép", "Previous image")),
-        Button("MasikKep1", "aop2", Box{109, 492, 97, 26}, T("Következő", "Next"),
-               T("Következő kép", "Next image")),
-        Button("EzlegyenaKovetkezo", "aop2", Box{210, 492, 198, 26},
-               T("Ez legyen a következő", "This image the next"),
+        Button("Elozo1", "aop2", Box{8, 492, 97, 26}, T("Előző", "Previous"), T("Előző kép", "Previous image")),
+        Button("MasikKep1", "aop2", Box{109, 492, 97, 26}, T("Következő", "Next"), T("Következő kép", "Next image")),
+        Button("EzlegyenaKovetkezo", "aop2", Box{210, 492, 198, 26}, T("Ez legyen a következő", "This image the next"),
                T("Bal oldali kép legyen a következő", "Left side of image to the next")),
         Button("ValtKovetkezo1", "aop2", Box{8, 526, 97, 26}, T("Váltás", "Change"),
                T("Váltás a következő képre", "Change the next picture now")),
@@ -383,10 +351,8 @@ std::vector<ControlSpec> BuildTable() {
         // The send button is larger than the other picture-only buttons.
         Captioned("mailkuldes1", ControlKind::GlowButton, "aop3", Box{798, 176, 62, 60}, {},
                   T("Üzenet küldése", "Sending the message")),
-        Captioned("AdvSmoothLabel2", ControlKind::HeadingLabel, "aop3", Box{8, 258, 265, 50},
-                  Same(kLicenceHeading)),
-        Captioned("gplmemo1", ControlKind::Memo, "aop3", Box{8, 308, 868, 328},
-                  T(kLicenceNoticeHu, kLicenceNoticeEn)),
+        Captioned("AdvSmoothLabel2", ControlKind::HeadingLabel, "aop3", Box{8, 258, 265, 50}, Same(kLicenceHeading)),
+        Captioned("gplmemo1", ControlKind::Memo, "aop3", Box{8, 308, 868, 328}, T(kLicenceNoticeHu, kLicenceNoticeEn)),
 
         // ---- on the window itself, over and below the page control ----
         Bar("pb1", kWindow, Box{0, 648, 974, 18}),

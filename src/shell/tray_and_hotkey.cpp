@@ -42,16 +42,21 @@ void TrayAndHotkey::TrayIcon1DblClick() {
         case 1:
             if (onShowMainWindow) onShowMainWindow(TrayIcon1_);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
-void TrayAndHotkey::org5Click(ui::Control&) { settings_.Write(keys::kTrayDoubleClick, org5_.ItemIndex()); }
+void TrayAndHotkey::org5Click(ui::Control&) {
+    settings_.Write(keys::kTrayDoubleClick, org5_.ItemIndex());
+}
 
-void TrayAndHotkey::ocb14Click(ui::Control&) { settings_.Write(keys::kCloseToTray, ocb14_.Checked()); }
+void TrayAndHotkey::ocb14Click(ui::Control&) {
+    settings_.Write(keys::kCloseToTray, ocb14_.Checked());
+}
 
-void TrayAndHotkey::ocb19Click(ui::Control&) { settings_.Write(keys::kKeepTaskbarButton, ocb19_.Checked()); }
+void TrayAndHotkey::ocb19Click(ui::Control&) {
+    settings_.Write(keys::kKeepTaskbarButton, ocb19_.Checked());
+}
 
 void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
     const uint16_t shortcut = HotKey1_.Shortcut();
@@ -66,8 +71,8 @@ void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
         // The button still shows the combination as taken by us, as the
         // stored state says; the user learns that it does not work.
         if (!registered)
-            dialogs_.ShowMessage(language_.CatalogueText("MSG_HOTKEY_TAKEN"), "Rotapix",
-                                 platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            dialogs_.ShowMessage(language_.CatalogueText("MSG_HOTKEY_TAKEN"), "Rotapix", platform::MessageIcon::Warning,
+                                 platform::MessageButtons::Ok);
     } else {
         hotkeybutton1_.SetPicture("HOTK1");
         shell_.UnregisterHotkey(hotkeyId_);

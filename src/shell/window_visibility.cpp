@@ -36,7 +36,9 @@ void TRotapix1::MinimisedBySystem() {
     platform_.application.ShowTaskbarButton(false);
 }
 
-void TRotapix1::RestoreRequest() { FelfedAblak(nullptr); }
+void TRotapix1::RestoreRequest() {
+    FelfedAblak(nullptr);
+}
 
 void TRotapix1::ApplicationEvents1Message(unsigned command) {
     if (command != kScMinimize && command != kScRestore) return;

@@ -42,7 +42,9 @@ void ListControl::SetItemIndex(int index) {
     Notify(Aspect::Value);
 }
 
-std::string ListControl::Text() const { return index_ >= 0 ? items_[index_] : std::string(); }
+std::string ListControl::Text() const {
+    return index_ >= 0 ? items_[index_] : std::string();
+}
 
 void ListControl::Select(int index) {
     SetItemIndex(index);

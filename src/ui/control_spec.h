@@ -14,15 +14,16 @@ struct Texts {
 // Coordinates are in the client area of the parent (a page, a group or the
 // window itself). Item lists hold one item per line ('\n' separated).
 struct ControlSpec {
-    const char* name;    // component name, e.g. "ocb13"
+    const char* name;  // component name, e.g. "ocb13"
     ControlKind kind;
     const char* parent;  // component name of the page/group, or the window's own name
     int x, y, width, height;
-    Texts caption{};     // caption of labels, check boxes, groups, buttons, pages
-    Texts tip{};         // pop-up tip of buttons (hint of labels)
-    Texts items{};       // items of radio groups and drop-down lists
-    int columns = 1;     // radio groups
-    int minimum = 0, maximum = 0, step = 0, value = 0;  // spin edits, track bars, progress bars; design index of lists and radio groups
+    Texts caption{};  // caption of labels, check boxes, groups, buttons, pages
+    Texts tip{};      // pop-up tip of buttons (hint of labels)
+    Texts items{};    // items of radio groups and drop-down lists
+    int columns = 1;  // radio groups
+    int minimum = 0, maximum = 0, step = 0,
+        value = 0;  // spin edits, track bars, progress bars; design index of lists and radio groups
     bool visible = true;
 };
 

@@ -13,10 +13,8 @@ namespace {
 
 std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
     switch (spec.kind) {
-        case ControlKind::Page:
-            return std::make_unique<Page>(spec.name);
-        case ControlKind::CheckBox:
-            return std::make_unique<CheckBox>(spec.name, spec.kind);
+        case ControlKind::Page: return std::make_unique<Page>(spec.name);
+        case ControlKind::CheckBox: return std::make_unique<CheckBox>(spec.name, spec.kind);
         case ControlKind::RadioGroup: {
             auto group = std::make_unique<RadioGroup>(spec.name, spec.kind);
             group->SetColumns(spec.columns);
@@ -24,16 +22,12 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
         }
         case ControlKind::Button:
         case ControlKind::GlowButton:
-        case ControlKind::HtmlLabel:
-            return std::make_unique<Button>(spec.name, spec.kind);
+        case ControlKind::HtmlLabel: return std::make_unique<Button>(spec.name, spec.kind);
         case ControlKind::Edit:
-        case ControlKind::FileNameEdit:
-            return std::make_unique<Edit>(spec.name, spec.kind);
-        case ControlKind::Memo:
-            return std::make_unique<Memo>(spec.name, spec.kind);
+        case ControlKind::FileNameEdit: return std::make_unique<Edit>(spec.name, spec.kind);
+        case ControlKind::Memo: return std::make_unique<Memo>(spec.name, spec.kind);
         case ControlKind::ListBox:
-        case ControlKind::ComboBox:
-            return std::make_unique<ListControl>(spec.name, spec.kind);
+        case ControlKind::ComboBox: return std::make_unique<ListControl>(spec.name, spec.kind);
         case ControlKind::SpinEdit: {
             auto spin = std::make_unique<SpinEdit>(spec.name, spec.kind);
             spin->SetRange(spec.minimum, spec.maximum, spec.step);
@@ -51,16 +45,11 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
             return bar;
         }
         case ControlKind::Picture:
-        case ControlKind::ImageView:
-            return std::make_unique<Picture>(spec.name, spec.kind);
-        case ControlKind::ThumbnailView:
-            return std::make_unique<ThumbnailView>(spec.name, spec.kind);
-        case ControlKind::TimePicker:
-            return std::make_unique<TimePicker>(spec.name, spec.kind);
-        case ControlKind::HotKeyField:
-            return std::make_unique<HotKeyField>(spec.name, spec.kind);
-        default:
-            return std::make_unique<Container>(spec.name, spec.kind);
+        case ControlKind::ImageView: return std::make_unique<Picture>(spec.name, spec.kind);
+        case ControlKind::ThumbnailView: return std::make_unique<ThumbnailView>(spec.name, spec.kind);
+        case ControlKind::TimePicker: return std::make_unique<TimePicker>(spec.name, spec.kind);
+        case ControlKind::HotKeyField: return std::make_unique<HotKeyField>(spec.name, spec.kind);
+        default: return std::make_unique<Container>(spec.name, spec.kind);
     }
 }
 
@@ -84,7 +73,9 @@ const char* TextIn(const Texts& texts, core::Language language) {
 
 }  // namespace
 
-Form::Form(std::string name) : Control(std::move(name), ControlKind::Window) { byName_[Name()] = this; }
+Form::Form(std::string name) : Control(std::move(name), ControlKind::Window) {
+    byName_[Name()] = this;
+}
 
 Form::Form(std::string name, int clientWidth, int clientHeight, const std::vector<ControlSpec>& specs)
     : Form(std::move(name)) {

@@ -22,7 +22,8 @@ std::string ThumbnailStore::Pack(const Thumbnail& thumbnail) {
 bool ThumbnailStore::Unpack(const Packed& packed, Thumbnail& out) {
     std::string raw(packed.rows + packed.palette + packed.alpha, '\0');
     uLongf size = static_cast<uLongf>(raw.size());
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(packed.compressed.data()),
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.compressed.data()),
                    static_cast<uLong>(packed.compressed.size())) != Z_OK ||
         size != raw.size())
         return false;

@@ -91,7 +91,9 @@ void ThumbnailView::ListDecorate() {
     Repaint();
 }
 
-int ThumbnailView::Columns() const { return std::max(1, (Bounds().width - kCellGap) / kColumnPitch); }
+int ThumbnailView::Columns() const {
+    return std::max(1, (Bounds().width - kCellGap) / kColumnPitch);
+}
 
 // Each cell owns half the gap on either side, so a click in the gap goes to
 // the nearer cell.
@@ -131,7 +133,9 @@ void ThumbnailView::SetThumbnail(uint64_t serial, Thumbnail thumbnail) {
     Repaint();
 }
 
-void ThumbnailView::ThumbnailFailed(uint64_t serial) { ListDelete(PositionOf(serial)); }
+void ThumbnailView::ThumbnailFailed(uint64_t serial) {
+    ListDelete(PositionOf(serial));
+}
 
 core::listfile::ListFile ThumbnailView::ToListFile() const {
     using core::listfile::ListFile;

@@ -5,8 +5,8 @@
 namespace rotapix::wallpaper {
 
 ChangeStep::ChangeStep(const ui::Form& form, Countdown& countdown, Selection& selection, library::ImageList& list,
-                       Renderer& renderer, platform::FileSystem& files, shell::Settings& settings,
-                       shell::EventLog& log, const shell::UiLanguage& language)
+                       Renderer& renderer, platform::FileSystem& files, shell::Settings& settings, shell::EventLog& log,
+                       const shell::UiLanguage& language)
     : keplabel_(form.Get<ui::Control>("keplabel")),
       countdown_(countdown),
       selection_(selection),

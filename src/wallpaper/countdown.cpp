@@ -31,7 +31,9 @@ Countdown::Countdown(const ui::Form& form, shell::Settings& settings, shell::Eve
       log_(log),
       language_(language) {}
 
-int32_t Countdown::DurationMs() const { return Milliseconds(TimeP1_.Time()); }
+int32_t Countdown::DurationMs() const {
+    return Milliseconds(TimeP1_.Time());
+}
 
 // A stored duration of zero would never count down: the design value
 // stands instead.

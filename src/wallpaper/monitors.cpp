@@ -17,12 +17,17 @@ void Monitors::FelbontasFrissitesClick(ui::Control&) {
     for (size_t i = 0; i < monitors_.size(); ++i)
         items.push_back(core::MonitorItemText(i, display_.MonitorDisplayName(static_cast<int>(i)), monitors_[i]));
     org4_.SetItems(std::move(items));
-    org4_.SetItemIndex(core::ClampMonitorIndex(settings_.Read(shell::keys::kMonitor), static_cast<int>(monitors_.size())));
+    org4_.SetItemIndex(
+        core::ClampMonitorIndex(settings_.Read(shell::keys::kMonitor), static_cast<int>(monitors_.size())));
 }
 
-void Monitors::org4Click(ui::Control&) { settings_.Write(shell::keys::kMonitor, org4_.ItemIndex()); }
+void Monitors::org4Click(ui::Control&) {
+    settings_.Write(shell::keys::kMonitor, org4_.ItemIndex());
+}
 
-void Monitors::ocb20Click(ui::Control&) { settings_.Write(shell::keys::kAeroColour, ocb20_.Checked()); }
+void Monitors::ocb20Click(ui::Control&) {
+    settings_.Write(shell::keys::kAeroColour, ocb20_.Checked());
+}
 
 core::MonitorInfo Monitors::SelectedMonitor() const {
     const int index = org4_.ItemIndex();

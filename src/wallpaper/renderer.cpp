@@ -71,9 +71,9 @@ void Renderer::KeepPreviousBitmap(const std::string& oldBitmap) {
 void Renderer::ScaleForMonitor() {
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
     const core::imaging::Size picture = TEImage_.PictureSize();
-    const core::WallpaperResample plan = core::PlanWallpaperResample(
-        org2_.ItemIndex(), {sourceSize_.width, sourceSize_.height}, {picture.width, picture.height},
-        {monitor.width, monitor.height});
+    const core::WallpaperResample plan =
+        core::PlanWallpaperResample(org2_.ItemIndex(), {sourceSize_.width, sourceSize_.height},
+                                    {picture.width, picture.height}, {monitor.width, monitor.height});
     if (plan.action == core::WallpaperResample::Action::Keep) return;
     try {
         const auto filter = core::imaging::FilterFromIndex(org3_.ItemIndex());
@@ -139,10 +139,16 @@ void Renderer::ValtClick(ui::Control& sender) {
     AtrajzolasClick(sender);
 }
 
-void Renderer::org1Click(ui::Control&) { settings_.Write(shell::keys::kEffect, org1_.ItemIndex()); }
+void Renderer::org1Click(ui::Control&) {
+    settings_.Write(shell::keys::kEffect, org1_.ItemIndex());
+}
 
-void Renderer::org2Click(ui::Control&) { settings_.Write(shell::keys::kPlacement, org2_.ItemIndex()); }
+void Renderer::org2Click(ui::Control&) {
+    settings_.Write(shell::keys::kPlacement, org2_.ItemIndex());
+}
 
-void Renderer::org3Click(ui::Control&) { settings_.Write(shell::keys::kFilter, org3_.ItemIndex()); }
+void Renderer::org3Click(ui::Control&) {
+    settings_.Write(shell::keys::kFilter, org3_.ItemIndex());
+}
 
 }  // namespace rotapix::wallpaper

@@ -78,8 +78,9 @@ void Selection::Shuffle() {
     std::mt19937 generator(platform::ClockSeed(clock_));
     if (n > 0) {
         std::uniform_int_distribution<int> position(0, n - 1);
-        for (int i = 0; i < n; ++i) std::swap(randomOrder_[static_cast<size_t>(position(generator))],
-                                              randomOrder_[static_cast<size_t>(position(generator))]);
+        for (int i = 0; i < n; ++i)
+            std::swap(randomOrder_[static_cast<size_t>(position(generator))],
+                      randomOrder_[static_cast<size_t>(position(generator))]);
     }
     list_.SavePlayOrder(randomOrder_);
 }
@@ -129,8 +130,7 @@ void Selection::MasikKep1Click(ui::Control& sender) {
     iemv1_.ListScrollTo(nextImageIndex_);
     // An image that passes the test but cannot be decoded leaves the
     // preview as it was; the change step deals with it in its turn.
-    if (library::JpegFileTest(files_, next) && library::TryLoadPicture(KovImage1_, files_, next) &&
-        onNextImageChosen)
+    if (library::JpegFileTest(files_, next) && library::TryLoadPicture(KovImage1_, files_, next) && onNextImageChosen)
         onNextImageChosen(next);
 }
 

@@ -42,8 +42,9 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
         if ((arg == L"--exe" || arg == L"--screenshots" || arg == L"--keys-script") && i + 1 < argc) {
-            (arg == L"--exe" ? options.exe : arg == L"--screenshots" ? options.screenshots : options.keysScript) =
-                argv[++i];
+            (arg == L"--exe"           ? options.exe
+             : arg == L"--screenshots" ? options.screenshots
+                                       : options.keysScript) = argv[++i];
         } else if (const RegisteredScenario* s = FindScenario(Narrow(arg))) {
             selected.push_back(s);
         } else {

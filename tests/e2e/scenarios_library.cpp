@@ -61,8 +61,8 @@ E2E_SCENARIO(image_list_thumbnails) {
     CHECK(saved->compressed);
     for (const auto& item : saved->list.items) CHECK_MSG(!EndsWith(item.PathUtf8(), "broken.jpg"), "broken.jpg kept");
     for (const auto& thumbnail : saved->list.thumbnails) {
-        CHECK_MSG(thumbnail.width <= 150 && thumbnail.height <= 150 && (thumbnail.width == 150 || thumbnail.height == 150 ||
-                                                                       thumbnail.width == thumbnail.sourceWidth),
+        CHECK_MSG(thumbnail.width <= 150 && thumbnail.height <= 150 &&
+                      (thumbnail.width == 150 || thumbnail.height == 150 || thumbnail.width == thumbnail.sourceWidth),
                   "thumbnail " + std::to_string(thumbnail.width) + " x " + std::to_string(thumbnail.height));
         // Proportions kept to within a pixel.
         const double source = double(thumbnail.sourceWidth) / thumbnail.sourceHeight;

@@ -24,7 +24,9 @@ namespace {
 constexpr unsigned kReactMs = 5000;
 const std::string kSection = "Beallitasok";
 
-std::string FirstLogLine(HWND main) { return Line(GetText(RequireControl(main, "logmemo1")), 0); }
+std::string FirstLogLine(HWND main) {
+    return Line(GetText(RequireControl(main, "logmemo1")), 0);
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ E2E_SCENARIO(deleted_current_image) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nJelenlegi kep index=1\r\nFoablak=0\r\n");
     const std::vector<std::wstring> images = WriteImageList(
-        app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"gone.jpg", PhotoJpeg(320, 240, 2)}, {"c.jpg", PhotoJpeg(320, 240, 3)}});
+        app,
+        {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"gone.jpg", PhotoJpeg(320, 240, 2)}, {"c.jpg", PhotoJpeg(320, 240, 3)}});
     DeleteFileW(images[1].c_str());
     Process& rotapix = app.Start();
     HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", 10000);
@@ -114,13 +117,15 @@ E2E_SCENARIO(deleted_current_image) {
     REQUIRE(bytes.has_value());
     const auto saved = core::listfile::ReadListFile(*bytes);
     CHECK_EQ(saved.list.items.size(), size_t{2});
-    for (const auto& item : saved.list.items) CHECK_MSG(!EndsWith(item.PathUtf8(), "gone.jpg"), "gone.jpg still listed");
+    for (const auto& item : saved.list.items)
+        CHECK_MSG(!EndsWith(item.PathUtf8(), "gone.jpg"), "gone.jpg still listed");
 }
 
 E2E_SCENARIO(global_hotkey) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
-    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nFoablak=0\r\nBillentyu=1\r\n"
-                                 "BillentyuParancs=49239\r\n");  // Ctrl+Alt+W
+    app.WriteFile("Rotapix.ini",
+                  "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nFoablak=0\r\nBillentyu=1\r\n"
+                  "BillentyuParancs=49239\r\n");  // Ctrl+Alt+W
     WriteImageList(app, {{"a.jpg", PhotoJpeg(640, 480, 1)}, {"b.jpg", PhotoJpeg(640, 480, 2)}});
     Process& rotapix = app.Start();
     const std::wstring ini = app.Path("Rotapix.ini");

@@ -41,15 +41,17 @@ std::string Describe(const std::optional<core::imaging::Size>& size) {
     return size ? std::to_string(size->width) + " x " + std::to_string(size->height) : "nothing";
 }
 
-std::optional<std::string> DesktopValue(const char* name) { return RegistryString(HKEY_CURRENT_USER, kDesktop, name); }
+std::optional<std::string> DesktopValue(const char* name) {
+    return RegistryString(HKEY_CURRENT_USER, kDesktop, name);
+}
 
 }  // namespace
 
 E2E_SCENARIO(change_wallpaper) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=1\r\n");
-    const std::vector<std::wstring> images = WriteImageList(
-        app, {{"first.jpg", PhotoJpeg(1600, 1200, 7)}, {"second.jpg", PhotoJpeg(1200, 1600, 8)}});
+    const std::vector<std::wstring> images =
+        WriteImageList(app, {{"first.jpg", PhotoJpeg(1600, 1200, 7)}, {"second.jpg", PhotoJpeg(1200, 1600, 8)}});
     Process& rotapix = app.Start();
     HWND main = RequireMainWindow(run, rotapix);
 
@@ -96,9 +98,8 @@ E2E_SCENARIO(countdown) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     // A two-second interval, in the long time format every locale reads.
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nNaplo=1\r\nIdo=0:00:02\r\n");
-    WriteImageList(app, {{"a.jpg", PhotoJpeg(640, 480, 1)},
-                         {"b.jpg", PhotoJpeg(640, 480, 2)},
-                         {"c.jpg", PhotoJpeg(640, 480, 3)}});
+    WriteImageList(
+        app, {{"a.jpg", PhotoJpeg(640, 480, 1)}, {"b.jpg", PhotoJpeg(640, 480, 2)}, {"c.jpg", PhotoJpeg(640, 480, 3)}});
     Process& rotapix = app.Start();
     HWND main = RequireMainWindow(run, rotapix);
     const std::wstring ini = app.Path("Rotapix.ini");
@@ -137,7 +138,8 @@ E2E_SCENARIO(two_monitors) {
     const std::string first = GetText(RequireControl(main, "org4#0"));
     const std::string second = GetText(RequireControl(main, "org4#1"));
     CHECK_MSG(EndsWith(first, " - 1280 x 800") && first.rfind("1 - ", 0) == 0, "first monitor item " + Quote(first));
-    CHECK_MSG(EndsWith(second, " - 1024 x 768") && second.rfind("2 - ", 0) == 0, "second monitor item " + Quote(second));
+    CHECK_MSG(EndsWith(second, " - 1024 x 768") && second.rfind("2 - ", 0) == 0,
+              "second monitor item " + Quote(second));
 
     CHECK_EQ(Click(RequireControl(main, "org4#1")), Delivery::Handled);
     CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Monitor"), std::string("1"));

@@ -11,24 +11,19 @@ namespace {
 const std::string kBreak = "\r\n";
 
 TEST(CatalogueTest, MultiLineTextsKeepBreaksAndBlanks) {
-    EXPECT_EQ(CatalogueText("IDS_18", Language::Hungarian),
-              "Lecseréljem a Orvani Programot az új verzióra? " + kBreak + std::string(24, ' ') +
-                  "Újraindítom a programot!");
+    EXPECT_EQ(CatalogueText("IDS_18", Language::Hungarian), "Lecseréljem a Orvani Programot az új verzióra? " + kBreak +
+                                                                std::string(24, ' ') + "Újraindítom a programot!");
     EXPECT_EQ(CatalogueText("IDS_18", Language::English),
-              "Update the Orvani Application?" + kBreak + std::string(17, ' ') +
-                  "Restart Application!");
-    EXPECT_EQ(CatalogueText("IDS_30", Language::Hungarian),
-              "Az újraszámolás után eltérés található a képek számában." + kBreak +
-                  "Újraolvassam a könyvtárakat a listába?");
+              "Update the Orvani Application?" + kBreak + std::string(17, ' ') + "Restart Application!");
+    EXPECT_EQ(CatalogueText("IDS_30", Language::Hungarian), "Az újraszámolás után eltérés található a képek számában." +
+                                                                kBreak + "Újraolvassam a könyvtárakat a listába?");
     EXPECT_EQ(CatalogueText("IDS_30", Language::English),
-              "After recalculating the images difference in the number." + kBreak +
-                  "Re-read the list of directories?");
-    EXPECT_EQ(CatalogueText("IDS_31", Language::Hungarian),
-              "A program Csökkentett módban indult!" + kBreak + std::string(5, ' ') +
-                  "Minden beállítás törlésre került!");
+              "After recalculating the images difference in the number." + kBreak + "Re-read the list of directories?");
+    EXPECT_EQ(
+        CatalogueText("IDS_31", Language::Hungarian),
+        "A program Csökkentett módban indult!" + kBreak + std::string(5, ' ') + "Minden beállítás törlésre került!");
     EXPECT_EQ(CatalogueText("IDS_31", Language::English),
-              "The program started in Safe Mode!" + kBreak + std::string(7, ' ') +
-                  "All settings will be deleted!");
+              "The program started in Safe Mode!" + kBreak + std::string(7, ' ') + "All settings will be deleted!");
 }
 
 TEST(CatalogueTest, TrailingBlanksArePartOfTheText) {
@@ -60,8 +55,7 @@ TEST(CatalogueTest, EveryMessageAndLogBodyIsPresent) {
 }
 
 TEST(CatalogueTest, LanguagesAreKeptApart) {
-    EXPECT_EQ(CatalogueText("LOG15", Language::Hungarian) + " " +
-                  CatalogueText("LOG18", Language::Hungarian),
+    EXPECT_EQ(CatalogueText("LOG15", Language::Hungarian) + " " + CatalogueText("LOG18", Language::Hungarian),
               "Ablak látható: Duplaindítás");
     EXPECT_EQ(CatalogueText("LOG15", Language::English), "Window is visible:");
     EXPECT_EQ(CatalogueText("IDS_19", Language::English), "Dowdload error");
@@ -105,8 +99,9 @@ TEST(CatalogueTest, StoredLanguageOutsideOneAndTwoFallsBackToTheSystems) {
         int32_t stored;
         unsigned short system;
         Language language;
-    } cases[] = {{1, 1033, Language::Hungarian}, {2, 1038, Language::English},   {0, 1038, Language::Hungarian},
-                 {3, 1033, Language::English},   {-1, 1038, Language::Hungarian}, {INT32_MIN, 1033, Language::English},
+    } cases[] = {{1, 1033, Language::Hungarian},        {2, 1038, Language::English},
+                 {0, 1038, Language::Hungarian},        {3, 1033, Language::English},
+                 {-1, 1038, Language::Hungarian},       {INT32_MIN, 1033, Language::English},
                  {INT32_MAX, 1038, Language::Hungarian}};
     for (const Case& c : cases) EXPECT_EQ(StoredOrSystemLanguage(c.stored, c.system), c.language) << c.stored;
 }

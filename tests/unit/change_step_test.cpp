@@ -1,7 +1,8 @@
+#include "wallpaper/change_step.h"
+
 #include <gtest/gtest.h>
 
 #include "part_form.h"
-#include "wallpaper/change_step.h"
 
 namespace rotapix {
 namespace {
@@ -11,27 +12,28 @@ class ChangeStepTest : public testing::Test {
 protected:
     PartServices services;
     platform::fake::FakePlatform& fake = services.fake;
-    PartForm form{{"TimeP1", "timepb1", "ido2", "iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9",
-                   "KovImage1", "ocb6", "TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b",
-                   "Edit2b", "Edit1e", "Edit2e", "Edit1i", "Edit2i", "Label1", "keplabel", "ocb17", "logmemo1"}};
+    PartForm form{{"TimeP1", "timepb1", "ido2",      "iemv1",  "Label5",   "pb1",    "globalpb1",
+                   "Elozo1", "Label9",  "KovImage1", "ocb6",   "TEImage",  "org1",   "org2",
+                   "org3",   "org4",    "ocb19",     "ocb20",  "Edit1b",   "Edit2b", "Edit1e",
+                   "Edit2e", "Edit1i",  "Edit2i",    "Label1", "keplabel", "ocb17",  "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
     shell::EventLog log{form, services.settings, fake.clock, fake.locale};
-    library::ImageList list{form, fake.files, fake.locale, fake.clock, fake.dialogs, PartServices::kFolder, log,
-                            services.language};
+    library::ImageList list{form, fake.files,       fake.locale, fake.clock, fake.dialogs, PartServices::kFolder,
+                            log,  services.language};
     wallpaper::Countdown countdown{form, services.settings, log, services.language};
     wallpaper::Monitors monitors{form, fake.display, services.settings, log};
-    wallpaper::Selection selection{form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet,
-                                   services.settings, log, services.language};
-    wallpaper::Renderer renderer{form,
-                                 monitors,
-                                 wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs,
-                                                             fake.overlay, fake.tray, fake.workingSet,
-                                                             fake.application},
-                                 services.settings,
-                                 log,
-                                 services.language};
-    wallpaper::ChangeStep step{form, countdown, selection, list, renderer, fake.files, services.settings, log,
-                               services.language};
+    wallpaper::Selection selection{
+        form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet, services.settings, log, services.language};
+    wallpaper::Renderer renderer{
+        form,
+        monitors,
+        wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay, fake.tray,
+                                    fake.workingSet, fake.application},
+        services.settings,
+        log,
+        services.language};
+    wallpaper::ChangeStep step{form, countdown,        selection, list, renderer, fake.files, services.settings,
+                               log,  services.language};
     std::vector<std::string> previews;
 
     void SetUp() override {

@@ -1,8 +1,9 @@
+#include "wallpaper/countdown.h"
+
 #include <gtest/gtest.h>
 
 #include "part_form.h"
 #include "ui/value_controls.h"
-#include "wallpaper/countdown.h"
 
 namespace rotapix {
 namespace {

@@ -5,9 +5,15 @@
 namespace rotapix::core {
 namespace {
 
-DateTimeFormats Hungarian() { return {"yyyy. MM. dd.", "H:mm:ss", "de.", "du."}; }
-DateTimeFormats UnitedStates() { return {"M/d/yyyy", "h:mm:ss tt", "AM", "PM"}; }
-DateTimeFormats Dotted() { return {"dd.MM.yyyy", "HH.mm.ss", "", ""}; }
+DateTimeFormats Hungarian() {
+    return {"yyyy. MM. dd.", "H:mm:ss", "de.", "du."};
+}
+DateTimeFormats UnitedStates() {
+    return {"M/d/yyyy", "h:mm:ss tt", "AM", "PM"};
+}
+DateTimeFormats Dotted() {
+    return {"dd.MM.yyyy", "HH.mm.ss", "", ""};
+}
 
 struct DateCase {
     LocalDateTime date;
@@ -41,8 +47,7 @@ TEST(FormatDateTest, UsesGivenNames) {
     CalendarNames names;
     names.months[2] = "március";
     names.days[2] = "kedd";
-    EXPECT_EQ(FormatDate({2024, 3, 5, 0, 0, 0, 0}, "yyyy. MMMM d., dddd", names),
-              "2024. március 5., kedd");
+    EXPECT_EQ(FormatDate({2024, 3, 5, 0, 0, 0, 0}, "yyyy. MMMM d., dddd", names), "2024. március 5., kedd");
 }
 
 struct TimeCase {
@@ -81,7 +86,9 @@ struct ParseCase {
     std::optional<TimeOfDay> expected;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseTimeTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -97,52 +104,41 @@ TEST_P(ParseTimeTest, Reads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Valid, ParseTimeTest,
-    ::testing::Values(ParseCase{"0:05:00", Hungarian(), TimeOfDay{0, 5, 0, 0}},
-                      ParseCase{"23:59:59", Hungarian(), TimeOfDay{23, 59, 59, 0}},
-                      ParseCase{"  7:08  ", Hungarian(), TimeOfDay{7, 8, 0, 0}},
-                      ParseCase{"7", Hungarian(), TimeOfDay{7, 0, 0, 0}},
-                      ParseCase{"07 : 08 : 09", Hungarian(), TimeOfDay{7, 8, 9, 0}},
-                      ParseCase{"1:05 du.", Hungarian(), TimeOfDay{13, 5, 0, 0}},
-                      ParseCase{"DE. 12:30", Hungarian(), TimeOfDay{0, 30, 0, 0}},
-                      ParseCase{"1:05 pm", Hungarian(), TimeOfDay{13, 5, 0, 0}},
-                      ParseCase{"12:05:00 AM", UnitedStates(), TimeOfDay{0, 5, 0, 0}},
-                      ParseCase{"12:05:00 PM", UnitedStates(), TimeOfDay{12, 5, 0, 0}},
-                      ParseCase{"11:59:59PM", UnitedStates(), TimeOfDay{23, 59, 59, 0}},
-                      ParseCase{"pm 1:05", UnitedStates(), TimeOfDay{13, 5, 0, 0}},
-                      ParseCase{"13:05", UnitedStates(), TimeOfDay{13, 5, 0, 0}},
-                      ParseCase{"12.05.00", Dotted(), TimeOfDay{12, 5, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Valid, ParseTimeTest,
+                         ::testing::Values(ParseCase{"0:05:00", Hungarian(), TimeOfDay{0, 5, 0, 0}},
+                                           ParseCase{"23:59:59", Hungarian(), TimeOfDay{23, 59, 59, 0}},
+                                           ParseCase{"  7:08  ", Hungarian(), TimeOfDay{7, 8, 0, 0}},
+                                           ParseCase{"7", Hungarian(), TimeOfDay{7, 0, 0, 0}},
+                                           ParseCase{"07 : 08 : 09", Hungarian(), TimeOfDay{7, 8, 9, 0}},
+                                           ParseCase{"1:05 du.", Hungarian(), TimeOfDay{13, 5, 0, 0}},
+                                           ParseCase{"DE. 12:30", Hungarian(), TimeOfDay{0, 30, 0, 0}},
+                                           ParseCase{"1:05 pm", Hungarian(), TimeOfDay{13, 5, 0, 0}},
+                                           ParseCase{"12:05:00 AM", UnitedStates(), TimeOfDay{0, 5, 0, 0}},
+                                           ParseCase{"12:05:00 PM", UnitedStates(), TimeOfDay{12, 5, 0, 0}},
+                                           ParseCase{"11:59:59PM", UnitedStates(), TimeOfDay{23, 59, 59, 0}},
+                                           ParseCase{"pm 1:05", UnitedStates(), TimeOfDay{13, 5, 0, 0}},
+                                           ParseCase{"13:05", UnitedStates(), TimeOfDay{13, 5, 0, 0}},
+                                           ParseCase{"12.05.00", Dotted(), TimeOfDay{12, 5, 0, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Invalid, ParseTimeTest,
-    ::testing::Values(ParseCase{"", Hungarian(), std::nullopt},
-                      ParseCase{"   ", Hungarian(), std::nullopt},
-                      ParseCase{"abc", Hungarian(), std::nullopt},
-                      ParseCase{"24:00:00", Hungarian(), std::nullopt},
-                      ParseCase{"12:60", Hungarian(), std::nullopt},
-                      ParseCase{"12:00:60", Hungarian(), std::nullopt},
-                      ParseCase{"99999999999:00", Hungarian(), std::nullopt},
-                      ParseCase{"1:2:3:4", Hungarian(), std::nullopt},
-                      ParseCase{"12:", Hungarian(), std::nullopt},
-                      ParseCase{":05", Hungarian(), std::nullopt},
-                      ParseCase{"-1:00", Hungarian(), std::nullopt},
-                      ParseCase{"12:05x", Hungarian(), std::nullopt},
-                      ParseCase{"12 05", Hungarian(), std::nullopt},
-                      ParseCase{"1:05 de", Hungarian(), std::nullopt},
-                      ParseCase{"13:00 PM", UnitedStates(), std::nullopt},
-                      ParseCase{"0:30 AM", UnitedStates(), std::nullopt},
-                      ParseCase{"AM 1:00 PM", UnitedStates(), std::nullopt},
-                      ParseCase{"12.05.00", UnitedStates(), std::nullopt},
-                      ParseCase{"12:05:00 PM", Dotted(), std::nullopt},
-                      ParseCase{"0:05:00", Dotted(), std::nullopt}));
+    ::testing::Values(
+        ParseCase{"", Hungarian(), std::nullopt}, ParseCase{"   ", Hungarian(), std::nullopt},
+        ParseCase{"abc", Hungarian(), std::nullopt}, ParseCase{"24:00:00", Hungarian(), std::nullopt},
+        ParseCase{"12:60", Hungarian(), std::nullopt}, ParseCase{"12:00:60", Hungarian(), std::nullopt},
+        ParseCase{"99999999999:00", Hungarian(), std::nullopt}, ParseCase{"1:2:3:4", Hungarian(), std::nullopt},
+        ParseCase{"12:", Hungarian(), std::nullopt}, ParseCase{":05", Hungarian(), std::nullopt},
+        ParseCase{"-1:00", Hungarian(), std::nullopt}, ParseCase{"12:05x", Hungarian(), std::nullopt},
+        ParseCase{"12 05", Hungarian(), std::nullopt}, ParseCase{"1:05 de", Hungarian(), std::nullopt},
+        ParseCase{"13:00 PM", UnitedStates(), std::nullopt}, ParseCase{"0:30 AM", UnitedStates(), std::nullopt},
+        ParseCase{"AM 1:00 PM", UnitedStates(), std::nullopt}, ParseCase{"12.05.00", UnitedStates(), std::nullopt},
+        ParseCase{"12:05:00 PM", Dotted(), std::nullopt}, ParseCase{"0:05:00", Dotted(), std::nullopt}));
 
 TEST(ParseTimeRoundTripTest, FormattedLongTimeReadsBack) {
     for (const DateTimeFormats& formats : {Hungarian(), UnitedStates(), Dotted()}) {
-        for (const TimeOfDay& time : {TimeOfDay{0, 5, 0, 0}, TimeOfDay{12, 0, 0, 0},
-                                      TimeOfDay{13, 7, 9, 0}, TimeOfDay{23, 59, 59, 0}}) {
-            const std::string text =
-                FormatTime(time, formats.longTime, formats.amDesignator, formats.pmDesignator);
+        for (const TimeOfDay& time :
+             {TimeOfDay{0, 5, 0, 0}, TimeOfDay{12, 0, 0, 0}, TimeOfDay{13, 7, 9, 0}, TimeOfDay{23, 59, 59, 0}}) {
+            const std::string text = FormatTime(time, formats.longTime, formats.amDesignator, formats.pmDesignator);
             const std::optional<TimeOfDay> parsed = ParseTime(text, formats);
             ASSERT_TRUE(parsed.has_value()) << text;
             EXPECT_EQ(parsed->hour, time.hour) << text;

@@ -104,7 +104,9 @@ TEST_F(ImageListFilesTest, SaveWritesTheListAndReportsIt) {
     File("Rotapix.ini") = "[Beallitasok]\r\nNaplo=1\r\nNyelv=2\r\n";
     window.FormCreate();
     window.ActivateLanguage(core::Language::English);
-    for (const char* path : {"C:\\a.jpg", "C:\\b.jpg"}) window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), path);
+    for (const char* path : {"C:\\a.jpg", "C:\\b.jpg"})
+        window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(),
+                                                               path);
     window.Get<ui::ProgressBar>("pb1").SetPosition(50);
     window.Get<ui::Button>("Mentes").Click();
     EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg", "C:\\b.jpg"}));
@@ -116,15 +118,18 @@ TEST_F(ImageListFilesTest, SaveWritesTheListAndReportsIt) {
 
 TEST_F(ImageListFilesTest, InfoCaptionBeforeDrawing) {
     window.FormCreate();
-    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\a.jpg");
-    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\b.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(),
+                                                           "C:\\a.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(),
+                                                           "C:\\b.jpg");
     core::listfile::Thumbnail thumbnail;
     thumbnail.sourceWidth = 1920;
     thumbnail.sourceHeight = 1080;
     thumbnail.width = 150;
     thumbnail.height = 84;
     thumbnail.rows.resize(core::listfile::RowBytes(150, 24) * 84);
-    window.Get<ui::ThumbnailView>("iemv1").SetThumbnail(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).serial, thumbnail);
+    window.Get<ui::ThumbnailView>("iemv1").SetThumbnail(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).serial,
+                                                        thumbnail);
     window.Get<ui::ThumbnailView>("iemv1").onBeforeImageDraw(1);
     EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).infoCaption, "1920 x 1080 x 24 - 1");
     EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ItemAt(1).infoBackground, 65535u);
@@ -133,7 +138,8 @@ TEST_F(ImageListFilesTest, InfoCaptionBeforeDrawing) {
 TEST_F(ImageListFilesTest, ARefusedSaveKeepsTheOldFileAndTheLabels) {
     File("lista.bin") = ListOf({"C:\\a.jpg"});
     window.FormCreate();
-    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(), "C:\\b.jpg");
+    window.Get<ui::ThumbnailView>("iemv1").ListSetFileName(window.Get<ui::ThumbnailView>("iemv1").ListAppend(),
+                                                           "C:\\b.jpg");
     fake.files.readOnly.insert(folder + "lista.bin");
     EXPECT_THROW(window.imageList.MentesClick(window), core::AppError);
     EXPECT_EQ(File("lista.bin"), ListOf({"C:\\a.jpg"}));

@@ -1,8 +1,9 @@
+#include "library/image_list.h"
+
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
 #include "core/listfile/list_reader.h"
-#include "library/image_list.h"
 #include "part_form.h"
 
 namespace rotapix {
@@ -13,8 +14,14 @@ protected:
     PartServices services;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1"}};
     shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,         services.fake.files,  services.fake.locale, services.fake.clock,
-                            services.fake.dialogs, PartServices::kFolder, log,          services.language};
+    library::ImageList list{form,
+                            services.fake.files,
+                            services.fake.locale,
+                            services.fake.clock,
+                            services.fake.dialogs,
+                            PartServices::kFolder,
+                            log,
+                            services.language};
 };
 
 TEST_F(ImageListTest, LoadsSavesAndRemoves) {

@@ -19,11 +19,9 @@ TEST(LogLineTest, ExactMidnightShowsTheDateAlone) {
     EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 0, 0}, kHungarian, "x"), "2024. 03. 05. - x");
     EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 0, 0}, kUnitedStates, "x"), "3/5/2024 - x");
     EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 1, 0}, kHungarian, "x"), "2024. 03. 05. 0:00:01 - x");
-    EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 1, 0}, kUnitedStates, "x"),
-              "3/5/2024 12:00:01 AM - x");
+    EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 1, 0}, kUnitedStates, "x"), "3/5/2024 12:00:01 AM - x");
     // Half a second past midnight is no longer exactly midnight.
-    EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 0, 500}, kHungarian, "x"),
-              "2024. 03. 05. 0:00:00 - x");
+    EXPECT_EQ(FormatLogLine({2024, 3, 5, 0, 0, 0, 500}, kHungarian, "x"), "2024. 03. 05. 0:00:00 - x");
 }
 
 TEST(LogLineTest, EmptyBodyEndsAfterSeparator) {

@@ -144,8 +144,8 @@ TEST(ProgramEntry, SecondStartHandsOverAndEndsSilently) {
 TEST(ProgramEntry, FirstStartCreatesTheWindowsInOrder) {
     RecordingHost host;
     EXPECT_EQ(shell::ProgramEntry(host), 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238", "title Orvani", "main", "splash", "show",
-                                                    "companion", "loop"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238", "title Orvani", "main",
+                                                    "splash", "show", "companion", "loop"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "wallpaper/monitors.h"
+
 #include <gtest/gtest.h>
 
 #include "part_form.h"
-#include "wallpaper/monitors.h"
 
 namespace rotapix {
 namespace {

@@ -1,9 +1,10 @@
+#include "wallpaper/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
 #include "core/imaging/decode.h"
 #include "part_form.h"
-#include "wallpaper/renderer.h"
 
 namespace rotapix {
 namespace {
@@ -18,21 +19,25 @@ protected:
     shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
     wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
     platform::fake::FakePlatform& fake = services.fake;
-    wallpaper::Renderer renderer{form,
-                                 monitors,
-                                 wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs,
-                                                             fake.overlay, fake.tray, fake.workingSet,
-                                                             fake.application},
-                                 services.settings,
-                                 log,
-                                 services.language};
+    wallpaper::Renderer renderer{
+        form,
+        monitors,
+        wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay, fake.tray,
+                                    fake.workingSet, fake.application},
+        services.settings,
+        log,
+        services.language};
     std::vector<std::string> steps;
 
     void SetUp() override {
         monitors.FelbontasFrissitesClick(form);
-        renderer.onChangeStarting = [this] { steps.push_back("starting:" + std::to_string(fake.overlay.steps.size())); };
+        renderer.onChangeStarting = [this] {
+            steps.push_back("starting:" + std::to_string(fake.overlay.steps.size()));
+        };
         renderer.onOverlayShown = [this] { steps.push_back("shown:" + std::to_string(fake.overlay.steps.size())); };
-        renderer.onChangeFinished = [this] { steps.push_back("finished:" + std::to_string(fake.overlay.steps.size())); };
+        renderer.onChangeFinished = [this] {
+            steps.push_back("finished:" + std::to_string(fake.overlay.steps.size()));
+        };
     }
 };
 

@@ -11,11 +11,17 @@ namespace {
 class SelectionPartTest : public testing::Test {
 protected:
     PartServices services;
-    PartForm form{{"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17",
-                   "logmemo1"}};
+    PartForm form{
+        {"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17", "logmemo1"}};
     shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,         services.fake.files,  services.fake.locale, services.fake.clock,
-                            services.fake.dialogs, PartServices::kFolder, log,          services.language};
+    library::ImageList list{form,
+                            services.fake.files,
+                            services.fake.locale,
+                            services.fake.clock,
+                            services.fake.dialogs,
+                            PartServices::kFolder,
+                            log,
+                            services.language};
     wallpaper::Selection selection{form,
                                    list,
                                    services.fake.files,

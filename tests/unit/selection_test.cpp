@@ -28,11 +28,13 @@ TEST_F(SelectionTest, StartUpKeepsOrWrapsTheSavedPosition) {
             list.items.push_back(item);
         }
         local.files.files[folder + "lista.bin"] = core::listfile::WriteListFile(list, true);
-        local.files.files[folder + "Rotapix.ini"] = "[Beallitasok]\r\nGlobal kep index=" + std::to_string(c.saved) + "\r\n";
+        local.files.files[folder + "Rotapix.ini"] =
+            "[Beallitasok]\r\nGlobal kep index=" + std::to_string(c.saved) + "\r\n";
         w.FormCreate();
         EXPECT_EQ(w.selection.OrderPosition(), c.position) << c.count << " " << c.saved;
         EXPECT_EQ(w.selection.NextImageIndex(), c.position);
-        EXPECT_EQ(w.Get<ui::ProgressBar>("globalpb1").DisplayText(), std::to_string(c.position + 1) + " / " + std::to_string(c.count));
+        EXPECT_EQ(w.Get<ui::ProgressBar>("globalpb1").DisplayText(),
+                  std::to_string(c.position + 1) + " / " + std::to_string(c.count));
         EXPECT_FALSE(w.Get<ui::Button>("Elozo1").Enabled() && c.position == 0);
     }
 }

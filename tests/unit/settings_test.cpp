@@ -1,12 +1,13 @@
+#include "shell/base/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/app_error.h"
 #include "core/ini_document.h"
 #include "core/setting_values.h"
 #include "platform/fake/fake_platform.h"
-#include "core/app_error.h"
-#include "shell/base/settings.h"
 
 namespace rotapix {
 namespace {
@@ -16,10 +17,22 @@ TEST(SettingValues, IntegersInEveryAcceptedForm) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"10", 10},          {"-7", -7},          {"+3", 3},           {"$10", 16},
-        {"0x10", 16},        {"0X1f", 31},        {"$FFFFFFFF", -1},   {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt},
-        {"12abc", std::nullopt}, {"$", std::nullopt}, {"0x", std::nullopt}, {"1 2", std::nullopt},
+        {"10", 10},
+        {"-7", -7},
+        {"+3", 3},
+        {"$10", 16},
+        {"0x10", 16},
+        {"0X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"yes", std::nullopt},
+        {"12abc", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"1 2", std::nullopt},
         {"$100000000", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(core::ParseSettingInteger(c.text), c.value) << c.text;

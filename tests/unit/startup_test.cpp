@@ -288,8 +288,8 @@ TEST(StartupLanguageTest, StoredHotkeyIsRegisteredAtStartAndATakenOneIsExplained
         ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.stored;
         EXPECT_EQ(fake.dialogs.shown[0].text.rfind(c.expected, 0), 0u) << c.stored;
         window.Get<ui::Timer>("StartTimer1").Fire();
-        EXPECT_EQ(window.ActiveLanguage(), c.expected == hungarian ? core::Language::Hungarian
-                                                                   : core::Language::English)
+        EXPECT_EQ(window.ActiveLanguage(),
+                  c.expected == hungarian ? core::Language::Hungarian : core::Language::English)
             << c.stored;
     }
 }
@@ -326,7 +326,8 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
 
     fake.application.onTaskbarCommand(61472);
     EXPECT_FALSE(window.Visible());
-    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find("Window is hide: ApplicationEvents1"), std::string::npos);
+    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find("Window is hide: ApplicationEvents1"),
+              std::string::npos);
     fake.application.onTaskbarCommand(61728);
     EXPECT_TRUE(window.Visible());
 }

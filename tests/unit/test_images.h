@@ -3,6 +3,8 @@
 // tests, the benchmarks and the fuzz seed writer.
 #pragma once
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "core/imaging/image.h"
 
@@ -151,7 +151,8 @@ inline Image PhotoLike(int width, int height, uint32_t seed = 1, PixelFormat for
             int channel[3];
             for (int c = 0; c < 3; ++c) {
                 const float base = 110 + 25 * c + light_x[x] + light_y[y] + shared + 0.5f * cloud((c + 1) % 3);
-                channel[c] = static_cast<int>(object ? 255 - base * 0.8f : base) + noise + static_cast<int>(next() % 5) - 2;
+                channel[c] =
+                    static_cast<int>(object ? 255 - base * 0.8f : base) + noise + static_cast<int>(next() % 5) - 2;
             }
             if (format == PixelFormat::Grey8) {
                 row[x] = static_cast<uint8_t>(std::clamp((channel[0] + 2 * channel[1] + channel[2]) / 4, 0, 255));

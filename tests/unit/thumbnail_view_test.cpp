@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/thumbnail_view.h"
+
+#include <gtest/gtest.h>
 
 namespace rotapix::ui {
 namespace {
@@ -20,7 +20,8 @@ protected:
     ThumbnailView view{"iemv1", ControlKind::ThumbnailView};
 
     void Fill(int count) {
-        for (int i = 0; i < count; ++i) view.ListSetFileName(view.ListAppend(), "C:\\img\\" + std::to_string(i) + ".jpg");
+        for (int i = 0; i < count; ++i)
+            view.ListSetFileName(view.ListAppend(), "C:\\img\\" + std::to_string(i) + ".jpg");
     }
 };
 
@@ -44,10 +45,10 @@ TEST_F(ThumbnailViewTest, SelectionFollowsRemovals) {
     struct Case {
         int selected, removed, expected;
     } cases[] = {
-        {2, 0, 1},   // an item before the selection: one down
-        {2, 2, 2},   // the selected item: the one taking its place
-        {4, 4, 3},   // the selected last item: the new last item
-        {1, 3, 1},   // an item after the selection: unchanged
+        {2, 0, 1},  // an item before the selection: one down
+        {2, 2, 2},  // the selected item: the one taking its place
+        {4, 4, 3},  // the selected last item: the new last item
+        {1, 3, 1},  // an item after the selection: unchanged
     };
     for (const Case& c : cases) {
         view.ListClear();

@@ -1,8 +1,9 @@
+#include "library/thumbnails.h"
+
 #include <gtest/gtest.h>
 
 #include <new>
 
-#include "library/thumbnails.h"
 #include "platform/fake/fake_platform.h"
 #include "test_images.h"
 
@@ -24,10 +25,8 @@ TEST(MakeThumbnailOfFile, OnlyAFileThatCannotBeDecodedIsGivenUp) {
         const char* path;
         ThumbnailOutcome outcome;
     } cases[] = {
-        {"photo.jpg", ThumbnailOutcome::Made},
-        {"locked.jpg", ThumbnailOutcome::TryLater},
-        {"text.jpg", ThumbnailOutcome::CannotDecode},
-        {"empty.jpg", ThumbnailOutcome::CannotDecode},
+        {"photo.jpg", ThumbnailOutcome::Made},           {"locked.jpg", ThumbnailOutcome::TryLater},
+        {"text.jpg", ThumbnailOutcome::CannotDecode},    {"empty.jpg", ThumbnailOutcome::CannotDecode},
         {"missing.jpg", ThumbnailOutcome::CannotDecode},
     };
     for (const Case& c : cases) EXPECT_EQ(library::MakeThumbnailOfFile(files, c.path).outcome, c.outcome) << c.path;

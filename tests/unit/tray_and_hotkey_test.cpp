@@ -1,7 +1,8 @@
+#include "shell/tray_and_hotkey.h"
+
 #include <gtest/gtest.h>
 
 #include "part_form.h"
-#include "shell/tray_and_hotkey.h"
 
 namespace rotapix {
 namespace {

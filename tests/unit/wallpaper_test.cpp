@@ -43,7 +43,7 @@ TEST_F(WallpaperTest, ChangeRendersRegistersAndAnimates) {
     EXPECT_EQ(fake.overlay.placement.left, 1920);
     EXPECT_EQ(fake.overlay.placement.width, 1280);
     EXPECT_EQ(fake.overlay.steps, (std::vector<std::string>{"begin " + windows + "OldWall.bmp", "prepare 1000",
-                                                           "show " + windows + "OrvaniWall.bmp", "run", "end"}));
+                                                            "show " + windows + "OrvaniWall.bmp", "run", "end"}));
     EXPECT_EQ(fake.tray.images, (std::vector<int>{1, 0}));
 
     // The second change keeps the first bitmap as the previous one.
@@ -88,8 +88,7 @@ TEST_F(WallpaperTest, TheUsersOwnWallpaperIsCopiedNotMoved) {
 TEST_F(WallpaperTest, NoTransitionStillShowsTheNewBitmapDuringTheCall) {
     Start({{640, 480}}, "Effekt=17\r\n");
     Change();
-    EXPECT_EQ(fake.overlay.steps,
-              (std::vector<std::string>{"begin -", "show " + windows + "OrvaniWall.bmp", "end"}));
+    EXPECT_EQ(fake.overlay.steps, (std::vector<std::string>{"begin -", "show " + windows + "OrvaniWall.bmp", "end"}));
 }
 
 TEST_F(WallpaperTest, EmptyPathShowsNoSelectedFile) {
@@ -105,7 +104,8 @@ TEST_F(WallpaperTest, MonitorListNamesAndClamping) {
     fake.display.monitors = {{0, 0, 1920, 1080, true, "A"}, {1920, 0, 1280, 1024, false, "B"}};
     fake.display.names = {"Dell", ""};
     Start({{640, 480}}, "Monitor=5\r\n");
-    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").Items(), (std::vector<std::string>{"1 - Dell - 1920 x 1080", "2 -  - 1280 x 1024"}));
+    EXPECT_EQ(window.Get<ui::RadioGroup>("org4").Items(),
+              (std::vector<std::string>{"1 - Dell - 1920 x 1080", "2 -  - 1280 x 1024"}));
     EXPECT_EQ(window.Get<ui::RadioGroup>("org4").ItemIndex(), 1);
     fake.display.monitors.pop_back();
     window.Get<ui::Button>("FelbontasFrissites").Click();

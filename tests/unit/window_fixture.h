@@ -30,8 +30,8 @@ protected:
     void WriteList(const std::vector<std::pair<int, int>>& sizes) {
         core::listfile::ListFile list;
         for (size_t i = 0; i < sizes.size(); ++i) {
-            fake.files.files[Image(int(i))] = test_images::EncodeJpeg(
-                test_images::PhotoLike(sizes[i].first, sizes[i].second, uint32_t(i + 1)));
+            fake.files.files[Image(int(i))] =
+                test_images::EncodeJpeg(test_images::PhotoLike(sizes[i].first, sizes[i].second, uint32_t(i + 1)));
             core::listfile::ListItem item;
             item.SetPathUtf8(Image(int(i)));
             list.items.push_back(item);

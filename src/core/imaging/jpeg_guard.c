@@ -1,8 +1,7 @@
 #include "core/imaging/jpeg_guard.h"
 
-#include <string.h>
-
 #include <jerror.h>
+#include <string.h>
 
 /* A damaged progressive file can hold thousands of tiny scans that take
  * minutes to decode; real encoders write a dozen or so. */

@@ -8,8 +8,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double Tent(double x) { return x < 1 ? 1 - x : 0; }
-double Hermite(double x) { return x < 1 ? (2 * x - 3) * x * x + 1 : 0; }
+double Tent(double x) {
+    return x < 1 ? 1 - x : 0;
+}
+double Hermite(double x) {
+    return x < 1 ? (2 * x - 3) * x * x + 1 : 0;
+}
 double Bell(double x) {
     if (x < 0.5) return 0.75 - x * x;
     if (x < 1.5) return 0.5 * (x - 1.5) * (x - 1.5);
@@ -17,18 +21,29 @@ double Bell(double x) {
 }
 double Cubic(double x, double b, double c) {  // Mitchell-Netravali family
     if (x < 1) return ((12 - 9 * b - 6 * c) * x * x * x + (-18 + 12 * b + 6 * c) * x * x + (6 - 2 * b)) / 6;
-    if (x < 2) return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x + (8 * b + 24 * c)) / 6;
+    if (x < 2)
+        return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x + (8 * b + 24 * c)) / 6;
     return 0;
 }
-double BSpline(double x) { return Cubic(x, 1, 0); }
-double Mitchell(double x) { return Cubic(x, 1.0 / 3, 1.0 / 3); }
-double CatmullRom(double x) { return Cubic(x, 0, 0.5); }
-double Sinc(double x) { return x == 0 ? 1 : std::sin(kPi * x) / (kPi * x); }
-double Lanczos3(double x) { return x < 3 ? Sinc(x) * Sinc(x / 3) : 0; }
+double BSpline(double x) {
+    return Cubic(x, 1, 0);
+}
+double Mitchell(double x) {
+    return Cubic(x, 1.0 / 3, 1.0 / 3);
+}
+double CatmullRom(double x) {
+    return Cubic(x, 0, 0.5);
+}
+double Sinc(double x) {
+    return x == 0 ? 1 : std::sin(kPi * x) / (kPi * x);
+}
+double Lanczos3(double x) {
+    return x < 3 ? Sinc(x) * Sinc(x / 3) : 0;
+}
 
 enum class Sampling {
-    Point,     // one source pixel per target pixel
-    Filtered,  // kernel stretched by the shrink factor
+    Point,         // one source pixel per target pixel
+    Filtered,      // kernel stretched by the shrink factor
     Interpolated,  // kernel at its own width whatever the factor
 };
 
@@ -68,7 +83,8 @@ void Quantise(const double* in, size_t count, double total, int16_t* out) {
     int32_t previous = 0;
     for (size_t k = 0; k < count; ++k) {
         running += in[k];
-        const int32_t next = k + 1 == count ? kWeightOne : static_cast<int32_t>(std::lround(running / total * kWeightOne));
+        const int32_t next =
+            k + 1 == count ? kWeightOne : static_cast<int32_t>(std::lround(running / total * kWeightOne));
         out[k] = static_cast<int16_t>(next - previous);
         previous = next;
     }
@@ -85,7 +101,8 @@ AxisWeights ComputeAxisWeights(Filter filter, int source_size, int target_size) 
         axis.weights.assign(target_size, static_cast<int16_t>(kWeightOne));
         for (int i = 0; i < target_size; ++i) {
             // Exact integer positions: the corner of target pixel i is at i * source / target.
-            const int64_t twice = kernel.from_corner ? 2 * int64_t{i} * source_size : (2 * int64_t{i} + 1) * source_size;
+            const int64_t twice =
+                kernel.from_corner ? 2 * int64_t{i} * source_size : (2 * int64_t{i} + 1) * source_size;
             axis.first[i] = static_cast<int>(std::min<int64_t>(twice / (2 * int64_t{target_size}), source_size - 1));
         }
         return axis;

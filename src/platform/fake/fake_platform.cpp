@@ -30,7 +30,9 @@ bool FakeFileSystem::RenameFile(const std::string& from, const std::string& to) 
     return true;
 }
 
-bool FakeFileSystem::FileExists(const std::string& path) { return files.count(path) != 0; }
+bool FakeFileSystem::FileExists(const std::string& path) {
+    return files.count(path) != 0;
+}
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {
     if (readOnly.count(path)) return false;
@@ -74,6 +76,8 @@ void FakeTransitionOverlay::Prepare(const core::transitions::EffectSettings& eff
     preparedKinds.push_back(static_cast<int>(effect.kind));
 }
 
-void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) { steps.push_back("show " + newBitmap); }
+void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) {
+    steps.push_back("show " + newBitmap);
+}
 
 }  // namespace rotapix::platform::fake

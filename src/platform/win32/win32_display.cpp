@@ -70,7 +70,9 @@ core::PixelSize Win32Display::PrimaryScreenSize() {
     return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
-bool Win32Display::IsVistaOrLater() { return win32::IsVistaOrLater(); }
+bool Win32Display::IsVistaOrLater() {
+    return win32::IsVistaOrLater();
+}
 
 bool Win32Display::IsCompositionEnabled() {
     if (!IsVistaOrLater()) return false;
@@ -92,8 +94,8 @@ std::optional<core::ColourisationParams> Win32Display::ReadColourisation() {
 
 void Win32Display::WriteColourisation(const core::ColourisationParams& p) {
     if (!write_) return;
-    uint32_t record[7] = {p.colour, p.afterglowColour, p.intensity, p.afterglowBalance, p.blurBalance,
-                          p.glassReflectionIntensity, p.passThrough};
+    uint32_t record[7] = {p.colour,      p.afterglowColour,          p.intensity,  p.afterglowBalance,
+                          p.blurBalance, p.glassReflectionIntensity, p.passThrough};
     write_(record, 0);
 }
 

@@ -56,9 +56,9 @@ bool Win32FileSystem::WriteWholeFile(const std::string& path, const std::string&
             ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return false;
         DWORD written = 0;
-        const bool ok = (bytes.empty() || (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()),
-                                                       &written, nullptr) &&
-                                           written == bytes.size())) &&
+        const bool ok = (bytes.empty() ||
+                         (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                          written == bytes.size())) &&
                         ::FlushFileBuffers(file.get());
         if (!ok) {
             ::DeleteFileW(temporary.c_str());
@@ -82,7 +82,8 @@ std::optional<std::string> Win32FileSystem::ReadFileChunk(const std::string& pat
     if (!::SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) return std::nullopt;
     std::string bytes(length, '\0');
     DWORD read = 0;
-    if (length && !::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(length), &read, nullptr)) return std::nullopt;
+    if (length && !::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(length), &read, nullptr))
+        return std::nullopt;
     bytes.resize(read);
     return bytes;
 }
@@ -96,6 +97,8 @@ bool Win32FileSystem::FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Win32FileSystem::RemoveFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != 0; }
+bool Win32FileSystem::RemoveFile(const std::string& path) {
+    return ::DeleteFileW(Wide(path).c_str()) != 0;
+}
 
 }  // namespace rotapix::platform::win32

@@ -36,11 +36,17 @@ core::DateTimeFormats Win32Locale::Formats() {
     return formats;
 }
 
-unsigned short Win32Locale::SystemLanguage() { return ::GetSystemDefaultLangID(); }
+unsigned short Win32Locale::SystemLanguage() {
+    return ::GetSystemDefaultLangID();
+}
 
-std::string Win32Locale::AnsiToUtf8(const std::string& ansi) { return win32::AnsiToUtf8(ansi); }
+std::string Win32Locale::AnsiToUtf8(const std::string& ansi) {
+    return win32::AnsiToUtf8(ansi);
+}
 
-std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) { return win32::Utf8ToAnsi(utf8); }
+std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) {
+    return win32::Utf8ToAnsi(utf8);
+}
 
 std::string AnsiToUtf8(std::string_view ansi) {
     if (ansi.empty()) return {};

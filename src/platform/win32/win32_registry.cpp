@@ -16,7 +16,9 @@ struct KeyCloser {
 };
 using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
 
-HKEY Root(Hive hive) { return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
+HKEY Root(Hive hive) {
+    return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
 
 // Keys are written with a leading "\" the way the settings name them; the
 // system wants them without.
@@ -28,9 +30,9 @@ std::wstring SubKey(const std::string& key) {
 
 UniqueKey Open(Hive hive, const std::string& key, REGSAM access, bool create) {
     HKEY handle = nullptr;
-    const LONG status = create ? ::RegCreateKeyExW(Root(hive), SubKey(key).c_str(), 0, nullptr, 0, access, nullptr,
-                                                   &handle, nullptr)
-                               : ::RegOpenKeyExW(Root(hive), SubKey(key).c_str(), 0, access, &handle);
+    const LONG status =
+        create ? ::RegCreateKeyExW(Root(hive), SubKey(key).c_str(), 0, nullptr, 0, access, nullptr, &handle, nullptr)
+               : ::RegOpenKeyExW(Root(hive), SubKey(key).c_str(), 0, access, &handle);
     return UniqueKey(status == ERROR_SUCCESS ? handle : nullptr);
 }
 
@@ -46,16 +48,15 @@ std::optional<std::string> Win32Registry::ReadString(Hive hive, const std::strin
         return std::nullopt;
     std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
     size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
-    if (::RegQueryValueExW(handle.get(), value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
-                           &size) != ERROR_SUCCESS)
+    if (::RegQueryValueExW(handle.get(), value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     data.resize(size / sizeof(wchar_t));
     while (!data.empty() && data.back() == L'\0') data.pop_back();
     return Narrow(data);
 }
 
-bool Win32Registry::WriteString(Hive hive, const std::string& key, const std::string& name,
-                                const std::string& value) {
+bool Win32Registry::WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
     const UniqueKey handle = Open(hive, key, KEY_SET_VALUE, true);
     if (!handle) return false;
     const std::wstring data = Wide(value);

@@ -14,9 +14,13 @@ core::LocalDateTime Win32Clock::Now() {
     return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
 }
 
-uint32_t Win32Clock::TickCount() { return ::GetTickCount(); }
+uint32_t Win32Clock::TickCount() {
+    return ::GetTickCount();
+}
 
-void Win32Clock::Pause(unsigned milliseconds) { ::Sleep(milliseconds); }
+void Win32Clock::Pause(unsigned milliseconds) {
+    ::Sleep(milliseconds);
+}
 
 MessageResult Win32Dialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                                         MessageButtons buttons) {

@@ -25,8 +25,7 @@ UINT TaskbarCreatedMessage() {
 // Windows 7 and later tell where the icon is; earlier shells do not.
 using GetRectEntry = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
 GetRectEntry IconRectEntry() {
-    static const auto entry =
-        ProcAddress<GetRectEntry>(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect");
+    static const auto entry = ProcAddress<GetRectEntry>(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect");
     return entry;
 }
 

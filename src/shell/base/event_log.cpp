@@ -11,7 +11,9 @@ EventLog::EventLog(const ui::Form& form, Settings& settings, platform::Clock& cl
       clock_(clock),
       locale_(locale) {}
 
-void EventLog::ocb17Click(ui::Control&) { settings_.Write(keys::kEventLogging, ocb17_.Checked()); }
+void EventLog::ocb17Click(ui::Control&) {
+    settings_.Write(keys::kEventLogging, ocb17_.Checked());
+}
 
 void EventLog::WriteLogLine(const std::string& body) {
     logmemo1_.InsertLine(0, core::FormatLogLine(clock_.Now(), locale_.Formats(), body));

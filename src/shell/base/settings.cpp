@@ -1,8 +1,8 @@
 #include "shell/base/settings.h"
 
+#include "core/app_error.h"
 #include "core/ini_document.h"
 #include "core/setting_values.h"
-#include "core/app_error.h"
 
 namespace rotapix::shell {
 namespace {
@@ -44,9 +44,13 @@ core::TimeOfDay Settings::ReadTime(const char* key, const core::TimeOfDay& defau
     return core::ParseTime(text, locale_.Formats()).value_or(defaultValue);
 }
 
-void Settings::WriteBool(const char* key, bool value) { WriteString(key, core::EncodeSettingBoolean(value)); }
+void Settings::WriteBool(const char* key, bool value) {
+    WriteString(key, core::EncodeSettingBoolean(value));
+}
 
-void Settings::WriteInteger(const char* key, int32_t value) { WriteString(key, core::EncodeSettingInteger(value)); }
+void Settings::WriteInteger(const char* key, int32_t value) {
+    WriteString(key, core::EncodeSettingInteger(value));
+}
 
 void Settings::WriteTime(const char* key, const core::TimeOfDay& value) {
     const auto formats = locale_.Formats();

@@ -34,7 +34,7 @@ inline constexpr IntKey kHotKeyValue{"BillentyuParancs", 16452};  // Ctrl+D
 inline constexpr IntKey kHotKeyRegistered{"Billentyu", 0};
 inline constexpr BoolKey kEventLogging{"Naplo", false};
 inline constexpr const char* kLanguage = "Nyelv";  // default from the system language
-inline constexpr TimeKey kInterval{"Ido"};          // default: the picker's design value
+inline constexpr TimeKey kInterval{"Ido"};         // default: the picker's design value
 inline constexpr IntKey kCurrentImage{"Jelenlegi kep index", 0};
 inline constexpr IntKey kPreviousImage{"Elozo kep index", 0};
 inline constexpr IntKey kOrderPosition{"Global kep index", 0};

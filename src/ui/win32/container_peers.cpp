@@ -92,9 +92,7 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
 
 void RadioGroupPeer::Sync(Aspect aspect) {
     switch (aspect) {
-        case Aspect::Items:
-            RebuildItems();
-            break;
+        case Aspect::Items: RebuildItems(); break;
         case Aspect::Value:
             for (size_t i = 0; i < items_.size(); ++i)
                 ::SendMessageW(items_[i], BM_SETCHECK,
@@ -108,8 +106,7 @@ void RadioGroupPeer::Sync(Aspect aspect) {
             PanelPeer::Sync(aspect);
             for (HWND item : items_) ::EnableWindow(item, group_.Enabled());
             break;
-        default:
-            PanelPeer::Sync(aspect);
+        default: PanelPeer::Sync(aspect);
     }
 }
 
@@ -124,8 +121,8 @@ void RadioGroupPeer::RebuildItems() {
     items_.clear();
     for (size_t i = 0; i < texts.size(); ++i) {
         HWND item = ::CreateWindowExW(0, L"BUTTON", Wide(texts[i]).c_str(),
-                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, 0, 0,
-                                      0, hwnd_, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, 0, 0, 0,
+                                      hwnd_, nullptr, ::GetModuleHandleW(nullptr), nullptr);
         Route(item);
         itemNames_.emplace_back(item, group_.Name() + "#" + std::to_string(i));
         items_.push_back(item);

@@ -6,15 +6,12 @@ namespace rotapix::ui::win32 {
 
 Glyph GlyphFor(const std::string& componentName) {
     static const std::map<std::string, Glyph> glyphs = {
-        {"Idozito", Glyph::Play},          {"IdozitoStop", Glyph::Stop},
-        {"Hozzaad", Glyph::Plus},          {"processhozzaad1", Glyph::Plus},
-        {"torlesjatek", Glyph::Minus},     {"FelbontasFrissites", Glyph::Refresh},
-        {"processfriss1", Glyph::Refresh}, {"mentesjatek", Glyph::Save},
-        {"letoltes1", Glyph::Download},    {"Keveres1", Glyph::Shuffle},
-        {"mailkuldes1", Glyph::Mail},      {"hotkeybutton1", Glyph::Key},
-        {"Delete1", Glyph::Cross},         {"Kilepes1", Glyph::Cross},
-        {"Elozo1", Glyph::Left},           {"Masik1", Glyph::Right},
-        {"HintValt1", Glyph::Check},       {"Beallitas1", Glyph::Gear},
+        {"Idozito", Glyph::Play},          {"IdozitoStop", Glyph::Stop},  {"Hozzaad", Glyph::Plus},
+        {"processhozzaad1", Glyph::Plus},  {"torlesjatek", Glyph::Minus}, {"FelbontasFrissites", Glyph::Refresh},
+        {"processfriss1", Glyph::Refresh}, {"mentesjatek", Glyph::Save},  {"letoltes1", Glyph::Download},
+        {"Keveres1", Glyph::Shuffle},      {"mailkuldes1", Glyph::Mail},  {"hotkeybutton1", Glyph::Key},
+        {"Delete1", Glyph::Cross},         {"Kilepes1", Glyph::Cross},    {"Elozo1", Glyph::Left},
+        {"Masik1", Glyph::Right},          {"HintValt1", Glyph::Check},   {"Beallitas1", Glyph::Gear},
     };
     const auto it = glyphs.find(componentName);
     return it == glyphs.end() ? Glyph::Check : it->second;
@@ -38,7 +35,10 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
     switch (glyph) {
         case Glyph::Play: triangle({cx - h, cy - h}, {cx + h, cy}, {cx - h, cy + h}); break;
         case Glyph::Stop: ::Rectangle(dc, cx - h, cy - h, cx + h, cy + h); break;
-        case Glyph::Plus: line(cx - h, cy, cx + h + 1, cy); line(cx, cy - h, cx, cy + h + 1); break;
+        case Glyph::Plus:
+            line(cx - h, cy, cx + h + 1, cy);
+            line(cx, cy - h, cx, cy + h + 1);
+            break;
         case Glyph::Minus: line(cx - h, cy, cx + h + 1, cy); break;
         case Glyph::Refresh:
             ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
@@ -57,7 +57,10 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
             triangle({cx - h / 2, cy}, {cx + h / 2, cy}, {cx, cy + h / 2 + 2});
             line(cx - h, cy + h, cx + h + 1, cy + h);
             break;
-        case Glyph::Shuffle: line(cx - h, cy - h / 2, cx + h, cy + h / 2); line(cx - h, cy + h / 2, cx + h, cy - h / 2); break;
+        case Glyph::Shuffle:
+            line(cx - h, cy - h / 2, cx + h, cy + h / 2);
+            line(cx - h, cy + h / 2, cx + h, cy - h / 2);
+            break;
         case Glyph::Mail:
             ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
             ::Rectangle(dc, cx - h, cy - h / 2 - 1, cx + h, cy + h / 2 + 1);
@@ -70,7 +73,10 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
             line(cx, cy, cx + h, cy);
             line(cx + h - 2, cy, cx + h - 2, cy + h / 2);
             break;
-        case Glyph::Cross: line(cx - h, cy - h, cx + h, cy + h); line(cx - h, cy + h, cx + h, cy - h); break;
+        case Glyph::Cross:
+            line(cx - h, cy - h, cx + h, cy + h);
+            line(cx - h, cy + h, cx + h, cy - h);
+            break;
         case Glyph::Left: triangle({cx + h / 2, cy - h}, {cx - h / 2, cy}, {cx + h / 2, cy + h}); break;
         case Glyph::Right: triangle({cx - h / 2, cy - h}, {cx + h / 2, cy}, {cx - h / 2, cy + h}); break;
         case Glyph::Gear:
@@ -79,7 +85,10 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
             ::SelectObject(dc, brush);
             ::Ellipse(dc, cx - h / 3, cy - h / 3, cx + h / 3, cy + h / 3);
             break;
-        case Glyph::Check: line(cx - h, cy, cx - h / 3, cy + h * 2 / 3); line(cx - h / 3, cy + h * 2 / 3, cx + h, cy - h * 2 / 3); break;
+        case Glyph::Check:
+            line(cx - h, cy, cx - h / 3, cy + h * 2 / 3);
+            line(cx - h / 3, cy + h * 2 / 3, cx + h, cy - h * 2 / 3);
+            break;
     }
     ::SelectObject(dc, oldPen);
     ::SelectObject(dc, oldBrush);

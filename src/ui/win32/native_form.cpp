@@ -76,52 +76,37 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
     switch (control.Kind()) {
         case ControlKind::PageControl:
             return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), context_);
-        case ControlKind::Page:
-            return std::make_unique<PagePeer>(control, context_);
-        case ControlKind::Group:
-            return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Group);
-        case ControlKind::Panel:
-            return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Plain);
+        case ControlKind::Page: return std::make_unique<PagePeer>(control, context_);
+        case ControlKind::Group: return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Group);
+        case ControlKind::Panel: return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Plain);
         case ControlKind::RadioGroup:
             return std::make_unique<RadioGroupPeer>(static_cast<RadioGroup&>(control), context_);
         case ControlKind::Label:
-        case ControlKind::HeadingLabel:
-            return std::make_unique<LabelPeer>(control, context_);
-        case ControlKind::HtmlLabel:
-            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_);
-        case ControlKind::Button:
-            return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
-        case ControlKind::GlowButton:
-            return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
-        case ControlKind::CheckBox:
-            return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
+        case ControlKind::HeadingLabel: return std::make_unique<LabelPeer>(control, context_);
+        case ControlKind::HtmlLabel: return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::Button: return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::GlowButton: return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::CheckBox: return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
         case ControlKind::Edit:
-        case ControlKind::FileNameEdit:
-            return std::make_unique<EditPeer>(static_cast<Edit&>(control), context_);
-        case ControlKind::Memo:
-            return std::make_unique<MemoPeer>(static_cast<Memo&>(control), context_);
+        case ControlKind::FileNameEdit: return std::make_unique<EditPeer>(static_cast<Edit&>(control), context_);
+        case ControlKind::Memo: return std::make_unique<MemoPeer>(static_cast<Memo&>(control), context_);
         case ControlKind::ListBox:
-        case ControlKind::ComboBox:
-            return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);
-        case ControlKind::SpinEdit:
-            return std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), context_);
+        case ControlKind::ComboBox: return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);
+        case ControlKind::SpinEdit: return std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), context_);
         case ControlKind::TimePicker:
             return std::make_unique<TimePickerPeer>(static_cast<TimePicker&>(control), context_);
         case ControlKind::HotKeyField:
             return std::make_unique<HotKeyPeer>(static_cast<HotKeyField&>(control), context_);
-        case ControlKind::TrackBar:
-            return std::make_unique<TrackBarPeer>(static_cast<TrackBar&>(control), context_);
+        case ControlKind::TrackBar: return std::make_unique<TrackBarPeer>(static_cast<TrackBar&>(control), context_);
         case ControlKind::ProgressBar:
             return std::make_unique<ProgressBarPeer>(static_cast<ProgressBar&>(control), context_);
         case ControlKind::ThumbnailView:
             return std::make_unique<ThumbnailViewPeer>(static_cast<ThumbnailView&>(control), context_);
         case ControlKind::Picture:
-        case ControlKind::ImageView:
-            return std::make_unique<PicturePeer>(static_cast<Picture&>(control), context_);
+        case ControlKind::ImageView: return std::make_unique<PicturePeer>(static_cast<Picture&>(control), context_);
         case ControlKind::Timer:
         case ControlKind::Component:
-        case ControlKind::Window:
-            return nullptr;
+        case ControlKind::Window: return nullptr;
         default:
             // Views that later work fills in: a sunken placeholder for now.
             return std::make_unique<PanelPeer>(control, context_, PanelWindow::Look::Sunken);
@@ -173,19 +158,14 @@ void NativeForm::SyncTimer(Timer& timer) {
 void NativeForm::Changed(Control& control, Aspect aspect) {
     if (auto* timer = dynamic_cast<Timer*>(&control)) return SyncTimer(*timer);
     switch (aspect) {
-        case Aspect::Caption:
-            ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str());
-            break;
-        case Aspect::Visible:
-            ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
-            break;
+        case Aspect::Caption: ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str()); break;
+        case Aspect::Visible: ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE); break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
             ::SetWindowPos(Handle(), nullptr, form_.Bounds().x, form_.Bounds().y, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -212,8 +192,7 @@ LRESULT NativeForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ::FillRect(reinterpret_cast<HDC>(wParam), &client, context_.pageBrush);
             return TRUE;
         }
-        default:
-            return Default(message, wParam, lParam);
+        default: return Default(message, wParam, lParam);
     }
 }
 

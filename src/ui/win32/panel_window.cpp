@@ -55,8 +55,7 @@ LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT routed = 0;
     if (RouteToPeer(message, wParam, lParam, routed)) return routed;
     switch (message) {
-        case WM_ERASEBKGND:
-            return TRUE;
+        case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = ::BeginPaint(Handle(), &ps);
@@ -64,14 +63,11 @@ LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ::EndPaint(Handle(), &ps);
             return 0;
         }
-        case WM_PRINTCLIENT:
-            Paint(reinterpret_cast<HDC>(wParam));
-            return 0;
+        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
         case WM_LBUTTONDOWN:
             if (onClick) onClick(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
             return 0;
-        default:
-            return Default(message, wParam, lParam);
+        default: return Default(message, wParam, lParam);
     }
 }
 

@@ -17,7 +17,9 @@ WindowName::WindowName(HWND hwnd, const std::string& name) : hwnd_(hwnd), atom_(
     ::SetPropW(hwnd_, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom_)));
 }
 
-WindowName::~WindowName() { Release(); }
+WindowName::~WindowName() {
+    Release();
+}
 
 WindowName::WindowName(WindowName&& other) noexcept : hwnd_(other.hwnd_), atom_(other.atom_) {
     other.hwnd_ = nullptr;
@@ -50,7 +52,9 @@ NativePeer::~NativePeer() {
     }
 }
 
-NativePeer* NativePeer::FromHandle(HWND hwnd) { return static_cast<NativePeer*>(::GetPropW(hwnd, kPeerProperty)); }
+NativePeer* NativePeer::FromHandle(HWND hwnd) {
+    return static_cast<NativePeer*>(::GetPropW(hwnd, kPeerProperty));
+}
 
 void NativePeer::Adopt(HWND hwnd) {
     hwnd_ = hwnd;
@@ -69,7 +73,9 @@ RECT NativePeer::ScaledBounds() const {
     return {context_.Scale(b.x), context_.Scale(b.y), context_.Scale(b.x + b.width), context_.Scale(b.y + b.height)};
 }
 
-void NativePeer::SetText(const std::string& text) { ::SetWindowTextW(hwnd_, Wide(text).c_str()); }
+void NativePeer::SetText(const std::string& text) {
+    ::SetWindowTextW(hwnd_, Wide(text).c_str());
+}
 
 void NativePeer::SyncAll() {
     for (Aspect aspect : {Aspect::Bounds, Aspect::Caption, Aspect::Hint, Aspect::Enabled, Aspect::Items, Aspect::Value,
@@ -177,8 +183,7 @@ bool RouteToPeer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

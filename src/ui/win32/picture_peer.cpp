@@ -25,7 +25,8 @@ void PicturePeer::Paint(HDC dc, const RECT& client) {
     // Shrink to fit; enlarge only when stretched.
     const double fit = std::min(double(boxWidth) / image.width, double(boxHeight) / image.height);
     const double scale = picture_.Stretch() ? fit : std::min(1.0, fit);
-    const int width = std::max(1, int(image.width * scale + 0.5)), height = std::max(1, int(image.height * scale + 0.5));
+    const int width = std::max(1, int(image.width * scale + 0.5)),
+              height = std::max(1, int(image.height * scale + 0.5));
     const bool grey = image.format == core::imaging::PixelFormat::Grey8;
 
     std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + (grey ? 256 * sizeof(RGBQUAD) : 0));
@@ -42,8 +43,8 @@ void PicturePeer::Paint(HDC dc, const RECT& client) {
     }
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
-    ::StretchDIBits(dc, client.left + (boxWidth - width) / 2, client.top + (boxHeight - height) / 2, width, height, 0, 0,
-                    image.width, image.height, image.pixels.data(), reinterpret_cast<BITMAPINFO*>(info.data()),
+    ::StretchDIBits(dc, client.left + (boxWidth - width) / 2, client.top + (boxHeight - height) / 2, width, height, 0,
+                    0, image.width, image.height, image.pixels.data(), reinterpret_cast<BITMAPINFO*>(info.data()),
                     DIB_RGB_COLORS, SRCCOPY);
 }
 

@@ -38,7 +38,9 @@ void EditPeer::OnCommand(HWND, WORD code) {
     if (code == EN_CHANGE && !syncing_) edit_.UserSetText(WindowText(hwnd_));
 }
 
-HBRUSH EditPeer::OnControlColour(HDC dc) { return WindowBackground(dc); }
+HBRUSH EditPeer::OnControlColour(HDC dc) {
+    return WindowBackground(dc);
+}
 
 void MemoPeer::Create(HWND parent) {
     wrapping_ = memo_.WordWrap();
@@ -83,12 +85,8 @@ void MemoPeer::InsertLine() {
 
 void MemoPeer::Sync(Aspect aspect) {
     switch (aspect) {
-        case Aspect::Lines:
-            SetText(memo_.Text());
-            break;
-        case Aspect::LineInserted:
-            InsertLine();
-            break;
+        case Aspect::Lines: SetText(memo_.Text()); break;
+        case Aspect::LineInserted: InsertLine(); break;
         case Aspect::Style:
             if (memo_.WordWrap() != wrapping_) {
                 HWND parent = ::GetParent(hwnd_);
@@ -100,14 +98,14 @@ void MemoPeer::Sync(Aspect aspect) {
             ::SendMessageW(hwnd_, EM_LINESCROLL, 0,
                            static_cast<LPARAM>(memo_.TopLine()) - ::SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0));
             break;
-        case Aspect::Caption:
-            break;  // a memo shows its lines
-        default:
-            NativePeer::Sync(aspect);
+        case Aspect::Caption: break;  // a memo shows its lines
+        default: NativePeer::Sync(aspect);
     }
 }
 
-HBRUSH MemoPeer::OnControlColour(HDC dc) { return WindowBackground(dc); }
+HBRUSH MemoPeer::OnControlColour(HDC dc) {
+    return WindowBackground(dc);
+}
 
 void ListPeer::Create(HWND parent) {
     RECT r = ScaledBounds();
@@ -130,9 +128,7 @@ void ListPeer::Sync(Aspect aspect) {
             for (const std::string& item : list_.Items())
                 ::SendMessageW(hwnd_, add, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
             [[fallthrough]];
-        case Aspect::Value:
-            ::SendMessageW(hwnd_, select, static_cast<WPARAM>(list_.ItemIndex()), 0);
-            break;
+        case Aspect::Value: ::SendMessageW(hwnd_, select, static_cast<WPARAM>(list_.ItemIndex()), 0); break;
         case Aspect::Bounds:
             if (IsCombo()) {
                 const RECT r = ScaledBounds();
@@ -140,8 +136,7 @@ void ListPeer::Sync(Aspect aspect) {
                 break;
             }
             [[fallthrough]];
-        default:
-            NativePeer::Sync(aspect);
+        default: NativePeer::Sync(aspect);
     }
 }
 

@@ -177,39 +177,28 @@ void ThumbnailViewPeer::Sync(Aspect aspect) {
             UpdateText();
             ::InvalidateRect(hwnd_, nullptr, FALSE);
             break;
-        case Aspect::Caption:
-            UpdateText();
-            break;
-        default:
-            NativePeer::Sync(aspect);
+        case Aspect::Caption: UpdateText(); break;
+        default: NativePeer::Sync(aspect);
     }
 }
 
 LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ERASEBKGND:
-            return TRUE;
+        case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
             PaintScope paint(hwnd_);
             Paint(paint.Dc());
             return 0;
         }
-        case WM_PRINTCLIENT:
-            Paint(reinterpret_cast<HDC>(wParam));
-            return 0;
+        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
         case WM_SIZE:
             UpdateScrollBar();
             ::InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            ::InvalidateRect(hwnd_, nullptr, FALSE);
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_KEYDOWN:
-            OnKey(wParam);
-            return 0;
+        case WM_KILLFOCUS: ::InvalidateRect(hwnd_, nullptr, FALSE); return 0;
+        case WM_GETDLGCODE: return DLGC_WANTARROWS;
+        case WM_KEYDOWN: OnKey(wParam); return 0;
         case WM_LBUTTONDOWN: {
             ::SetFocus(hwnd_);
             const int position = view_.ListItemAt(ToUnits(static_cast<short>(LOWORD(lParam))),
@@ -229,9 +218,7 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             if (rows) ScrollTo(view_.TopRow() - rows);
             return 0;
         }
-        case WM_VSCROLL:
-            OnVerticalScroll(LOWORD(wParam));
-            return 0;
+        case WM_VSCROLL: OnVerticalScroll(LOWORD(wParam)); return 0;
         case kThumbnailMessage:
             if (loader_)
                 if (auto result = loader_->Claim(lParam)) Deliver(*result);
@@ -241,8 +228,7 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             ::KillTimer(hwnd_, kRetryTimer);
             ::InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
-        default:
-            return canvas_.CallDefault(message, wParam, lParam);
+        default: return canvas_.CallDefault(message, wParam, lParam);
     }
 }
 
@@ -443,7 +429,8 @@ void ThumbnailViewPeer::OnKey(WPARAM key) {
         case VK_END: to = count - 1; break;
         default: return;
     }
-    if (selected >= 0 && (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && (to < 0 || to >= count))
+    if (selected >= 0 && (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) &&
+        (to < 0 || to >= count))
         to = from;  // the arrows stop at the ends
     to = std::clamp(to, 0, count - 1);
     if (to != selected) view_.UserSelect(to);

@@ -40,10 +40,8 @@ void SpinEditPeer::Sync(Aspect aspect) {
             NativePeer::Sync(aspect);
             ::SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd_), 0);
             break;
-        case Aspect::Caption:
-            break;  // shows its value
-        default:
-            NativePeer::Sync(aspect);
+        case Aspect::Caption: break;  // shows its value
+        default: NativePeer::Sync(aspect);
     }
 }
 
@@ -138,17 +136,15 @@ void TrackBarPeer::Sync(Aspect aspect) {
             ::SendMessageW(hwnd_, TBM_SETRANGEMIN, FALSE, bar_.Minimum());
             ::SendMessageW(hwnd_, TBM_SETRANGEMAX, TRUE, bar_.Maximum());
             break;
-        case Aspect::Value:
-            ::SendMessageW(hwnd_, TBM_SETPOS, TRUE, bar_.Position());
-            break;
-        case Aspect::Caption:
-            break;
-        default:
-            NativePeer::Sync(aspect);
+        case Aspect::Value: ::SendMessageW(hwnd_, TBM_SETPOS, TRUE, bar_.Position()); break;
+        case Aspect::Caption: break;
+        default: NativePeer::Sync(aspect);
     }
 }
 
-void TrackBarPeer::OnScroll() { bar_.SetPosition(static_cast<int>(::SendMessageW(hwnd_, TBM_GETPOS, 0, 0))); }
+void TrackBarPeer::OnScroll() {
+    bar_.SetPosition(static_cast<int>(::SendMessageW(hwnd_, TBM_GETPOS, 0, 0)));
+}
 
 void ProgressBarPeer::Create(HWND parent) {
     Adopt(CreateChild(L"STATIC", SS_OWNERDRAW, 0, parent, ScaledBounds()));

@@ -8,7 +8,9 @@ ErrorReporter& Reporter() {
 }
 }  // namespace
 
-void SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
+void SetErrorReporter(ErrorReporter reporter) {
+    Reporter() = std::move(reporter);
+}
 
 void ReportError(const std::string& message) {
     if (Reporter()) Reporter()(message);
@@ -33,14 +35,16 @@ void Window::RegisterClass(const wchar_t* className, UINT style, HICON icon) {
     ::RegisterClassExW(&wc);
 }
 
-HWND Window::Create(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, int x, int y,
-                    int width, int height, HWND parent, HMENU menu) {
+HWND Window::Create(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, int x, int y, int width,
+                    int height, HWND parent, HMENU menu) {
     ::CreateWindowExW(exStyle, className, title, style, x, y, width, height, parent, menu, ::GetModuleHandleW(nullptr),
                       this);
     return hwnd_;
 }
 
-LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return Default(message, wParam, lParam); }
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Default(message, wParam, lParam);
+}
 
 LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
