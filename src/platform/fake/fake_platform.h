@@ -10,7 +10,8 @@
 
 namespace rotapix::platform::fake {
 
-// Files in memory; a path in `readOnly` refuses every write.
+// Files in memory; a path in `readOnly` refuses every write, a folder there
+// (ending in "\") every write inside it.
 class FakeFileSystem : public FileSystem {
 public:
     std::optional<std::string> ReadWholeFile(const std::string& path) override;
@@ -22,6 +23,9 @@ public:
 
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
+
+private:
+    bool Refuses(const std::string& path) const;
 };
 
 // Hungarian-style formats unless a test sets others; the ANSI code page is
@@ -100,6 +104,7 @@ public:
     static std::string Id(Hive hive, const std::string& key, const std::string& name);
     std::map<std::string, std::string> values;
     bool refuseWrites = false;
+    std::set<std::string> refusedNames;  // values whose writes alone are refused
 };
 
 class FakeDesktop : public Desktop {
@@ -146,6 +151,7 @@ public:
 
     std::vector<std::string> steps;
     OverlayPlacement placement;
+    bool failShowNew = false;  // the new bitmap cannot be loaded
 };
 
 class FakeTrayIcon : public TrayIcon {
