@@ -1,6 +1,8 @@
 // The completing step of a wallpaper change: the animated overlay around the
 // system wallpaper call, the tray icon and the Aero colour.
 
+#include <exception>
+
 #include "core/imaging/average_colour.h"
 #include "core/transitions/effect_table.h"
 #include "wallpaper/renderer.h"
@@ -21,10 +23,20 @@ void Renderer::AtrajzolasClick(ui::Control&) {
     if (!mainWindow_.Visible() && !ocb19_.Checked()) services_.application.ShowTaskbarButton(false);
     const auto effect = core::transitions::EffectForChoice(org1_.ItemIndex(), effectRandom_);
     if (effect) overlay.Prepare(*effect);
-    overlay.ShowNew(Edit1b_.Text());
+    bool showsNew = true;
+    try {
+        overlay.ShowNew(Edit1b_.Text());
+    } catch (const std::exception&) {
+        // Nothing to animate to; the bitmap on disk and the registry already
+        // name the new wallpaper, so the system call still makes it so.
+        overlay.End();
+        showsNew = false;
+    }
     services_.desktop.SetWallpaper(wallpaperPath_);
-    if (effect) overlay.Run();
-    overlay.End();
+    if (showsNew) {
+        if (effect) overlay.Run();
+        overlay.End();
+    }
     services_.tray.SetImage(0);
     if (monitors_.AeroColourOn()) monitors_.ApplyAeroColour(core::imaging::AverageColour(destImage_));
     if (onChangeFinished) onChangeFinished();

@@ -1,8 +1,12 @@
-// Turning an image of the list into the desktop wallpaper: decode, scale for
-// the chosen monitor, write our bitmap, register it and hand over to the
-// completing step, which makes the system wallpaper call.
+// Turning an image of the list into the desktop wallpaper, all or nothing:
+// decode, scale for the chosen monitor, write our bitmap beside the current
+// one, move it in, register it and hand over to the completing step, which
+// makes the system wallpaper call.
 
 #include "wallpaper/renderer.h"
+
+#include <optional>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/geometry/placement.h"
@@ -17,7 +21,56 @@ namespace rotapix::wallpaper {
 namespace {
 constexpr const char* kOurBitmap = "OrvaniWall.bmp";
 constexpr const char* kOldBitmap = "OldWall.bmp";
+// Next to our bitmaps while a change is under way: the new bitmap before it
+// takes its place, and each bitmap it replaces until the registry names the
+// new one.
+constexpr const char* kNewSuffix = ".new";
+constexpr const char* kAsideSuffix = ".bak";
+constexpr platform::Hive kHive = platform::Hive::CurrentUser;
+
+core::imaging::DecodedImage Decode(std::string_view bytes, const core::imaging::DecodeOptions& options,
+                                   const std::string& path) {
+    try {
+        return core::imaging::DecodeImage(bytes, options);
+    } catch (const core::imaging::ImageError& error) {
+        throw core::AppError(path + ": " + error.what());
+    }
+}
 }  // namespace
+
+// The steps of a change done so far. Unless the change commits, they are
+// undone newest first, so a change that fails at any step leaves the files,
+// the registry and the display as they were.
+class Renderer::Transaction {
+public:
+    Transaction() = default;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction() {
+        for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo) Attempt(*undo);
+    }
+
+    // `undo` reverses a step that has just succeeded.
+    void OnFailure(std::function<void()> undo) { undos_.push_back(std::move(undo)); }
+    // `cleanup` runs once every step has succeeded.
+    void OnCommit(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }
+    void Commit() {
+        undos_.clear();
+        for (const auto& cleanup : cleanups_) Attempt(cleanup);
+    }
+
+private:
+    // Best effort: the error to report is the one that ended the change.
+    static void Attempt(const std::function<void()>& step) noexcept {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+
+    std::vector<std::function<void()>> undos_;
+    std::vector<std::function<void()>> cleanups_;
+};
 
 Renderer::Renderer(const ui::Form& form, Monitors& monitors, const RendererServices& services,
                    shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
@@ -54,54 +107,97 @@ void Renderer::ShowAppliedImages(int current, const std::string& currentPath, in
     Edit2e_.SetText(previousPath);
 }
 
-// The bitmap on the desktop now becomes "OldWall.bmp". Only our own bitmap
-// is moved; any other file (the user's own wallpaper, at the first change)
-// is copied and left where it is.
-void Renderer::KeepPreviousBitmap(const std::string& oldBitmap) {
-    const std::string current = Edit1b_.Text();
-    auto& files = services_.files;
-    if (current.empty() || !files.FileExists(current)) return;
-    if (core::EqualsIgnoringAsciiCase(current, WindowsDir() + kOurBitmap)) {
-        files.RenameFile(current, oldBitmap);
-    } else if (const auto bytes = files.ReadWholeFile(current)) {
-        files.WriteWholeFile(oldBitmap, *bytes);
-    }
-}
-
-void Renderer::ScaleForMonitor() {
+// Styles 3 to 5 scale the image for the monitor, decoded reduced where DCT
+// scaling allows; styles 0 to 2 keep it as decoded, at full size.
+core::imaging::Image Renderer::RenderWallpaper(std::string_view bytes) {
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
+    const int style = org2_.ItemIndex();
+    core::imaging::DecodedImage decoded =
+        Decode(bytes, core::imaging::WallpaperDecodeOptions(style, {monitor.width, monitor.height}), currentImagePath_);
+    const core::imaging::Size source = decoded.source_size;
     const core::imaging::Size picture = TEImage_.PictureSize();
-    const core::WallpaperResample plan =
-        core::PlanWallpaperResample(org2_.ItemIndex(), {sourceSize_.width, sourceSize_.height},
-                                    {picture.width, picture.height}, {monitor.width, monitor.height});
-    if (plan.action == core::WallpaperResample::Action::Keep) return;
+    const core::WallpaperResample plan = core::PlanWallpaperResample(
+        style, {source.width, source.height}, {picture.width, picture.height}, {monitor.width, monitor.height});
+    if (plan.action == core::WallpaperResample::Action::Keep) return std::move(decoded.image);
     try {
         const auto filter = core::imaging::FilterFromIndex(org3_.ItemIndex());
         if (plan.action == core::WallpaperResample::Action::Fail || !filter)
             throw core::imaging::ImageError("no size to resample to");
-        destImage_ = core::imaging::Resample(destImage_, plan.size.width, plan.size.height, *filter);
+        return core::imaging::Resample(decoded.image, plan.size.width, plan.size.height, *filter);
     } catch (const std::exception&) {
-        // The change goes on with the unscaled copy.
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_32") + "\n" + currentImagePath_,
                                       language_.CatalogueText("Warning"), platform::MessageIcon::Warning,
                                       platform::MessageButtons::Ok);
     }
+    // The change goes on with the unscaled image: the file at its own size,
+    // not the reduced decode meant for the resample.
+    if (decoded.image.Dimensions() == source) return std::move(decoded.image);
+    decoded.image = {};
+    return Decode(bytes, {}, currentImagePath_).image;
 }
 
-void Renderer::WriteDesktopValues(const std::string& oldBitmap) {
+// Puts the new bitmap in the place of ours and keeps the one on the desktop
+// now as "OldWall.bmp". Only our own bitmap is moved there; any other file
+// (the user's own wallpaper, at the first change) is copied and left where it
+// is. Keeping the previous bitmap is best effort: when it fails the change
+// goes on without it.
+void Renderer::InstallBitmap(const std::string& bitmap, Transaction& change) {
+    auto& files = services_.files;
+    const std::string ours = WindowsDir() + kOurBitmap;
+    const std::string old = WindowsDir() + kOldBitmap;
+    const std::string fresh = ours + kNewSuffix;
+    if (!files.WriteWholeFile(fresh, bitmap)) throw core::AppError("Unable to write to " + ours);
+    change.OnFailure([&files, fresh] { files.RemoveFile(fresh); });
+
+    const std::string current = Edit1b_.Text();
+    if (MoveAside(old, change) && !current.empty() && files.FileExists(current)) {
+        if (core::EqualsIgnoringAsciiCase(current, ours)) {
+            if (files.RenameFile(current, old))
+                change.OnFailure([&files, current, old] { files.RenameFile(old, current); });
+        } else if (const auto bytes = files.ReadWholeFile(current); bytes && files.WriteWholeFile(old, *bytes)) {
+            change.OnFailure([&files, old] { files.RemoveFile(old); });
+        }
+    }
+    if (!MoveAside(ours, change) || !files.RenameFile(fresh, ours)) throw core::AppError("Unable to write to " + ours);
+    change.OnFailure([&files, fresh, ours] { files.RenameFile(ours, fresh); });
+}
+
+// Takes a file out of the way of the change, back if it fails, gone once it
+// commits. False when the file is there and cannot be moved.
+bool Renderer::MoveAside(const std::string& path, Transaction& change) {
+    auto& files = services_.files;
+    if (!files.FileExists(path)) return true;
+    const std::string aside = path + kAsideSuffix;
+    if (!files.RenameFile(path, aside)) return false;
+    change.OnFailure([&files, path, aside] { files.RenameFile(aside, path); });
+    change.OnCommit([&files, aside] { files.RemoveFile(aside); });
+    return true;
+}
+
+void Renderer::WriteDesktopValues(Transaction& change) {
     const core::WallpaperRegistryValues style = core::RegistryValuesForStyle(org2_.ItemIndex());
-    auto& registry = services_.registry;
-    const auto hive = platform::Hive::CurrentUser;
-    const bool written = registry.WriteString(hive, shell::kDesktopKey, "Wallpaper", wallpaperPath_) &&
-                         registry.WriteString(hive, shell::kDesktopKey, "PrevWallpaper", oldBitmap) &&
-                         registry.WriteString(hive, shell::kDesktopKey, "WallpaperStyle", style.wallpaperStyle) &&
-                         registry.WriteString(hive, shell::kDesktopKey, "TileWallpaper", style.tileWallpaper);
-    if (!written) throw core::AppError("Unable to write the desktop settings to the registry");
-    ShowDesktopValues();
-    Edit1i_.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
-    Edit2i_.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
+    WriteDesktopValue("Wallpaper", WindowsDir() + kOurBitmap, change);
+    WriteDesktopValue("PrevWallpaper", WindowsDir() + kOldBitmap, change);
+    WriteDesktopValue("WallpaperStyle", style.wallpaperStyle, change);
+    WriteDesktopValue("TileWallpaper", style.tileWallpaper, change);
 }
 
+void Renderer::WriteDesktopValue(const char* name, const std::string& value, Transaction& change) {
+    auto& registry = services_.registry;
+    const std::optional<std::string> before = registry.ReadString(kHive, shell::kDesktopKey, name);
+    if (!registry.WriteString(kHive, shell::kDesktopKey, name, value))
+        throw core::AppError("Unable to write the desktop settings to the registry");
+    change.OnFailure([&registry, name, before] {
+        if (before)
+            registry.WriteString(kHive, shell::kDesktopKey, name, *before);
+        else
+            registry.DeleteValue(kHive, shell::kDesktopKey, name);
+    });
+}
+
+// The new bitmap is decoded, scaled and written beside ours before any bitmap
+// moves; a step that fails after that undoes the ones before it, up to the
+// last registry value.
 void Renderer::ValtClick(ui::Control& sender) {
     if (currentImagePath_.empty()) {
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_24"), "Rotapix", platform::MessageIcon::None,
@@ -109,33 +205,28 @@ void Renderer::ValtClick(ui::Control& sender) {
         return;
     }
     services_.tray.SetImage(1);
+    Transaction change;
+    change.OnFailure([this] { services_.tray.SetImage(0); });
 
-    auto& files = services_.files;
-    const std::string oldBitmap = WindowsDir() + kOldBitmap;
-    if (files.FileExists(oldBitmap)) files.RemoveFile(oldBitmap);
-    KeepPreviousBitmap(oldBitmap);
+    // One read of the file serves the preview and the wallpaper.
+    const auto bytes = services_.files.ReadWholeFile(currentImagePath_);
+    if (!bytes) throw core::AppError("Unable to read " + currentImagePath_);
+    change.OnFailure(
+        [this, picture = TEImage_.Pixels(), size = TEImage_.PictureSize()] { TEImage_.SetPicture(picture, size); });
+    library::LoadPicture(TEImage_, *bytes, currentImagePath_);
+    core::imaging::Image wallpaper = RenderWallpaper(*bytes);
+    InstallBitmap(core::imaging::EncodeBmp24(wallpaper), change);
+    WriteDesktopValues(change);
+    change.Commit();
 
+    wallpaperPath_ = WindowsDir() + kOurBitmap;
+    destImage_ = std::move(wallpaper);
     Edit2e_.SetText(Edit1e_.Text());
     Edit1e_.SetText(currentImagePath_);
     Label1_.SetCaption(core::FileNameOf(currentImagePath_));
-
-    // One read of the file serves the preview and the wallpaper.
-    const auto bytes = files.ReadWholeFile(currentImagePath_);
-    if (!bytes) throw core::AppError("Unable to read " + currentImagePath_);
-    library::LoadPicture(TEImage_, *bytes, currentImagePath_);
-    const core::MonitorInfo monitor = monitors_.SelectedMonitor();
-    // Styles 0 to 2 keep the image as decoded, so they decode it whole.
-    core::imaging::DecodedImage decoded = core::imaging::DecodeImage(
-        *bytes, core::imaging::WallpaperDecodeOptions(org2_.ItemIndex(), {monitor.width, monitor.height}));
-    sourceSize_ = decoded.source_size;
-    sourceImage_ = std::move(decoded.image);
-    destImage_ = sourceImage_;
-    ScaleForMonitor();
-
-    wallpaperPath_ = WindowsDir() + kOurBitmap;
-    if (!files.WriteWholeFile(wallpaperPath_, core::imaging::EncodeBmp24(destImage_)))
-        throw core::AppError("Unable to write to " + wallpaperPath_);
-    WriteDesktopValues(oldBitmap);
+    ShowDesktopValues();
+    Edit1i_.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
+    Edit2i_.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
     AtrajzolasClick(sender);
 }
 

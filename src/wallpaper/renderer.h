@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/imaging/image.h"
 #include "core/transitions/random.h"
@@ -73,9 +74,13 @@ public:
     std::function<void()> onChangeFinished;
 
 private:
-    void KeepPreviousBitmap(const std::string& oldBitmap);
-    void ScaleForMonitor();
-    void WriteDesktopValues(const std::string& oldBitmap);
+    class Transaction;
+
+    core::imaging::Image RenderWallpaper(std::string_view bytes);
+    void InstallBitmap(const std::string& bitmap, Transaction& change);
+    bool MoveAside(const std::string& path, Transaction& change);
+    void WriteDesktopValues(Transaction& change);
+    void WriteDesktopValue(const char* name, const std::string& value, Transaction& change);
 
     ui::Picture& TEImage_;
     ui::RadioGroup& org1_;
@@ -98,9 +103,7 @@ private:
 
     std::string currentImagePath_;
     std::string wallpaperPath_;
-    // The decoded source and the rendered wallpaper.
-    core::imaging::Image sourceImage_;
-    core::imaging::Size sourceSize_;
+    // The rendered wallpaper, whose colours feed the Aero colour.
     core::imaging::Image destImage_;
     core::transitions::Random effectRandom_{0};
 };

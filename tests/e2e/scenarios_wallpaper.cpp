@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "checks.h"
@@ -10,6 +12,7 @@
 #include "core/imaging/decode.h"
 #include "fixtures.h"
 #include "main_window.h"
+#include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
 #include "text.h"
@@ -43,6 +46,21 @@ std::string Describe(const std::optional<core::imaging::Size>& size) {
 
 std::optional<std::string> DesktopValue(const char* name) {
     return RegistryString(HKEY_CURRENT_USER, kDesktop, name);
+}
+
+// A JPEG that passes the JPEG test, which reads only up to the first scan,
+// but cannot be decoded: its frame names a quantisation table the file never
+// defines.
+std::string WithUndefinedQuantTable(std::string jpeg) {
+    for (size_t at = 2; at + 13 <= jpeg.size();) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            jpeg[at + 12] = 3;  // the first component's table
+            return jpeg;
+        }
+        at += 2 + (static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2])) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
+    }
+    throw std::runtime_error("no frame header in the JPEG");
 }
 
 }  // namespace
@@ -92,6 +110,51 @@ E2E_SCENARIO(change_wallpaper) {
     PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     WaitUntil([main] { return !IsVisible(main); }, 5000);
     run.Screenshot("desktop");
+}
+
+// The next image of the list is spoilt after the list was made: a change
+// that cannot decode it leaves both bitmaps and the registry as they were.
+E2E_SCENARIO(change_decode_fails) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\n");
+    const std::vector<std::wstring> images = WriteImageList(
+        app, {{"a.jpg", PhotoJpeg(640, 480, 1)}, {"b.jpg", PhotoJpeg(480, 640, 2)}, {"c.jpg", PhotoJpeg(640, 480, 3)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    HWND change = RequireControl(main, "ValtKovetkezo1");
+    CHECK_EQ(Click(change), Delivery::Handled);
+    CHECK_EQ(Click(change), Delivery::Handled);
+    const std::wstring ours = WindowsFile(L"OrvaniWall.bmp");
+    const std::wstring old = WindowsFile(L"OldWall.bmp");
+    const auto current = ReadFileBytes(ours);
+    const auto previous = ReadFileBytes(old);
+    REQUIRE_MSG(current && previous, "two changes left no current and previous bitmap");
+    const auto wallpaper = DesktopValue("Wallpaper");
+    const auto previousWallpaper = DesktopValue("PrevWallpaper");
+    app.WriteFile("c.jpg", WithUndefinedQuantTable(PhotoJpeg(640, 480, 3)));
+
+    const Delivery delivery = Click(change);
+    if (delivery == Delivery::DialogOpened) {
+        // The application's error report, naming the image.
+        HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", 5000);
+        REQUIRE_MSG(box, "a dialog opened but no message box");
+        const std::string text = MessageBoxText(box);
+        CHECK_MSG(Contains(text, Narrow(images[2])), "message " + Quote(text));
+        CHECK(PressButton(box, IDOK));
+    } else {
+        CHECK_EQ(delivery, Delivery::Handled);
+    }
+    CHECK_MSG(ReadFileBytes(ours) == current, "our bitmap changed");
+    CHECK_MSG(ReadFileBytes(old) == previous, "the previous bitmap changed");
+    CHECK_EQ(DesktopValue("Wallpaper"), wallpaper);
+    CHECK_EQ(DesktopValue("PrevWallpaper"), previousWallpaper);
+    CHECK_EQ(GetText(RequireControl(main, "Edit1e")), Narrow(images[1]));
+    CHECK(Responds(main));
+
+    // The next change keeps the last good bitmap as the previous one.
+    CHECK_EQ(Click(change), Delivery::Handled);
+    CHECK_MSG(ReadFileBytes(old) == current, "the last good bitmap is not the previous one");
+    CHECK_EQ(DesktopValue("Wallpaper"), Narrow(ours));
 }
 
 E2E_SCENARIO(countdown) {

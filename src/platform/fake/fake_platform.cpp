@@ -1,5 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
+#include <stdexcept>
+
 namespace rotapix::platform::fake {
 
 FileRead FakeFileSystem::Read(const std::string& path) {
@@ -9,8 +11,14 @@ FileRead FakeFileSystem::Read(const std::string& path) {
     return {ReadOutcome::Ok, it->second};
 }
 
+bool FakeFileSystem::Refuses(const std::string& path) const {
+    if (readOnly.count(path)) return true;
+    const size_t folderEnd = path.rfind('\\');
+    return folderEnd != std::string::npos && readOnly.count(path.substr(0, folderEnd + 1));
+}
+
 bool FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-    if (readOnly.count(path)) return false;
+    if (Refuses(path)) return false;
     files[path] = bytes;
     return true;
 }
@@ -24,7 +32,7 @@ std::optional<std::string> FakeFileSystem::ReadFileChunk(const std::string& path
 
 bool FakeFileSystem::RenameFile(const std::string& from, const std::string& to) {
     const auto it = files.find(from);
-    if (it == files.end() || readOnly.count(from) || readOnly.count(to)) return false;
+    if (it == files.end() || Refuses(from) || Refuses(to)) return false;
     files[to] = std::move(it->second);
     files.erase(from);
     return true;
@@ -35,7 +43,7 @@ bool FakeFileSystem::FileExists(const std::string& path) {
 }
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {
-    if (readOnly.count(path)) return false;
+    if (Refuses(path)) return false;
     return files.erase(path) != 0;
 }
 
@@ -57,7 +65,7 @@ std::optional<std::string> FakeRegistry::ReadString(Hive hive, const std::string
 }
 
 bool FakeRegistry::WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
-    if (refuseWrites) return false;
+    if (refuseWrites || refusedNames.count(name)) return false;
     values[Id(hive, key, name)] = value;
     return true;
 }
@@ -77,6 +85,7 @@ void FakeTransitionOverlay::Prepare(const core::transitions::EffectSettings& eff
 }
 
 void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) {
+    if (failShowNew) throw std::runtime_error("Cannot load the bitmap \"" + newBitmap + "\".");
     steps.push_back("show " + newBitmap);
 }
 

@@ -10,9 +10,9 @@
 
 namespace rotapix::platform::fake {
 
-// Files in memory; a path in `readOnly` refuses every write, and a file in
-// `unreadable` is there but every read of it fails, as when another program
-// holds it locked.
+// Files in memory; a path in `readOnly` refuses every write, a folder there
+// (ending in "\") every write inside it, and a file in `unreadable` is there
+// but every read of it fails, as when another program holds it locked.
 class FakeFileSystem : public FileSystem {
 public:
     FileRead Read(const std::string& path) override;
@@ -25,6 +25,9 @@ public:
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
     std::set<std::string> unreadable;
+
+private:
+    bool Refuses(const std::string& path) const;
 };
 
 // Hungarian-style formats unless a test sets others; the ANSI code page is
@@ -103,6 +106,7 @@ public:
     static std::string Id(Hive hive, const std::string& key, const std::string& name);
     std::map<std::string, std::string> values;
     bool refuseWrites = false;
+    std::set<std::string> refusedNames;  // values whose writes alone are refused
 };
 
 class FakeDesktop : public Desktop {
@@ -150,6 +154,7 @@ public:
     std::vector<std::string> steps;
     std::vector<int> preparedKinds;  // the effect of each Prepare
     OverlayPlacement placement;
+    bool failShowNew = false;  // the new bitmap cannot be loaded
 };
 
 class FakeTrayIcon : public TrayIcon {
