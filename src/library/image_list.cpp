@@ -34,7 +34,7 @@ void ImageList::MentesClick(ui::Control&) {
     // The new file replaces the old one only once it is completely written.
     const std::string path = ProgramFile(kListFile);
     const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), true);
-    if (!files_.WriteWholeFile(path, bytes)) throw core::AppError("Unable to write to " + path);
+    if (!files_.WriteWholeFile(path, bytes)) return Refused(path);
     ShowCount();
     pb1_.SetValueText(language_.CatalogueText("IDS_11"));
     pb1_.SetPosition(0);
@@ -86,8 +86,12 @@ std::vector<std::string> ImageList::ReadPlayOrder() {
 
 void ImageList::SavePlayOrder(const std::vector<std::string>& order) {
     const std::string path = ProgramFile(kPlayOrderFile);
-    if (!files_.WriteWholeFile(path, core::listfile::WritePlayOrder(order)))
-        throw core::AppError("Unable to write to " + path);
+    if (!files_.WriteWholeFile(path, core::listfile::WritePlayOrder(order))) Refused(path);
+}
+
+void ImageList::Refused(const std::string& path) {
+    if (!refusals_) throw core::AppError("Unable to write to " + path);
+    refusals_->Refuse(path);
 }
 
 bool ImageList::LoadListFile() {

@@ -9,6 +9,7 @@
 #include "platform/locale.h"
 #include "shell/base/event_log.h"
 #include "shell/base/ui_language.h"
+#include "shell/base/write_refusals.h"
 #include "ui/form.h"
 #include "ui/thumbnail_view.h"
 #include "ui/value_controls.h"
@@ -44,12 +45,15 @@ public:
     // set aside and the user told.
     std::vector<std::string> ReadPlayOrder();
     void SavePlayOrder(const std::vector<std::string>& order);
+    // Refused saves throw AppError unless they go to these refusals.
+    void ReportRefusalsTo(shell::WriteRefusals& refusals) { refusals_ = &refusals; }
 
 private:
     std::string ProgramFile(const char* name) const { return programFolder_ + name; }
     // Moves a damaged or foreign file out of the way of the next save (its
     // name gets ".<tag>-<date>-<time>") and tells the user.
     void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
+    void Refused(const std::string& path);
 
     ui::ThumbnailView& iemv1_;
     ui::Control& Label5_;
@@ -61,6 +65,7 @@ private:
     std::string programFolder_;
     shell::EventLog& log_;
     const shell::UiLanguage& language_;
+    shell::WriteRefusals* refusals_ = nullptr;
 };
 
 }  // namespace rotapix::library

@@ -113,6 +113,7 @@ void TRotapix1::RestoreOptions() {
 // radio group or a spin edit runs its handler (which stores the value
 // again); restoring a check box runs nothing.
 void TRotapix1::FormCreate() {
+    const WriteRefusals::GoOn goOn(refusals_);
     SafeStart();
     renderer.SeedEffects(platform::ClockSeed(platform_.clock));
     // Messages of the creation step speak the language the start timer
@@ -183,6 +184,7 @@ void TRotapix1::LoadImageListAtStart() {
 
 // Runs once from the message loop, when both windows exist.
 void TRotapix1::StartTimer1Timer(ui::Control&) {
+    const WriteRefusals::GoOn goOn(refusals_);
     StartTimer1_.SetEnabled(false);
     auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
     if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) countdown.IdozitoClick(StartTimer1_);

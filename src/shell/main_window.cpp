@@ -10,6 +10,7 @@ namespace rotapix::shell {
 TRotapix1::TRotapix1(platform::Platform& platform)
     : ui::Form("Rotapix1", kClientWidth, kClientHeight, MainWindowControls()),
       platform_(platform),
+      refusals_(platform.dialogs),
       settings_(platform.files, platform.locale, platform.program.ExecutableFolder() + "Rotapix.ini"),
       StartTimer1_(Add<ui::Timer>("StartTimer1", 200)),
       Timer1_(Add<ui::Timer>("Timer1", 1000)),
@@ -28,6 +29,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                settings_, eventLog, language_),
       changeStep(*this, countdown, selection, imageList, renderer, platform.files, settings_, eventLog, language_),
       trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_) {
+    settings_.ReportRefusalsTo(refusals_);
+    imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"})
         Get<ui::Memo>(memo).SetReadOnly(true);
@@ -79,10 +82,18 @@ void TRotapix1::WireHandlers() {
         imageList.iemv1BeforeImageDraw(position);
     };
 
-    Get<ui::Button>("MasikKep1").onClick = bind(selection, &wallpaper::Selection::Kovetkezo1);
-    Get<ui::Button>("Elozo1").onClick = bind(selection, &wallpaper::Selection::Elozo1Click);
-    Get<ui::Button>("EzlegyenaKovetkezo").onClick = bind(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
-    Get<ui::Button>("Label3").onClick = bind(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+    // Choosing and changing store positions and orders as they go; a refused
+    // store does not stop them.
+    const auto goingOn = [this](auto& part, auto handler) {
+        return [this, &part, handler](ui::Control& sender) {
+            const WriteRefusals::GoOn goOn(refusals_);
+            (part.*handler)(sender);
+        };
+    };
+    Get<ui::Button>("MasikKep1").onClick = goingOn(selection, &wallpaper::Selection::Kovetkezo1);
+    Get<ui::Button>("Elozo1").onClick = goingOn(selection, &wallpaper::Selection::Elozo1Click);
+    Get<ui::Button>("EzlegyenaKovetkezo").onClick = goingOn(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+    Get<ui::Button>("Label3").onClick = goingOn(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
 
     Get<ui::Button>("ValtKovetkezo1").onClick = bind(countdown, &wallpaper::Countdown::ValtKovetkezo1Click);
     Get<ui::Button>("Idozito").onClick = bind(countdown, &wallpaper::Countdown::IdozitoClick);
@@ -106,7 +117,10 @@ void TRotapix1::WireHandlers() {
 
 // The parts' events to the parts, windows and services that follow them.
 void TRotapix1::WirePartEvents() {
-    countdown.onTimeUp = [this](ui::Control& sender) { changeStep.Run(sender); };
+    countdown.onTimeUp = [this](ui::Control& sender) {
+        const WriteRefusals::GoOn goOn(refusals_);
+        changeStep.Run(sender);
+    };
     countdown.onStarted = [this](int maximumSeconds) {
         ShowTaskbarProgress(maximumSeconds, maximumSeconds);
         if (companion_) companion_->Get<ui::ProgressBar>("timepb1").SetMaximum(maximumSeconds);

@@ -70,6 +70,7 @@ public:
 private:
     // Declared first: the parts below look these up when they are made.
     platform::Platform& platform_;
+    WriteRefusals refusals_;
     Settings settings_;
     UiLanguage language_;
     ui::Timer& StartTimer1_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/app_error.h"
 #include "window_fixture.h"
 
 namespace rotapix {
@@ -330,6 +331,26 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
               std::string::npos);
     fake.application.onTaskbarCommand(61728);
     EXPECT_TRUE(window.Visible());
+}
+
+// A standard user running the program from a folder only administrators
+// may write to: it comes up and works for the session, telling once.
+TEST_F(StartupTest, AProgramFolderThatRefusesWritesStillGivesAWorkingProgram) {
+    WriteList(3);  // no play order yet: the start shuffles and saves one
+    fake.files.readOnly.insert(folder);
+    Start("Naplo=1\r\n");
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text, "Unable to write to " + folder + "Rotapix.ini");
+    EXPECT_TRUE(window.Visible());  // the start timer ran to its end
+    EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "0.jpg");
+    EXPECT_EQ(window.selection.RandomOrder().size(), 3u);
+    EXPECT_FALSE(fake.files.files.count(folder + "listakep.bin"));
+
+    window.Get<ui::Button>("ValtKovetkezo1").Click();  // the session works
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+    auto& logging = window.Get<ui::CheckBox>("ocb17");
+    logging.SetChecked(false);
+    EXPECT_THROW(window.eventLog.ocb17Click(logging), core::AppError);  // later changes report as always
 }
 
 }  // namespace

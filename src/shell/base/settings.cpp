@@ -24,10 +24,15 @@ void Settings::WriteString(const char* key, const std::string& value) {
     // Only a missing file starts empty. One that is there but cannot be read
     // now would be replaced by a file holding this key alone.
     platform::FileRead current = files_.Read(path_);
-    if (current.outcome == platform::ReadOutcome::Unavailable) throw core::AppError("Unable to write to " + path_);
+    if (current.outcome == platform::ReadOutcome::Unavailable) return Refused();
     core::IniDocument document(std::move(current.bytes));
     document.Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
-    if (!files_.WriteWholeFile(path_, document.Text())) throw core::AppError("Unable to write to " + path_);
+    if (!files_.WriteWholeFile(path_, document.Text())) Refused();
+}
+
+void Settings::Refused() {
+    if (!refusals_) throw core::AppError("Unable to write to " + path_);
+    refusals_->Refuse(path_);
 }
 
 bool Settings::ReadBool(const char* key, bool defaultValue) const {

@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/locale.h"
 #include "shell/base/settings_keys.h"
+#include "shell/base/write_refusals.h"
 
 namespace rotapix::shell {
 
@@ -26,9 +27,11 @@ public:
     bool Read(const BoolKey& key) const { return ReadBool(key.name, key.defaultValue); }
     int32_t Read(const IntKey& key) const { return ReadInteger(key.name, key.defaultValue); }
 
-    // Each write throws AppError("Unable to write to <path>") when the
-    // system refuses it or when the file is there but cannot be read (it
-    // would lose its other keys); the file is then left as it was.
+    // Each write is refused when the system refuses it or when the file is
+    // there but cannot be read (it would lose its other keys); the file is
+    // then left as it was. A refusal throws AppError("Unable to write to
+    // <path>"), or goes to the refusals given here.
+    void ReportRefusalsTo(WriteRefusals& refusals) { refusals_ = &refusals; }
     void WriteBool(const char* key, bool value);
     void WriteInteger(const char* key, int32_t value);
     void WriteTime(const char* key, const core::TimeOfDay& value);
@@ -39,10 +42,12 @@ public:
 private:
     std::string ReadString(const char* key) const;
     void WriteString(const char* key, const std::string& value);
+    void Refused();
 
     platform::FileSystem& files_;
     platform::Locale& locale_;
     std::string path_;
+    WriteRefusals* refusals_ = nullptr;
 };
 
 }  // namespace rotapix::shell
