@@ -21,7 +21,13 @@ TrayAndHotkey::TrayAndHotkey(const ui::Form& form, platform::ShellIntegration& s
       dialogs_(dialogs),
       settings_(settings),
       language_(language) {
-    hotkeybutton1_.SetPicture("HOTK1");
+    ShowHotkeyPicture("HOTK1");
+}
+
+// The button and its pop-up hint show the same picture.
+void TrayAndHotkey::ShowHotkeyPicture(const char* resourceName) {
+    hotkeybutton1_.SetPicture(resourceName);
+    hotkeybutton1_.SetHintPicture(resourceName);
 }
 
 void TrayAndHotkey::TrayIcon1Click() {
@@ -61,7 +67,7 @@ void TrayAndHotkey::ocb19Click(ui::Control&) {
 void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
     const uint16_t shortcut = HotKey1_.Shortcut();
     if (!hotkeyRegistered_) {
-        hotkeybutton1_.SetPicture("HOTK2");
+        ShowHotkeyPicture("HOTK2");
         const core::HotkeyCombination combination = core::SplitShortcut(shortcut);
         hotkeyId_ = shell_.AddGlobalAtom(kHotkeyAtomName);
         const bool registered = shell_.RegisterHotkey(hotkeyId_, combination.modifiers, combination.virtualKey);
@@ -74,7 +80,7 @@ void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
             dialogs_.ShowMessage(language_.CatalogueText("MSG_HOTKEY_TAKEN"), "Rotapix", platform::MessageIcon::Warning,
                                  platform::MessageButtons::Ok);
     } else {
-        hotkeybutton1_.SetPicture("HOTK1");
+        ShowHotkeyPicture("HOTK1");
         shell_.UnregisterHotkey(hotkeyId_);
         shell_.DeleteGlobalAtom(hotkeyId_);
         hotkeyRegistered_ = false;

@@ -48,6 +48,8 @@ public:
     std::function<void()> onHotkey;
 
 private:
+    void ShowHotkeyPicture(const char* resourceName);
+
     ui::RadioGroup& org5_;
     ui::CheckBox& ocb14_;
     ui::CheckBox& ocb19_;

@@ -59,6 +59,12 @@ void Button::SetPicture(const std::string& resourceName) {
     Notify(Aspect::Picture);
 }
 
+void Button::SetHintPicture(const std::string& resourceName) {
+    if (resourceName == hintPicture_) return;
+    hintPicture_ = resourceName;
+    Notify(Aspect::Hint);
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;

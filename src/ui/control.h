@@ -109,9 +109,13 @@ public:
     // Name of the picture resource a picture-only button shows.
     const std::string& Picture() const { return picture_; }
     void SetPicture(const std::string& resourceName);
+    // Name of the picture resource its pop-up hint shows beside the text.
+    const std::string& HintPicture() const { return hintPicture_; }
+    void SetHintPicture(const std::string& resourceName);
 
 private:
     std::string picture_;
+    std::string hintPicture_;
 };
 
 // Lines of a text broken at LF or CR LF.

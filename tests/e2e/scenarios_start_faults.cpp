@@ -1,5 +1,6 @@
 // The start-up where it used to go wrong: the taskbar button and the
-// foreground at a normal start, and a program folder that refuses writes.
+// foreground at a normal start, a program folder that refuses writes; and
+// the hotkey button's hint with its picture.
 
 #include <windows.h>
 
@@ -91,6 +92,37 @@ E2E_SCENARIO(readonly_program_folder) {
     CHECK_MSG(WaitUntil([&] { return GetText(applied) != before; }, kReactMs), "the change did not happen");
     CHECK_MSG(!WaitForMessageBox(rotapix.Id(), "Rotapix", 1000), "the change reported the folder again");
     CHECK(Responds(main));
+}
+
+// The pop-up hint of the hotkey button shows the button's picture beside
+// its text: taller than a text-only hint.
+E2E_SCENARIO(hotkey_hint_picture) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\n");
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    REQUIRE_MSG(SelectPage(main, "aop1"), "program settings page does not show");
+    HWND button = RequireControl(main, "hotkeybutton1");
+    RECT face{};
+    GetWindowRect(button, &face);
+    SetForegroundWindow(main);
+    HWND hint = nullptr;
+    const auto shows = [&] {
+        for (HWND tip : TopLevelWindows(rotapix.Id(), L"tooltips_class32"))
+            if (IsWindowVisible(tip)) hint = tip;
+        return hint != nullptr;
+    };
+    // Moving onto the button starts the hint's delay; a second move inside
+    // it covers a first move the tooltip may not have seen.
+    SetCursorPos(face.left + 2, face.top + 2);
+    SetCursorPos((face.left + face.right) / 2, (face.top + face.bottom) / 2);
+    REQUIRE_MSG(WaitUntil(shows, kReactMs), "no hint over the hotkey button");
+    RECT client{};
+    GetClientRect(hint, &client);
+    run.Screenshot("hint");
+    CHECK_MSG(client.bottom - client.top >= 48,
+              "hint of " + std::to_string(client.bottom - client.top) + " pixels high: no room for its picture");
+    SetCursorPos(0, 0);
 }
 
 }  // namespace rotapix::e2e

@@ -58,6 +58,7 @@ TEST_F(TrayAndHotkeyTest, TheHotkeyButtonTogglesTheRegistration) {
     part.hotkeybutton1Click(button);
     ASSERT_TRUE(services.fake.shell.registered.has_value());
     EXPECT_EQ(button.Picture(), "HOTK2");
+    EXPECT_EQ(button.HintPicture(), "HOTK2");
     EXPECT_EQ(services.fake.shell.atoms, std::vector<std::string>{"MyHotKey_1"});
     EXPECT_NE(services.File("Rotapix.ini").find("Billentyu=1"), std::string::npos);
     part.WMHotKey(0xC123);
@@ -67,6 +68,7 @@ TEST_F(TrayAndHotkeyTest, TheHotkeyButtonTogglesTheRegistration) {
     part.hotkeybutton1Click(button);
     EXPECT_FALSE(services.fake.shell.registered.has_value());
     EXPECT_EQ(button.Picture(), "HOTK1");
+    EXPECT_EQ(button.HintPicture(), "HOTK1");
     part.WMHotKey(0xC123);
     EXPECT_EQ(presses, 1);
     EXPECT_NE(services.File("Rotapix.ini").find("Billentyu=0"), std::string::npos);

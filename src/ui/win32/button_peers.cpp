@@ -1,11 +1,18 @@
 #include "ui/win32/button_peers.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstring>
 
+#include "platform/win32/wide.h"
 #include "ui/win32/glyphs.h"
 #include "ui/win32/png_picture.h"
 
 namespace rotapix::ui::win32 {
+
+using platform::win32::Wide;
 
 void ButtonPeer::Create(HWND parent) {
     Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, ScaledBounds()));
@@ -64,6 +71,67 @@ bool GlowButtonPeer::DrawPicture(HDC dc, const RECT& face) {
     const int left = (face.left + face.right - width) / 2, top = (face.top + face.bottom - height) / 2;
     picture->Draw(dc, RECT{left, top, left + width, top + height});
     return true;
+}
+
+SIZE GlowButtonPeer::PictureHintSize(HWND tooltip, const PngPicture& picture) {
+    const std::wstring text = Wide(control_.Hint());
+    HDC dc = ::GetDC(tooltip);
+    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+    RECT extent{};
+    ::DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(dc, oldFont);
+    ::ReleaseDC(tooltip, dc);
+    const int pad = context_.Scale(4), side = context_.Scale(2 * picture.Height());
+    return SIZE{pad + side + pad + (extent.right - extent.left) + pad,
+                pad + std::max<int>(side, extent.bottom - extent.top) + pad};
+}
+
+void GlowButtonPeer::PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& picture) {
+    RECT client{};
+    ::GetClientRect(tooltip, &client);
+    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_INFOBK));
+    const int pad = context_.Scale(4), side = context_.Scale(2 * picture.Height());
+    const int top = (client.bottom - side) / 2;
+    picture.Draw(dc, RECT{pad, top, pad + side, top + side});
+    const std::wstring text = Wide(control_.Hint());
+    RECT textBox{pad + side + pad, 0, client.right - pad, client.bottom};
+    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_INFOTEXT));
+    ::DrawTextW(dc, text.c_str(), -1, &textBox, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::SelectObject(dc, oldFont);
+}
+
+// A button with a hint picture draws its whole hint: the tooltip is made
+// large enough as it shows, and painted over once it has drawn its text.
+bool GlowButtonPeer::OnTooltipNotify(NMHDR* header, LRESULT& result) {
+    const PngPicture* picture =
+        button_.HintPicture().empty() ? nullptr : PngPicture::FromResource(button_.HintPicture());
+    if (!picture) return false;
+    HWND tooltip = header->hwndFrom;
+    if (header->code == TTN_SHOW) {
+        const SIZE client = PictureHintSize(tooltip, *picture);
+        RECT frame{0, 0, client.cx, client.cy};
+        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(tooltip, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongPtrW(tooltip, GWL_EXSTYLE)));
+        RECT place{};
+        ::GetWindowRect(tooltip, &place);
+        ::SetWindowPos(tooltip, nullptr, place.left, place.top, frame.right - frame.left, frame.bottom - frame.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        result = TRUE;
+        return true;
+    }
+    auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(header);
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        result = CDRF_NOTIFYPOSTPAINT;
+        return true;
+    }
+    if (draw->nmcd.dwDrawStage == CDDS_POSTPAINT) {
+        PaintPictureHint(tooltip, draw->nmcd.hdc, *picture);
+        result = CDRF_DODEFAULT;
+        return true;
+    }
+    return false;
 }
 
 void LinkLabelPeer::Create(HWND parent) {

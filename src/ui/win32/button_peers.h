@@ -5,6 +5,8 @@
 
 namespace rotapix::ui::win32 {
 
+class PngPicture;
+
 // Push buttons with a caption.
 class ButtonPeer : public NativePeer {
 public:
@@ -24,12 +26,16 @@ public:
     using ButtonPeer::ButtonPeer;
     void Create(HWND parent) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
+    bool OnTooltipNotify(NMHDR* header, LRESULT& result) override;
 
 protected:
     void Sync(Aspect aspect) override;
 
 private:
     bool DrawPicture(HDC dc, const RECT& face);
+    // The hint's picture at twice its size on the left, the text beside it.
+    void PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& picture);
+    SIZE PictureHintSize(HWND tooltip, const PngPicture& picture);
 };
 
 // A centred caption that acts on a click.

@@ -156,8 +156,11 @@ bool RouteToPeer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return false;
         case WM_NOTIFY: {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
-            auto* peer = NativePeer::FromHandle(header->hwndFrom);
-            return peer && peer->OnNotify(header, result);
+            if (auto* peer = NativePeer::FromHandle(header->hwndFrom)) return peer->OnNotify(header, result);
+            // The shared tooltip names the control it shows the hint of.
+            if (header->code != TTN_SHOW && header->code != NM_CUSTOMDRAW) return false;
+            auto* peer = NativePeer::FromHandle(reinterpret_cast<HWND>(header->idFrom));
+            return peer && peer->OnTooltipNotify(header, result);
         }
         case WM_HSCROLL:
         case WM_VSCROLL:

@@ -48,6 +48,8 @@ public:
     virtual bool OnNotify(NMHDR*, LRESULT&) { return false; }
     virtual void OnScroll() {}
     virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
+    // Notifications of the pop-up hint (tooltip) of this control.
+    virtual bool OnTooltipNotify(NMHDR*, LRESULT&) { return false; }
     // Background of text drawn on our pages.
     virtual HBRUSH OnControlColour(HDC dc);
 
