@@ -15,6 +15,7 @@
 #include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
+#include "test_images.h"
 #include "text.h"
 #include "wait_until.h"
 #include "window_lookup.h"
@@ -46,21 +47,6 @@ std::string Describe(const std::optional<core::imaging::Size>& size) {
 
 std::optional<std::string> DesktopValue(const char* name) {
     return RegistryString(HKEY_CURRENT_USER, kDesktop, name);
-}
-
-// A JPEG that passes the JPEG test, which reads only up to the first scan,
-// but cannot be decoded: its frame names a quantisation table the file never
-// defines.
-std::string WithUndefinedQuantTable(std::string jpeg) {
-    for (size_t at = 2; at + 13 <= jpeg.size();) {
-        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            jpeg[at + 12] = 3;  // the first component's table
-            return jpeg;
-        }
-        at += 2 + (static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2])) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
-    }
-    throw std::runtime_error("no frame header in the JPEG");
 }
 
 }  // namespace
@@ -131,7 +117,7 @@ E2E_SCENARIO(change_decode_fails) {
     REQUIRE_MSG(current && previous, "two changes left no current and previous bitmap");
     const auto wallpaper = DesktopValue("Wallpaper");
     const auto previousWallpaper = DesktopValue("PrevWallpaper");
-    app.WriteFile("c.jpg", WithUndefinedQuantTable(PhotoJpeg(640, 480, 3)));
+    app.WriteFile("c.jpg", test_images::Undecodable(PhotoJpeg(640, 480, 3)));
 
     const Delivery delivery = Click(change);
     if (delivery == Delivery::DialogOpened) {
