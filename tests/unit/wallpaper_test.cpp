@@ -1,4 +1,3 @@
-#include "core/app_error.h"
 #include "core/imaging/decode.h"
 #include "window_fixture.h"
 
@@ -55,24 +54,9 @@ TEST_F(WallpaperTest, ChangeRendersRegistersAndAnimates) {
     EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), Image(1));
 }
 
-// A JPEG that passes the JPEG test, which reads only up to the first scan,
-// but cannot be decoded: its frame names a quantisation table the file never
-// defines.
-std::string WithUndefinedQuantTable(std::string jpeg) {
-    for (size_t at = 2; at + 13 <= jpeg.size();) {
-        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            jpeg[at + 12] = 3;  // the first component's table
-            return jpeg;
-        }
-        at += 2 + (static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2])) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
-    }
-    ADD_FAILURE() << "no frame header";
-    return jpeg;
-}
-
 // A change that cannot decode its image leaves our bitmap, the previous one
-// and the registry alone, so the next change keeps the last good bitmap.
+// and the registry alone and drops the image from the list, without an
+// error; the next change keeps the last good bitmap.
 TEST_F(WallpaperTest, AChangeWhoseDecodeFailsKeepsTheLastGoodBitmaps) {
     Start({{640, 480}, {480, 640}, {400, 300}});
     Change();
@@ -80,14 +64,16 @@ TEST_F(WallpaperTest, AChangeWhoseDecodeFailsKeepsTheLastGoodBitmaps) {
     const std::string current = fake.files.files.at(windows + "OrvaniWall.bmp");
     const std::string previous = fake.files.files.at(windows + "OldWall.bmp");
     const auto values = fake.registry.values;
-    fake.files.files[Image(2)] = WithUndefinedQuantTable(fake.files.files[Image(2)]);
+    fake.files.files[Image(2)] = test_images::Undecodable(fake.files.files[Image(2)]);
 
-    EXPECT_THROW(Change(), core::AppError);
+    Change();
+    EXPECT_TRUE(fake.dialogs.shown.empty());
     EXPECT_EQ(fake.files.files.at(windows + "OrvaniWall.bmp"), current);
     EXPECT_EQ(fake.files.files.at(windows + "OldWall.bmp"), previous);
     EXPECT_EQ(fake.registry.values, values);
     EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), Image(1));
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 2u);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
 
     Change();
     EXPECT_EQ(fake.files.files.at(windows + "OldWall.bmp"), current);
