@@ -198,14 +198,16 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// --peak: one change in this fresh process, printing the peak resident set
-// it reached above what the process held with the file read.
+// --peak: one change in this fresh process as the program makes it (with
+// the preview of its 185 x 152 picture from the same pass), printing the
+// peak resident set it reached above what the process held with the file
+// read.
 int PrintOwnPeak(const char* in, const char* monitor_text) {
     Size monitor;
     if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
     const std::string bytes = ReadFile(in);
     const long before = ResidentKilobytes();
-    RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+    RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, Size{185, 152}},
                     [](const uint8_t*, size_t) { return true; });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -216,8 +218,10 @@ int PrintOwnPeak(const char* in, const char* monitor_text) {
 // Peak memory of one change, each in a process of its own: a process that
 // already ran other work keeps freed memory resident and would hide it.
 void PrintPeakMemory(const Source& s, const char* self) {
-    std::printf("\nPeak memory of one change (%s %s, automatic placement, Lanczos 3), above the idle process\n", s.name,
-                SizeText(s.size).c_str());
+    std::printf(
+        "\nPeak memory of one change as the program makes it (%s %s, automatic placement, Lanczos 3, with its "
+        "preview), above the idle process\n",
+        s.name, SizeText(s.size).c_str());
     char path[] = "/tmp/rotapix_bench_XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0) return;

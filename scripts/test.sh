@@ -30,12 +30,13 @@ source scripts/machine.sh
 rotapix_pick_windows_build
 e2e_log="$(mktemp)"
 bash scripts/e2e.sh "$ROTAPIX_WIN_BUILD" 2>&1 | tee "$e2e_log"
+# Two more driver runs: two monitors, and one 4K monitor.
 bash scripts/e2e-monitors.sh "$ROTAPIX_WIN_BUILD" 2>&1 | tee -a "$e2e_log"
 e2e_runs="$(grep -c '^e2e: [0-9]* passed, [0-9]* failed' "$e2e_log")"
 e2e_passed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\1/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
 e2e_failed="$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed.*/\2/p' "$e2e_log" | awk '{ s += $1 } END { print s + 0 }')"
 rm -f "$e2e_log"
-if [ "$e2e_runs" -lt 2 ]; then
+if [ "$e2e_runs" -lt 3 ]; then
     echo "e2e: a driver run did not finish"
     e2e_passed="${e2e_passed:-0}"
     e2e_failed=$(( ${e2e_failed:-0} + 1 ))

@@ -126,6 +126,30 @@ constexpr Entry kEntries[] = {
      "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
      "The play order file is damaged; the program makes a new order. The original file was kept under this "
      "name:"},
+    // A list file that is there but cannot be read now is never written over.
+    {"MSG_LIST_UNREADABLE",
+     "A képlista fájlja megvan, de most nem olvasható (lehet, hogy egy másik program fogja, vagy a meghajtója nem "
+     "érhető el). A program üres listával indul, és ebben a futásban nem írja felül a fájlt; a következő "
+     "indításkor újra beolvassa:",
+     "The image list file is there but cannot be read now (another program may hold it, or its drive may be "
+     "unavailable). The program starts with an empty list and does not write over the file in this run; it reads "
+     "it again at the next start:"},
+    {"MSG_ORDER_UNREADABLE",
+     "A lejátszási sorrend fájlja megvan, de most nem olvasható; a program új sorrendet használ, és ebben a "
+     "futásban nem írja felül a fájlt:",
+     "The play order file is there but cannot be read now; the program uses a new order and does not write over "
+     "the file in this run:"},
+    // Images that are kept in the list although the wallpaper did not change.
+    {"MSG_IMAGE_TOO_LARGE",
+     "Ez a kép túl nagy a program számára: egyszerre legfeljebb 64 megapixelnyit tud belőle kezelni. A háttérkép "
+     "nem változott, a kép a listában marad:",
+     "This image is too large for the program: it cannot hold more than 64 megapixels of it at once. The "
+     "wallpaper was not changed, and the image stays in the list:"},
+    {"LOG_IMAGE_UNAVAILABLE", "A kép most nem olvasható, ez a váltás kimarad, a kép a listában marad:",
+     "The image cannot be read now; this change is skipped and the image stays in the list:"},
+    {"LOG_OUT_OF_MEMORY",
+     "Nincs elég memória a kép feldolgozásához; a háttérkép nem változott, a kép a listában marad:",
+     "Not enough memory to process the image; the wallpaper was not changed and the image stays in the list:"},
 };
 
 }  // namespace

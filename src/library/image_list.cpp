@@ -31,6 +31,10 @@ ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform
       language_(language) {}
 
 void ImageList::MentesClick(ui::Control&) {
+    if (listFileHeld_) {
+        ShowCount();
+        return;
+    }
     // The new file replaces the old one only once it is completely written.
     const std::string path = ProgramFile(kListFile);
     const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), true);
@@ -74,9 +78,20 @@ void ImageList::KeepFileAside(const std::string& path, const char* tag, const ch
                          platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
+std::optional<std::string> ImageList::ReadProgramFile(const std::string& path, bool& held, const char* messageId) {
+    platform::FileRead read = files_.Read(path);
+    if (read.outcome == platform::ReadOutcome::Ok) return std::move(read.bytes);
+    if (read.outcome == platform::ReadOutcome::Unavailable) {
+        held = true;
+        dialogs_.ShowMessage(language_.CatalogueText(messageId) + "\n" + path, "Rotapix",
+                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> ImageList::ReadPlayOrder() {
     const std::string path = ProgramFile(kPlayOrderFile);
-    const auto bytes = files_.ReadWholeFile(path);
+    const auto bytes = ReadProgramFile(path, orderFileHeld_, "MSG_ORDER_UNREADABLE");
     if (!bytes) return {};
     bool damaged = false;
     std::vector<std::string> order = core::listfile::ReadPlayOrder(*bytes, &damaged);
@@ -85,6 +100,7 @@ std::vector<std::string> ImageList::ReadPlayOrder() {
 }
 
 void ImageList::SavePlayOrder(const std::vector<std::string>& order) {
+    if (orderFileHeld_) return;
     const std::string path = ProgramFile(kPlayOrderFile);
     if (!files_.WriteWholeFile(path, core::listfile::WritePlayOrder(order))) Refused(path);
 }
@@ -96,7 +112,7 @@ void ImageList::Refused(const std::string& path) {
 
 bool ImageList::LoadListFile() {
     const std::string path = ProgramFile(kListFile);
-    const auto bytes = files_.ReadWholeFile(path);
+    const auto bytes = ReadProgramFile(path, listFileHeld_, "MSG_LIST_UNREADABLE");
     if (!bytes) return false;
     iemv1_.ListLockPaint();
     auto result = core::listfile::ReadListFile(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
 
     // Fills the view from "lista.bin"; false when there is no such file. A
     // damaged file is set aside and the user told.
+    //
+    // A file that is there but cannot be read (locked by another program,
+    // on a share that is offline) is the user's list all the same: the user
+    // is told, the view stays empty, and no save of this run writes over
+    // the file. The next start reads it again. "listakep.bin" is kept the
+    // same way by ReadPlayOrder and SavePlayOrder.
     bool LoadListFile();
     // The stored shuffled order; empty when there is none. A damaged file is
     // set aside and the user told.
@@ -50,6 +57,9 @@ public:
 
 private:
     std::string ProgramFile(const char* name) const { return programFolder_ + name; }
+    // The file's bytes; nothing when it is missing or cannot be read, and in
+    // the second case `held` is set and the user told with `messageId`.
+    std::optional<std::string> ReadProgramFile(const std::string& path, bool& held, const char* messageId);
     // Moves a damaged or foreign file out of the way of the next save (its
     // name gets ".<tag>-<date>-<time>") and tells the user.
     void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
@@ -66,6 +76,9 @@ private:
     shell::EventLog& log_;
     const shell::UiLanguage& language_;
     shell::WriteRefusals* refusals_ = nullptr;
+    // Left alone for this run: the file was there at start but could not be read.
+    bool listFileHeld_ = false;
+    bool orderFileHeld_ = false;
 };
 
 }  // namespace rotapix::library

@@ -6,8 +6,18 @@
 
 namespace rotapix::library {
 
+// What the JPEG test says of a file on disk.
+enum class JpegFileVerdict {
+    Pass,
+    Fail,         // missing, empty, or no JPEG header we can read
+    Unavailable,  // there, but it cannot be read now (locked, share offline)
+};
+
 // The JPEG test on a file: reads only as much of it as the header needs.
-// A file that cannot be read fails, and so does a file of zero bytes.
-bool JpegFileTest(platform::FileSystem& files, const std::string& path);
+JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path);
+// True only for a file that passes.
+inline bool JpegFileTest(platform::FileSystem& files, const std::string& path) {
+    return TestJpegFile(files, path) == JpegFileVerdict::Pass;
+}
 
 }  // namespace rotapix::library

@@ -1,30 +1,30 @@
 #include "library/picture_loading.h"
 
-#include "core/app_error.h"
-#include "core/imaging/decode.h"
+#include "core/imaging/box_decode.h"
+#include "library/jpeg_file_test.h"
 
 namespace rotapix::library {
 
-bool TryLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
-    const auto bytes = files.ReadWholeFile(path);
-    if (!bytes) return false;
+ImageUse LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
+    const platform::FileRead read = files.Read(path);
+    if (read.outcome != platform::ReadOutcome::Ok) return UseAfter(read.outcome);
     try {
-        LoadPicture(picture, *bytes, path);
-        return true;
-    } catch (const core::AppError&) {
-        return false;
+        const ui::Rect box = picture.Bounds();
+        core::imaging::DecodedImage decoded = core::imaging::DecodeForBox(read.bytes, {box.width, box.height});
+        picture.SetPicture(std::move(decoded.image), decoded.source_size);
+        return ImageUse::Done;
+    } catch (const core::imaging::ImageError& error) {
+        return UseAfter(error.kind());
     }
 }
 
-void LoadPicture(ui::Picture& picture, std::string_view bytes, const std::string& path) {
-    try {
-        core::imaging::DecodeOptions options;
-        options.shrink_target = core::imaging::Size{picture.Bounds().width, picture.Bounds().height};
-        core::imaging::DecodedImage decoded = core::imaging::DecodeImage(bytes, options);
-        picture.SetPicture(std::move(decoded.image), decoded.source_size);
-    } catch (const core::imaging::ImageError& error) {
-        throw core::AppError(path + ": " + error.what());
+ImageUse TestAndLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path) {
+    switch (TestJpegFile(files, path)) {
+        case JpegFileVerdict::Pass: return LoadPicture(picture, files, path);
+        case JpegFileVerdict::Fail: return ImageUse::Broken;
+        case JpegFileVerdict::Unavailable: break;
     }
+    return ImageUse::Kept;
 }
 
 }  // namespace rotapix::library

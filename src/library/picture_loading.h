@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "library/image_use.h"
 #include "platform/file_system.h"
 #include "ui/picture.h"
 
 namespace rotapix::library {
 
-// Shows the image file in the picture control, decoded no larger than the
-// control needs; the control keeps the file's own size. False when the file
-// cannot be read or decoded: the control then shows what it showed before.
-bool TryLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
-// The same for a file already read; throws AppError naming `path` when it
-// cannot be decoded.
-void LoadPicture(ui::Picture& picture, std::string_view bytes, const std::string& path);
+// Shows the image file in the picture control, reduced to fit the control as
+// it is decoded, so only the control's pixels are held whatever the file's
+// size; the control keeps the file's own size. Unless Done, the control
+// shows what it showed before.
+ImageUse LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
+// The same after the JPEG test, as for an image of the list: a file that
+// fails it is Broken, one that cannot be read now Kept.
+ImageUse TestAndLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
 
 }  // namespace rotapix::library

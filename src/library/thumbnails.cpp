@@ -33,8 +33,9 @@ ui::ThumbnailAttempt MakeThumbnailOfFile(platform::FileSystem& files, const std:
         if (read.outcome != platform::ReadOutcome::Ok) return {ThumbnailOutcome::TryLater, {}};
         const core::imaging::DecodedImage decoded = core::imaging::MakeThumbnail(read.bytes);
         return {ThumbnailOutcome::Made, ToStoredThumbnail(decoded.image, decoded.source_size)};
-    } catch (const core::imaging::ImageError&) {
-        return {ThumbnailOutcome::CannotDecode, {}};
+    } catch (const core::imaging::ImageError& error) {
+        if (error.kind() == core::imaging::ImageErrorKind::Undecodable) return {ThumbnailOutcome::CannotDecode, {}};
+        return {ThumbnailOutcome::TryLater, {}};
     } catch (const std::bad_alloc&) {
         return {ThumbnailOutcome::TryLater, {}};
     }

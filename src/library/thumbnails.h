@@ -15,8 +15,9 @@ core::listfile::Thumbnail ToStoredThumbnail(const core::imaging::Image& image, c
 
 // The thumbnail of an image file. A file that is gone or cannot be decoded
 // comes back as CannotDecode (the view then removes the item); one that
-// cannot be read now, or that memory ran out for, as TryLater. Runs on the
-// thumbnail view's loader threads: it keeps no state of its own.
+// cannot be read now, that memory ran out for or that the decoder refuses
+// as too large, as TryLater. Runs on the thumbnail view's loader threads: it
+// keeps no state of its own.
 ui::ThumbnailAttempt MakeThumbnailOfFile(platform::FileSystem& files, const std::string& path);
 
 }  // namespace rotapix::library

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,7 +18,20 @@ enum class ReadOutcome { Ok, Missing, Unavailable };
 
 struct FileRead {
     ReadOutcome outcome = ReadOutcome::Missing;
-    std::string bytes;  // the whole file when Ok
+    std::string bytes;  // the whole file (or the part asked for) when Ok
+};
+
+// A file being written a piece at a time. The pieces go to a temporary file
+// next to the target, which takes the target's place only on Commit; a
+// writer dropped without a commit removes what it wrote.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    // False when the system refuses the bytes (full disk); the writer then
+    // takes no more and cannot commit.
+    virtual bool Write(const void* data, size_t size) = 0;
+    // Puts the written file in the target's place, replacing it.
+    virtual bool Commit() = 0;
 };
 
 // Files by UTF-8 path. Writes replace the target only once the new content
@@ -32,11 +47,15 @@ public:
         if (read.outcome != ReadOutcome::Ok) return std::nullopt;
         return std::move(read.bytes);
     }
+    // Nothing when the target or its folder refuses writes (read-only).
+    virtual std::unique_ptr<FileWriter> OpenForWriting(const std::string& path) = 0;
     // False when the system refuses (read-only file or folder, full disk).
-    virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
-    // Up to `length` bytes from `offset`; empty at or past the end; nothing
-    // when the file cannot be read.
-    virtual std::optional<std::string> ReadFileChunk(const std::string& path, uint64_t offset, size_t length) = 0;
+    virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+        const std::unique_ptr<FileWriter> writer = OpenForWriting(path);
+        return writer && writer->Write(bytes.data(), bytes.size()) && writer->Commit();
+    }
+    // Up to `length` bytes from `offset`; empty at or past the end.
+    virtual FileRead ReadFileChunk(const std::string& path, uint64_t offset, size_t length) = 0;
     virtual bool FileExists(const std::string& path) = 0;
     // Gives the file another name, replacing a file of that name.
     virtual bool RenameFile(const std::string& from, const std::string& to) = 0;

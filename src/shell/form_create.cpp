@@ -5,7 +5,6 @@
 #include "core/geometry/anchor.h"
 #include "core/imaging/decode.h"
 #include "core/text.h"
-#include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
 #include "shell/base/registry_keys.h"
 #include "shell/main_window.h"
@@ -220,9 +219,10 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         int current = settings_.Read(keys::kCurrentImage);
         if (current > iemv1.ListCount() - 1 || current < 0) current = 0;
         const std::string path = iemv1.ListFileName(current);
-        // An image that passes the test but cannot be decoded is as broken.
-        if (!library::JpegFileTest(platform_.files, path) ||
-            !library::TryLoadPicture(Get<ui::Picture>("TEImage"), platform_.files, path)) {
+        // An image that passes the test but cannot be decoded is as broken;
+        // one that cannot be read now is left for later.
+        if (library::TestAndLoadPicture(Get<ui::Picture>("TEImage"), platform_.files, path) ==
+            library::ImageUse::Broken) {
             platform_.dialogs.ShowMessage(CatalogueText("IDS_25") + "\n" + path, "Rotapix", platform::MessageIcon::None,
                                           platform::MessageButtons::Ok);
             imageList.RemoveAt(current, StartTimer1_);

@@ -153,7 +153,7 @@ void TRotapix1::WirePartEvents() {
 
 // An image that cannot be shown leaves the preview as it was.
 void TRotapix1::LoadCompanionPreview(const std::string& path) {
-    if (companion_) library::TryLoadPicture(companion_->Get<ui::Picture>("KovImage1"), platform_.files, path);
+    if (companion_) library::LoadPicture(companion_->Get<ui::Picture>("KovImage1"), platform_.files, path);
 }
 
 void TRotapix1::ShowCompanionCountdown(int seconds, const std::string& text) {

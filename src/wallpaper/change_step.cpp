@@ -32,25 +32,47 @@ void ChangeStep::Run(ui::Control& sender) {
     list_.ShowCount();
     const std::string current = list_.FileName(applied);
     renderer_.SetCurrentImagePath(current);
-    settings_.Write(shell::keys::kPreviousImage, settings_.Read(shell::keys::kCurrentImage));
+    const int storedCurrent = settings_.Read(shell::keys::kCurrentImage);
+    const int storedPrevious = settings_.Read(shell::keys::kPreviousImage);
+    settings_.Write(shell::keys::kPreviousImage, storedCurrent);
     settings_.Write(shell::keys::kCurrentImage, applied);
     selection_.MasikKep1Click(sender);
 
-    // An unreadable image is dropped from the list instead of applied. Only
-    // a position inside the list is removed: the selection may be another
-    // image.
-    if (!library::JpegFileTest(files_, current)) {
-        list_.RemoveAt(applied, sender);
-        return;
+    int position = applied;  // of the current image, once the next one may be gone
+    const library::ImageUse use = Apply(current, position, sender);
+    if (use == library::ImageUse::Done) return;
+    // The wallpaper did not change: the stored positions go on naming the
+    // images on the desktop.
+    settings_.Write(shell::keys::kCurrentImage, storedCurrent);
+    settings_.Write(shell::keys::kPreviousImage, storedPrevious);
+    // Only a broken image leaves the list, and only a position inside it: the
+    // selection may be another image.
+    if (use == library::ImageUse::Broken) list_.RemoveAt(position, sender);
+}
+
+// The JPEG test of the image to apply and of the one chosen after it, then
+// the renderer. An image that cannot be read now is skipped, not removed.
+library::ImageUse ChangeStep::Apply(const std::string& current, int& position, ui::Control& sender) {
+    switch (library::TestJpegFile(files_, current)) {
+        case library::JpegFileVerdict::Pass: break;
+        case library::JpegFileVerdict::Fail: return library::ImageUse::Broken;
+        case library::JpegFileVerdict::Unavailable:
+            log_.Log(language_.CatalogueText("LOG_IMAGE_UNAVAILABLE") + " " + current);
+            return library::ImageUse::Kept;
     }
     const int nextIndex = selection_.NextImageIndex();
     const std::string next = list_.FileName(nextIndex);
-    if (library::JpegFileTest(files_, next)) {
-        if (onCompanionPreview) onCompanionPreview(next);
-    } else {
-        list_.RemoveAt(nextIndex, sender);
+    switch (library::TestJpegFile(files_, next)) {
+        case library::JpegFileVerdict::Pass:
+            if (onCompanionPreview) onCompanionPreview(next);
+            break;
+        case library::JpegFileVerdict::Fail:
+            if (nextIndex >= 0 && nextIndex < position) --position;
+            list_.RemoveAt(nextIndex, sender);
+            break;
+        case library::JpegFileVerdict::Unavailable: break;
     }
-    renderer_.ValtClick(sender);
+    return renderer_.ValtClick(sender);
 }
 
 }  // namespace rotapix::wallpaper

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "library/image_list.h"
+#include "library/image_use.h"
 #include "platform/file_system.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -24,12 +25,18 @@ public:
                Renderer& renderer, platform::FileSystem& files, shell::Settings& settings, shell::EventLog& log,
                const shell::UiLanguage& language);
 
+    // An image that cannot be applied leaves the list only when its file is
+    // gone or cannot be decoded; one that cannot be read now, is too large
+    // or memory ran short for keeps its place. Either way the wallpaper
+    // stays as it is and the stored positions go on naming what it shows.
     void Run(ui::Control& sender);
 
     // The companion window's preview should show this image.
     std::function<void(const std::string& path)> onCompanionPreview;
 
 private:
+    library::ImageUse Apply(const std::string& current, int& position, ui::Control& sender);
+
     ui::Control& keplabel_;
     Countdown& countdown_;
     Selection& selection_;

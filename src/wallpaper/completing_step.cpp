@@ -2,6 +2,7 @@
 // system wallpaper call, the tray icon and the Aero colour.
 
 #include <exception>
+#include <optional>
 
 #include "core/imaging/average_colour.h"
 #include "core/transitions/effect_table.h"
@@ -13,6 +14,11 @@ constexpr int kNoTransition = 17;
 }
 
 void Renderer::AtrajzolasClick(ui::Control&) {
+    // The rendered image is wanted only for its colour; it goes before the
+    // overlay loads the old and the new bitmap.
+    std::optional<core::imaging::Rgb> colour;
+    if (monitors_.AeroColourOn()) colour = core::imaging::AverageColour(destImage_);
+    destImage_ = {};
     if (onChangeStarting) onChangeStarting();
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
     const bool animate = org1_.ItemIndex() != kNoTransition;
@@ -38,7 +44,7 @@ void Renderer::AtrajzolasClick(ui::Control&) {
         overlay.End();
     }
     services_.tray.SetImage(0);
-    if (monitors_.AeroColourOn()) monitors_.ApplyAeroColour(core::imaging::AverageColour(destImage_));
+    if (colour) monitors_.ApplyAeroColour(*colour);
     if (onChangeFinished) onChangeFinished();
     services_.workingSet.FreeRam(10);
 }

@@ -5,37 +5,26 @@
 
 #include "wallpaper/renderer.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "core/app_error.h"
 #include "core/geometry/placement.h"
-#include "core/imaging/bmp_encoder.h"
-#include "core/imaging/decode.h"
-#include "core/imaging/resample.h"
+#include "core/imaging/wallpaper_change.h"
 #include "core/text.h"
-#include "library/picture_loading.h"
 #include "shell/base/registry_keys.h"
 
 namespace rotapix::wallpaper {
 namespace {
 constexpr const char* kOurBitmap = "OrvaniWall.bmp";
 constexpr const char* kOldBitmap = "OldWall.bmp";
-// Next to our bitmaps while a change is under way: the new bitmap before it
-// takes its place, and each bitmap it replaces until the registry names the
-// new one.
-constexpr const char* kNewSuffix = ".new";
+// Next to our bitmaps while a change is under way: each bitmap the new one
+// replaces, until the registry names the new one.
 constexpr const char* kAsideSuffix = ".bak";
 constexpr platform::Hive kHive = platform::Hive::CurrentUser;
-
-core::imaging::DecodedImage Decode(std::string_view bytes, const core::imaging::DecodeOptions& options,
-                                   const std::string& path) {
-    try {
-        return core::imaging::DecodeImage(bytes, options);
-    } catch (const core::imaging::ImageError& error) {
-        throw core::AppError(path + ": " + error.what());
-    }
-}
+// The too-large message names the limit.
+static_assert(core::imaging::kMaxPixels >> 20 == 64, "MSG_IMAGE_TOO_LARGE says 64 megapixels");
 }  // namespace
 
 // The steps of a change done so far. Unless the change commits, they are
@@ -108,47 +97,47 @@ void Renderer::ShowAppliedImages(int current, const std::string& currentPath, in
 }
 
 // Styles 3 to 5 scale the image for the monitor, decoded reduced where DCT
-// scaling allows; styles 0 to 2 keep it as decoded, at full size.
-core::imaging::Image Renderer::RenderWallpaper(std::string_view bytes) {
+// scaling allows; styles 0 to 2 keep it as decoded, at full size. The
+// preview for TEImage comes from the same pass.
+core::imaging::WallpaperRequest Renderer::Request() const {
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
-    const int style = org2_.ItemIndex();
-    core::imaging::DecodedImage decoded =
-        Decode(bytes, core::imaging::WallpaperDecodeOptions(style, {monitor.width, monitor.height}), currentImagePath_);
-    const core::imaging::Size source = decoded.source_size;
-    const core::imaging::Size picture = TEImage_.PictureSize();
-    const core::WallpaperResample plan = core::PlanWallpaperResample(
-        style, {source.width, source.height}, {picture.width, picture.height}, {monitor.width, monitor.height});
-    if (plan.action == core::WallpaperResample::Action::Keep) return std::move(decoded.image);
-    try {
-        const auto filter = core::imaging::FilterFromIndex(org3_.ItemIndex());
-        if (plan.action == core::WallpaperResample::Action::Fail || !filter)
-            throw core::imaging::ImageError("no size to resample to");
-        return core::imaging::Resample(decoded.image, plan.size.width, plan.size.height, *filter);
-    } catch (const std::exception&) {
-        services_.dialogs.ShowMessage(language_.CatalogueText("IDS_32") + "\n" + currentImagePath_,
-                                      language_.CatalogueText("Warning"), platform::MessageIcon::Warning,
-                                      platform::MessageButtons::Ok);
-    }
-    // The change goes on with the unscaled image: the file at its own size,
-    // not the reduced decode meant for the resample.
-    if (decoded.image.Dimensions() == source) return std::move(decoded.image);
-    decoded.image = {};
-    return Decode(bytes, {}, currentImagePath_).image;
+    core::imaging::WallpaperRequest request;
+    request.placement_style = org2_.ItemIndex();
+    request.filter = org3_.ItemIndex();
+    request.monitor = {monitor.width, monitor.height};
+    request.preview_box = core::imaging::Size{TEImage_.Bounds().width, TEImage_.Bounds().height};
+    return request;
 }
 
-// Puts the new bitmap in the place of ours and keeps the one on the desktop
-// now as "OldWall.bmp". Only our own bitmap is moved there; any other file
-// (the user's own wallpaper, at the first change) is copied and left where it
-// is. Keeping the previous bitmap is best effort: when it fails the change
-// goes on without it.
-void Renderer::InstallBitmap(const std::string& bitmap, Transaction& change) {
+// A file that is bad goes from the list without a word; one that may work
+// another time stays, and the user learns why nothing changed.
+library::ImageUse Renderer::NotRendered(const core::imaging::ImageError& error) {
+    switch (error.kind()) {
+        case core::imaging::ImageErrorKind::Undecodable: return library::ImageUse::Broken;
+        case core::imaging::ImageErrorKind::TooLarge:
+            services_.dialogs.ShowMessage(language_.CatalogueText("MSG_IMAGE_TOO_LARGE") + "\n" + currentImagePath_,
+                                          "Rotapix", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            return library::ImageUse::Kept;
+        case core::imaging::ImageErrorKind::OutOfMemory: return Skipped("LOG_OUT_OF_MEMORY");
+        case core::imaging::ImageErrorKind::BadRequest: break;
+    }
+    throw core::AppError(currentImagePath_ + ": " + error.what());
+}
+
+library::ImageUse Renderer::Skipped(const char* logId) {
+    log_.Log(language_.CatalogueText(logId) + " " + currentImagePath_);
+    return library::ImageUse::Kept;
+}
+
+// Puts the new bitmap, written aside, in the place of ours and keeps the one
+// on the desktop now as "OldWall.bmp". Only our own bitmap is moved there;
+// any other file (the user's own wallpaper, at the first change) is copied
+// and left where it is. Keeping the previous bitmap is best effort: when it
+// fails the change goes on without it.
+void Renderer::InstallBitmap(platform::FileWriter& bitmap, Transaction& change) {
     auto& files = services_.files;
     const std::string ours = WindowsDir() + kOurBitmap;
     const std::string old = WindowsDir() + kOldBitmap;
-    const std::string fresh = ours + kNewSuffix;
-    if (!files.WriteWholeFile(fresh, bitmap)) throw core::AppError("Unable to write to " + ours);
-    change.OnFailure([&files, fresh] { files.RemoveFile(fresh); });
-
     const std::string current = Edit1b_.Text();
     if (MoveAside(old, change) && !current.empty() && files.FileExists(current)) {
         if (core::EqualsIgnoringAsciiCase(current, ours)) {
@@ -158,8 +147,8 @@ void Renderer::InstallBitmap(const std::string& bitmap, Transaction& change) {
             change.OnFailure([&files, old] { files.RemoveFile(old); });
         }
     }
-    if (!MoveAside(ours, change) || !files.RenameFile(fresh, ours)) throw core::AppError("Unable to write to " + ours);
-    change.OnFailure([&files, fresh, ours] { files.RenameFile(ours, fresh); });
+    if (!MoveAside(ours, change) || !bitmap.Commit()) throw core::AppError("Unable to write to " + ours);
+    change.OnFailure([&files, ours] { files.RemoveFile(ours); });
 }
 
 // Takes a file out of the way of the change, back if it fails, gone once it
@@ -198,29 +187,51 @@ void Renderer::WriteDesktopValue(const char* name, const std::string& value, Tra
 // The new bitmap is decoded, scaled and written beside ours before any bitmap
 // moves; a step that fails after that undoes the ones before it, up to the
 // last registry value.
-void Renderer::ValtClick(ui::Control& sender) {
+library::ImageUse Renderer::ValtClick(ui::Control& sender) {
     if (currentImagePath_.empty()) {
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_24"), "Rotapix", platform::MessageIcon::None,
                                       platform::MessageButtons::Ok);
-        return;
+        return library::ImageUse::Kept;
     }
     services_.tray.SetImage(1);
     Transaction change;
     change.OnFailure([this] { services_.tray.SetImage(0); });
 
-    // One read of the file serves the preview and the wallpaper.
-    const auto bytes = services_.files.ReadWholeFile(currentImagePath_);
-    if (!bytes) throw core::AppError("Unable to read " + currentImagePath_);
+    const std::string ours = WindowsDir() + kOurBitmap;
+    std::unique_ptr<platform::FileWriter> bitmap;
+    core::imaging::WallpaperRender render;
+    {
+        // One read of the file serves the wallpaper and the preview; the
+        // bytes go as soon as both are made.
+        const platform::FileRead read = services_.files.Read(currentImagePath_);
+        if (read.outcome == platform::ReadOutcome::Unavailable) return Skipped("LOG_IMAGE_UNAVAILABLE");
+        if (read.outcome == platform::ReadOutcome::Missing) return library::ImageUse::Broken;
+        bitmap = services_.files.OpenForWriting(ours);
+        if (!bitmap) throw core::AppError("Unable to write to " + ours);
+        try {
+            render = core::imaging::RenderWallpaper(read.bytes, Request(), [&bitmap](const uint8_t* data, size_t size) {
+                return bitmap->Write(data, size);
+            });
+        } catch (const core::imaging::ImageError& error) {
+            return NotRendered(error);
+        }
+    }
+    if (!render.written) throw core::AppError("Unable to write to " + ours);
+    // The change goes on with the unscaled image, at the file's own size.
+    if (render.resample_error) {
+        services_.dialogs.ShowMessage(language_.CatalogueText("IDS_32") + "\n" + currentImagePath_,
+                                      language_.CatalogueText("Warning"), platform::MessageIcon::Warning,
+                                      platform::MessageButtons::Ok);
+    }
     change.OnFailure(
         [this, picture = TEImage_.Pixels(), size = TEImage_.PictureSize()] { TEImage_.SetPicture(picture, size); });
-    library::LoadPicture(TEImage_, *bytes, currentImagePath_);
-    core::imaging::Image wallpaper = RenderWallpaper(*bytes);
-    InstallBitmap(core::imaging::EncodeBmp24(wallpaper), change);
+    TEImage_.SetPicture(std::move(render.preview), render.source_size);
+    InstallBitmap(*bitmap, change);
     WriteDesktopValues(change);
     change.Commit();
 
-    wallpaperPath_ = WindowsDir() + kOurBitmap;
-    destImage_ = std::move(wallpaper);
+    wallpaperPath_ = ours;
+    destImage_ = std::move(render.image);
     Edit2e_.SetText(Edit1e_.Text());
     Edit1e_.SetText(currentImagePath_);
     Label1_.SetCaption(core::FileNameOf(currentImagePath_));
@@ -228,6 +239,7 @@ void Renderer::ValtClick(ui::Control& sender) {
     Edit1i_.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
     Edit2i_.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
     AtrajzolasClick(sender);
+    return library::ImageUse::Done;
 }
 
 void Renderer::org1Click(ui::Control&) {

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/imaging/image.h"
+#include "core/imaging/wallpaper_change.h"
 #include "core/transitions/random.h"
+#include "library/image_use.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -45,7 +46,14 @@ public:
     Renderer(const ui::Form& form, Monitors& monitors, const RendererServices& services, shell::Settings& settings,
              shell::EventLog& log, const shell::UiLanguage& language);
 
-    void ValtClick(ui::Control& sender);
+    // Applies CurrentImagePath; Done once the wallpaper has changed. An image
+    // that cannot be used this time leaves the desktop, the bitmaps, the
+    // registry and the display as they were: Broken when the file is gone
+    // or cannot be decoded (the caller drops it from the list), Kept when
+    // it cannot be read now or memory ran short (a log line) or it is over
+    // the pixel limit (a message). Any other failure (the bitmap or the
+    // registry refused) throws AppError and leaves everything as it was too.
+    library::ImageUse ValtClick(ui::Control& sender);
     // The completing step.
     void AtrajzolasClick(ui::Control& sender);
     void org1Click(ui::Control& sender);
@@ -76,8 +84,11 @@ public:
 private:
     class Transaction;
 
-    core::imaging::Image RenderWallpaper(std::string_view bytes);
-    void InstallBitmap(const std::string& bitmap, Transaction& change);
+    core::imaging::WallpaperRequest Request() const;
+    library::ImageUse NotRendered(const core::imaging::ImageError& error);
+    // Kept, with a log line that names the image.
+    library::ImageUse Skipped(const char* logId);
+    void InstallBitmap(platform::FileWriter& bitmap, Transaction& change);
     bool MoveAside(const std::string& path, Transaction& change);
     void WriteDesktopValues(Transaction& change);
     void WriteDesktopValue(const char* name, const std::string& value, Transaction& change);
@@ -103,7 +114,8 @@ private:
 
     std::string currentImagePath_;
     std::string wallpaperPath_;
-    // The rendered wallpaper, whose colours feed the Aero colour.
+    // The rendered wallpaper, from the change to its completing step, whose
+    // colours feed the Aero colour.
     core::imaging::Image destImage_;
     core::transitions::Random effectRandom_{0};
 };

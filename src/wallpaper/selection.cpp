@@ -6,7 +6,6 @@
 #include <random>
 
 #include "core/text.h"
-#include "library/jpeg_file_test.h"
 #include "library/picture_loading.h"
 
 namespace rotapix::wallpaper {
@@ -130,7 +129,7 @@ void Selection::MasikKep1Click(ui::Control& sender) {
     iemv1_.ListScrollTo(nextImageIndex_);
     // An image that passes the test but cannot be decoded leaves the
     // preview as it was; the change step deals with it in its turn.
-    if (library::JpegFileTest(files_, next) && library::TryLoadPicture(KovImage1_, files_, next) && onNextImageChosen)
+    if (library::TestAndLoadPicture(KovImage1_, files_, next) == library::ImageUse::Done && onNextImageChosen)
         onNextImageChosen(next);
 }
 
@@ -151,7 +150,7 @@ void Selection::EzlegyenaKovetkezoClick(ui::Control& sender) {
     const int selected = iemv1_.ListSelected();
     const std::string path = list_.FileName(selected);
     // An unreadable or missing selection changes nothing.
-    if (!library::TryLoadPicture(KovImage1_, files_, path)) return;
+    if (library::LoadPicture(KovImage1_, files_, path) != library::ImageUse::Done) return;
     if (onCompanionPreview) onCompanionPreview(path);
     if (ocb6_.Checked()) {
         for (size_t i = 0; i < randomOrder_.size(); ++i)

@@ -11,6 +11,10 @@ std::string PhotoJpeg(int width, int height, unsigned seed, bool grey) {
         width, height, seed, grey ? core::imaging::PixelFormat::Grey8 : core::imaging::PixelFormat::Bgr24));
 }
 
+std::string UndecodableJpeg(int width, int height, unsigned seed) {
+    return test_images::Undecodable(PhotoJpeg(width, height, seed));
+}
+
 std::string ListFileOf(const std::vector<std::wstring>& paths, bool compressed) {
     core::listfile::ListFile list;
     for (const std::wstring& path : paths) {

@@ -9,6 +9,9 @@ namespace rotapix::e2e {
 
 // A photo-like JPEG of the given size, made with libjpeg here.
 std::string PhotoJpeg(int width, int height, unsigned seed, bool grey = false);
+// The same photo with a header that passes the JPEG test, but no image the
+// decoder can make.
+std::string UndecodableJpeg(int width, int height, unsigned seed);
 
 // Writes the images into the program's folder and "lista.bin" listing them
 // in that order; returns their full paths.

@@ -28,6 +28,12 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+// Scenarios for two monitors or a 4K one need a display of their own
+// (scripts/e2e-monitors.sh): they run only when named.
+bool NeedsOwnDisplay(const std::string& name) {
+    return name.rfind("two_monitors", 0) == 0 || name.rfind("monitor_4k", 0) == 0;
+}
+
 const RegisteredScenario* FindScenario(const std::string& name) {
     for (const RegisteredScenario& s : Scenarios())
         if (s.name == name) return &s;
@@ -55,11 +61,9 @@ int wmain(int argc, wchar_t** argv) {
     if (GetFileAttributesW(options.exe.c_str()) == INVALID_FILE_ATTRIBUTES)
         return Usage("no program at " + Narrow(options.exe));
     if (!options.screenshots.empty()) CreateDirectoryW(options.screenshots.c_str(), nullptr);
-    // Scenarios for two monitors need a display of their own
-    // (scripts/e2e-monitors.sh): they run only when named.
     if (selected.empty())
         for (const RegisteredScenario& s : Scenarios())
-            if (s.name.rfind("two_monitors", 0) != 0) selected.push_back(&s);
+            if (!NeedsOwnDisplay(s.name)) selected.push_back(&s);
 
     int passed = 0;
     int failed = 0;

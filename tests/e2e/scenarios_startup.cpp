@@ -121,6 +121,49 @@ E2E_SCENARIO(deleted_current_image) {
         CHECK_MSG(!EndsWith(item.PathUtf8(), "gone.jpg"), "gone.jpg still listed");
 }
 
+// The change at start comes to an image that cannot be decoded: it leaves
+// the list without a word, the desktop keeps its bitmap, and the start goes
+// on to its end (the countdown, not to run at start, is stopped again).
+E2E_SCENARIO(undecodable_image_at_start) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini",
+                  "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nInditas=1\r\n"
+                  "Jelenlegi kep index=0\r\nGlobal kep index=1\r\n");
+    const std::vector<std::wstring> images = WriteImageList(app, {{"a.jpg", PhotoJpeg(640, 480, 1)},
+                                                                  {"bad.jpg", UndecodableJpeg(640, 480, 2)},
+                                                                  {"c.jpg", PhotoJpeg(640, 480, 3)}});
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring ours = std::wstring(windows) + L"\\OrvaniWall.bmp";
+    const auto bitmap = ReadFileBytes(ours);
+    const auto wallpaper = RegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper");
+
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    std::optional<core::listfile::ReadResult> saved;
+    CHECK_MSG(WaitUntil(
+                  [&] {
+                      const auto bytes = ReadFileBytes(app.Path("lista.bin"));
+                      if (bytes) saved = core::listfile::ReadListFile(*bytes);
+                      return saved && saved->list.items.size() == 2;
+                  },
+                  10000, 100),
+              "bad.jpg was not removed from the list");
+    if (saved && saved->list.items.size() == 2) {
+        CHECK_EQ(saved->list.items[0].PathUtf8(), Narrow(images[0]));
+        CHECK_EQ(saved->list.items[1].PathUtf8(), Narrow(images[2]));
+    }
+    // The change's tick showed 00:00:00; the stop after it empties the display.
+    HWND countdown = RequireControl(main, "ido2");
+    CHECK_MSG(WaitUntil([&] { return GetText(countdown).empty(); }, kReactMs),
+              "the start ended before the countdown was stopped: " + Quote(GetText(countdown)));
+    CHECK_MSG(!WaitForMessageBox(rotapix.Id(), "Rotapix", 1000), "a message box opened");
+    CHECK_MSG(ReadFileBytes(ours) == bitmap, "the desktop's bitmap changed");
+    CHECK_EQ(RegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"), wallpaper);
+    CHECK_EQ(GetText(RequireControl(main, "Label5")), "2");
+    CHECK(Responds(main));
+}
+
 E2E_SCENARIO(global_hotkey) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile("Rotapix.ini",

@@ -3,18 +3,17 @@
 #include <windows.h>
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "checks.h"
 #include "control_actions.h"
 #include "core/imaging/decode.h"
+#include "core/listfile/list_reader.h"
 #include "fixtures.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
-#include "test_images.h"
 #include "text.h"
 #include "wait_until.h"
 #include "window_lookup.h"
@@ -98,7 +97,8 @@ E2E_SCENARIO(change_wallpaper) {
 }
 
 // The next image of the list is spoilt after the list was made: a change
-// that cannot decode it leaves both bitmaps and the registry as they were.
+// that cannot decode it leaves both bitmaps and the registry as they were
+// and drops the image from the list, without a word.
 E2E_SCENARIO(change_decode_fails) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\n");
@@ -116,30 +116,56 @@ E2E_SCENARIO(change_decode_fails) {
     REQUIRE_MSG(current && previous, "two changes left no current and previous bitmap");
     const auto wallpaper = DesktopValue("Wallpaper");
     const auto previousWallpaper = DesktopValue("PrevWallpaper");
-    app.WriteFile("c.jpg", test_images::Undecodable(PhotoJpeg(640, 480, 3)));
+    app.WriteFile("c.jpg", UndecodableJpeg(640, 480, 3));
 
-    const Delivery delivery = Click(change);
-    if (delivery == Delivery::DialogOpened) {
-        // The application's error report, naming the image.
-        HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", 5000);
-        REQUIRE_MSG(box, "a dialog opened but no message box");
-        const std::string text = MessageBoxText(box);
-        CHECK_MSG(Contains(text, Narrow(images[2])), "message " + Quote(text));
-        CHECK(PressButton(box, IDOK));
-    } else {
-        CHECK_EQ(delivery, Delivery::Handled);
-    }
+    CHECK_EQ(Click(change), Delivery::Handled);
     CHECK_MSG(ReadFileBytes(ours) == current, "our bitmap changed");
     CHECK_MSG(ReadFileBytes(old) == previous, "the previous bitmap changed");
     CHECK_EQ(DesktopValue("Wallpaper"), wallpaper);
     CHECK_EQ(DesktopValue("PrevWallpaper"), previousWallpaper);
     CHECK_EQ(GetText(RequireControl(main, "Edit1e")), Narrow(images[1]));
+    CHECK_EQ(GetText(RequireControl(main, "Label5")), "2");
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Jelenlegi kep index"), std::string("1"));
     CHECK(Responds(main));
 
     // The next change keeps the last good bitmap as the previous one.
     CHECK_EQ(Click(change), Delivery::Handled);
     CHECK_MSG(ReadFileBytes(old) == current, "the last good bitmap is not the previous one");
     CHECK_EQ(DesktopValue("Wallpaper"), Narrow(ours));
+}
+
+// The countdown comes to an image that cannot be decoded: it leaves the list
+// without a word, the desktop keeps the last good bitmap, and the countdown
+// goes on. The main window stays hidden, so no thumbnail is asked for: the
+// thumbnail view would drop the image first.
+E2E_SCENARIO(countdown_undecodable_image) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nIdozito=1\r\nIdo=0:00:02\r\nFoablak=0\r\n");
+    WriteImageList(app, {{"good.jpg", PhotoJpeg(640, 480, 1)}, {"bad.jpg", UndecodableJpeg(640, 480, 2)}});
+    // Our bitmap appears with the first change, which applies good.jpg: its
+    // bitmap is what the desktop keeps.
+    const std::wstring ours = WindowsFile(L"OrvaniWall.bmp");
+    DeleteFileW(ours.c_str());
+    Process& rotapix = app.Start();
+    HWND main = nullptr;
+    REQUIRE(WaitUntil([&] { return (main = FindTopLevelWindow(rotapix.Id(), kMainWindowClass)) != nullptr; }, 10000));
+    std::optional<std::string> good;
+    REQUIRE_MSG(WaitUntil([&] { return (good = ReadFileBytes(ours)).has_value(); }, 15000, 100),
+                "the countdown did not apply good.jpg");
+
+    const auto listed = [&] {
+        const auto bytes = ReadFileBytes(app.Path("lista.bin"));
+        return bytes ? core::listfile::ReadListFile(*bytes).list.items.size() : size_t{0};
+    };
+    CHECK_MSG(WaitUntil([&] { return listed() == 1; }, 15000, 100), "bad.jpg was not removed from the list");
+    CHECK_MSG(!WaitForMessageBox(rotapix.Id(), "Rotapix", 1000), "a message box opened");
+    // good.jpg again at the next zero gives the same bitmap; in between the
+    // file may be replaced for a moment.
+    CHECK_MSG(WaitUntil([&] { return ReadFileBytes(ours) == good; }, 5000), "the desktop lost the last good bitmap");
+    CHECK_EQ(DesktopValue("Wallpaper"), Narrow(ours));
+    CHECK_EQ(GetText(RequireControl(main, "Label5")), "1");
+    CHECK(!IsVisible(main));
+    CHECK(Responds(main));
 }
 
 E2E_SCENARIO(countdown) {
@@ -196,6 +222,35 @@ E2E_SCENARIO(two_monitors) {
     const auto size = BitmapSize(WindowsFile(L"OrvaniWall.bmp"));
     CHECK_MSG(size && size->width == 1365 && size->height == 768, "wallpaper is " + Describe(size));
     run.Screenshot("two-monitors");
+}
+
+// Needs one 3840 x 2160 monitor: a 24-megapixel photo is fitted to its
+// width and cropped top and bottom.
+E2E_SCENARIO(monitor_4k) {
+    REQUIRE_MSG(GetSystemMetrics(SM_CXSCREEN) == 3840 && GetSystemMetrics(SM_CYSCREEN) == 2160,
+                "the screen is " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " x " +
+                    std::to_string(GetSystemMetrics(SM_CYSCREEN)) + ", not 3840 x 2160");
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\n");
+    WriteImageList(app, {{"photo.jpg", PhotoJpeg(6000, 4000, 11)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    // The change may take longer than a click is given on a busy machine.
+    CHECK(Click(RequireControl(main, "ValtKovetkezo1")) != Delivery::DialogOpened);
+    std::optional<core::imaging::Size> size;
+    const bool rendered = WaitUntil(
+        [&] {
+            size = BitmapSize(WindowsFile(L"OrvaniWall.bmp"));
+            return size && size->width == 3840 && size->height == 2560;
+        },
+        30000, 200);
+    CHECK_MSG(rendered, "wallpaper is " + Describe(size));
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), "Beallitasok", "Jelenlegi kep index"), std::string("0"));
+    CHECK_MSG(WaitUntil([&] { return DesktopValue("Wallpaper") == Narrow(WindowsFile(L"OrvaniWall.bmp")); }, 5000),
+              "the registry does not name our bitmap");
+    // The completing step loads the new bitmap for the overlay and makes the
+    // system call after the registry is written.
+    CHECK_MSG(WaitUntil([&] { return Responds(main); }, 30000, 200), "the program does not answer after the change");
 }
 
 }  // namespace rotapix::e2e

@@ -75,5 +75,48 @@ TEST_F(ChangeStepTest, UnreadableImagesLeaveTheListInsteadOfTheDesktop) {
     EXPECT_TRUE(previews.empty());
 }
 
+// An image whose header passes but which cannot be decoded is dropped as an
+// unreadable one: no error, the wallpaper as it was, and the stored
+// positions still those of the images on the desktop. Removing the next
+// image first (it is gone) moves the current one down: that one goes too.
+TEST_F(ChangeStepTest, AnUndecodableImageLeavesTheListWithoutAWord) {
+    step.Run(timer);
+    step.Run(timer);  // 1.jpg applied, 2.jpg next, then 0.jpg
+    const std::string ini = services.File("Rotapix.ini");
+    fake.files.files["C:\\2.jpg"] = test_images::Undecodable(fake.files.files["C:\\2.jpg"]);
+    fake.files.files.erase("C:\\0.jpg");
+    step.Run(timer);
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 2u);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.FileName(0), "C:\\1.jpg");
+    EXPECT_NE(services.File("Rotapix.ini").find("Jelenlegi kep index=1"), std::string::npos);
+    EXPECT_NE(services.File("Rotapix.ini").find("Elozo kep index=0"), std::string::npos);
+    EXPECT_EQ(form.Get<ui::Edit>("Edit1e").Text(), "C:\\1.jpg");
+}
+
+// A file that is there but cannot be read now (locked, share offline) is
+// skipped, not removed: as the image to apply, the wallpaper stays and the
+// log says why; as the one after it, it keeps its place and the preview.
+TEST_F(ChangeStepTest, AnImageThatCannotBeReadNowKeepsItsPlace) {
+    form.Get<ui::CheckBox>("ocb17").SetChecked(true);
+    step.Run(timer);
+    fake.files.unreadable = {"C:\\1.jpg"};
+    step.Run(timer);
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_NE(form.Get<ui::Memo>("logmemo1").Lines()[0].find("C:\\1.jpg"), std::string::npos);
+    EXPECT_NE(services.File("Rotapix.ini").find("Jelenlegi kep index=0"), std::string::npos);
+    EXPECT_EQ(selection.NextImageIndex(), 2);
+
+    fake.files.unreadable = {"C:\\0.jpg"};  // the one after 2.jpg
+    step.Run(timer);
+    EXPECT_EQ(renderer.CurrentImagePath(), "C:\\2.jpg");
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 2u);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(previews, std::vector<std::string>{"C:\\1.jpg"});
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+}
+
 }  // namespace
 }  // namespace rotapix

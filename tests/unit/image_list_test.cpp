@@ -55,6 +55,35 @@ TEST_F(ImageListTest, PlayOrderRoundTripsAndAForeignListIsSetAside) {
     EXPECT_NE(services.fake.dialogs.shown[0].text.find("lista.bin.not-a-list-20261212-134530"), std::string::npos);
 }
 
+// A list file that is there but cannot be read now is the user's list all
+// the same: the user is told, and no save of this run writes over it, even
+// once it could be read again.
+TEST_F(ImageListTest, FilesThatCannotBeReadAreNeverWrittenOver) {
+    auto& files = services.fake.files;
+    const std::string listFile = std::string(PartServices::kFolder) + "lista.bin";
+    const std::string orderFile = std::string(PartServices::kFolder) + "listakep.bin";
+    services.WriteList({"C:\\a.jpg", "C:\\b.jpg"});
+    list.SavePlayOrder({"1", "0"});
+    const auto before = files.files;
+    files.unreadable = {listFile, orderFile};
+
+    EXPECT_TRUE(list.ReadPlayOrder().empty());
+    EXPECT_FALSE(list.LoadListFile());
+    EXPECT_EQ(list.Count(), 0);
+    const auto& shown = services.fake.dialogs.shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].text.find("\n" + orderFile), std::string::npos);
+    EXPECT_NE(shown[1].text.find("\n" + listFile), std::string::npos);
+
+    files.unreadable.clear();
+    auto& view = form.Get<ui::ThumbnailView>("iemv1");
+    view.ListSetFileName(view.ListAppend(), "C:\\new.jpg");
+    list.MentesClick(form);
+    list.SavePlayOrder({"0"});
+    EXPECT_EQ(files.files, before);
+    EXPECT_EQ(form.Get<ui::Control>("Label5").Caption(), "1");
+}
+
 TEST_F(ImageListTest, SaveRefusedIsAnError) {
     services.fake.files.readOnly.insert(std::string(PartServices::kFolder) + "lista.bin");
     EXPECT_THROW(list.MentesClick(form), core::AppError);

@@ -20,6 +20,7 @@ using test_images::EncodeJpeg;
 using test_images::JpegSettings;
 using test_images::PhotoLike;
 using test_images::Psnr;
+using test_images::WithFrameSize;
 
 void ExpectPixelNear(const Image& image, int x, int y, int b, int g, int r, int tolerance = 3) {
     const uint8_t* p = image.Row(y) + 3 * x;
@@ -128,14 +129,6 @@ TEST(ImagingJpeg, UnreadableDataRaises) {
         EXPECT_THROW(DecodeJpeg(bytes), ImageError) << bytes.size();
         EXPECT_THROW(DecodeImage(bytes), ImageError) << bytes.size();
     }
-}
-
-// Writes width and height into the frame header of a JPEG.
-std::string WithFrameSize(std::string bytes, int width, int height) {
-    const size_t sof = std::min(bytes.find("\xFF\xC0"), bytes.find("\xFF\xC2"));
-    bytes[sof + 5] = static_cast<char>(height >> 8), bytes[sof + 6] = static_cast<char>(height);
-    bytes[sof + 7] = static_cast<char>(width >> 8), bytes[sof + 8] = static_cast<char>(width);
-    return bytes;
 }
 
 ImageErrorKind KindOf(const std::function<void()>& work) {

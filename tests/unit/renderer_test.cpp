@@ -1,8 +1,13 @@
 #include "wallpaper/renderer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
 
 #include "core/app_error.h"
 #include "core/imaging/decode.h"
@@ -75,6 +80,10 @@ TEST_F(RendererPartTest, AppliesAnImageWithTheOtherPartsStepsInPlace) {
     EXPECT_EQ(fake.desktop.wallpaperCalls, std::vector<std::string>{windows + "OrvaniWall.bmp"});
     EXPECT_EQ(form.Get<ui::Edit>("Edit1e").Text(), "C:\\a.jpg");
     EXPECT_EQ(form.Get<ui::Control>("Label1").Caption(), "a.jpg");
+    // The preview from the same pass keeps only the pixels of its box.
+    const ui::Picture& preview = form.Get<ui::Picture>("TEImage");
+    EXPECT_EQ(preview.PictureSize(), (core::imaging::Size{400, 300}));
+    EXPECT_EQ(preview.Pixels().Dimensions(), (core::imaging::Size{185, 139}));
     // Before the overlay, once it is up, after it is gone.
     EXPECT_EQ(steps, (std::vector<std::string>{"starting:0", "shown:1", "finished:3"}));
     EXPECT_FALSE(fake.application.taskbarButton);  // hidden window, no kept button
@@ -88,36 +97,29 @@ TEST_F(RendererPartTest, NothingToApplySaysSo) {
     EXPECT_TRUE(steps.empty());
 }
 
-// Whatever step fails, the change is an error and leaves both bitmaps, the
-// registry and the display as they were, with the tray icon idle again.
-TEST_F(RendererPartTest, AFailedChangeLeavesEverythingAsItWas) {
+// A known state before a change that must leave it as it was: the desktop
+// shows our bitmap with a previous one (or, at the first change, the user's
+// own bitmap, with ours left from an earlier session).
+struct Before {
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> values;
+};
+
+class RendererUnchangedTest : public RendererPartTest {
+protected:
     const std::string image = "C:\\a.jpg", usersOwn = "C:\\Users\\me\\beach.bmp";
-    struct Case {
-        const char* name;
-        // The first change: the desktop shows the user's own bitmap, there is
-        // no previous one, and ours is left from an earlier session.
-        bool usersWallpaper;
-        std::function<void()> fail;
-    } cases[] = {
-        {"unreadable file", false, [&] { fake.files.files.erase(image); }},
-        {"undecodable image", false, [&] { fake.files.files[image] = "\xFF\xD8\xFF\xE0 no picture follows"; }},
-        {"Windows folder refuses writes", false, [&] { fake.files.readOnly = {windows}; }},
-        {"our bitmap cannot be replaced", false, [&] { fake.files.readOnly = {ours}; }},
-        {"registry refuses writes", false, [&] { fake.registry.refuseWrites = true; }},
-        {"registry refuses the last value", true, [&] { fake.registry.refusedNames = {"TileWallpaper"}; }},
-    };
-    ui::Picture& preview = form.Get<ui::Picture>("TEImage");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+
+    void Arrange(bool usersWallpaper) {
         fake.files = {};
         fake.registry = {};
         fake.tray.images.clear();
+        fake.dialogs.shown.clear();
         fake.files.files = {{image, test_images::EncodeJpeg(test_images::PhotoLike(64, 48))},
                             {usersOwn, "BM-mine"},
                             {ours, "BM-current"}};
         SetDesktopValue("WallpaperStyle", "2");
         SetDesktopValue("TileWallpaper", "0");
-        if (c.usersWallpaper) {
+        if (usersWallpaper) {
             SetDesktopValue("Wallpaper", usersOwn);
         } else {
             fake.files.files[old] = "BM-previous";
@@ -126,22 +128,117 @@ TEST_F(RendererPartTest, AFailedChangeLeavesEverythingAsItWas) {
         }
         renderer.ShowDesktopValues();
         renderer.ShowAppliedImages(1, "C:\\before.jpg", 0, "C:\\earlier.jpg");
-        preview.SetPicture(test_images::PhotoLike(8, 6), {80, 60});
-        c.fail();
-        const auto files = fake.files.files;
-        const auto values = fake.registry.values;
-
+        form.Get<ui::Picture>("TEImage").SetPicture(test_images::PhotoLike(8, 6), {80, 60});
         renderer.SetCurrentImagePath(image);
-        EXPECT_THROW(renderer.ValtClick(form), core::AppError);
-        EXPECT_EQ(fake.files.files, files);
-        EXPECT_EQ(fake.registry.values, values);
+    }
+    Before Now() const { return {fake.files.files, fake.registry.values}; }
+    void ExpectAsBefore(const Before& before) {
+        EXPECT_EQ(fake.files.files, before.files);
+        EXPECT_EQ(fake.registry.values, before.values);
         EXPECT_EQ(fake.tray.images, (std::vector<int>{1, 0}));
         EXPECT_EQ(form.Get<ui::Edit>("Edit1e").Text(), "C:\\before.jpg");
         EXPECT_EQ(form.Get<ui::Edit>("Edit2e").Text(), "C:\\earlier.jpg");
-        EXPECT_EQ(preview.PictureSize(), (core::imaging::Size{80, 60}));
+        EXPECT_EQ(form.Get<ui::Picture>("TEImage").PictureSize(), (core::imaging::Size{80, 60}));
         EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());
         EXPECT_TRUE(steps.empty());
     }
+};
+
+// Whatever step fails, the change is an error and leaves both bitmaps, the
+// registry and the display as they were, with the tray icon idle again.
+TEST_F(RendererUnchangedTest, AFailedChangeLeavesEverythingAsItWas) {
+    struct Case {
+        const char* name;
+        bool usersWallpaper;
+        std::function<void()> fail;
+    } cases[] = {
+        {"Windows folder refuses writes", false, [&] { fake.files.readOnly = {windows}; }},
+        {"our bitmap cannot be replaced", false, [&] { fake.files.readOnly = {ours}; }},
+        {"disk full while the bitmap is written", false, [&] { fake.files.diskRoom = 5000; }},
+        {"registry refuses writes", false, [&] { fake.registry.refuseWrites = true; }},
+        {"registry refuses the last value", true, [&] { fake.registry.refusedNames = {"TileWallpaper"}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange(c.usersWallpaper);
+        c.fail();
+        const Before before = Now();
+        EXPECT_THROW(renderer.ValtClick(form), core::AppError);
+        ExpectAsBefore(before);
+    }
+}
+
+// An image that cannot be used this time is no error: nothing changes, and
+// the outcome says whether its item goes. Only a file that is gone or cannot
+// be decoded gives it up; one that is locked or too large stays, the user
+// told why nothing changed.
+TEST_F(RendererUnchangedTest, AnImageThatCannotBeUsedChangesNothing) {
+    using library::ImageUse;
+    form.Get<ui::CheckBox>("ocb17").SetChecked(true);
+    ui::Memo& logLines = form.Get<ui::Memo>("logmemo1");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        ImageUse use;
+        bool told;    // a message box
+        bool logged;  // a log line naming the image
+    } cases[] = {
+        {"missing", [&] { fake.files.files.erase(image); }, ImageUse::Broken, false, false},
+        {"undecodable", [&] { fake.files.files[image] = test_images::Undecodable(fake.files.files[image]); },
+         ImageUse::Broken, false, false},
+        {"locked", [&] { fake.files.unreadable = {image}; }, ImageUse::Kept, false, true},
+        // Kept whole by the centred style: over the pixel limit.
+        {"too large",
+         [&] {
+             fake.files.files[image] = test_images::WithFrameSize(fake.files.files[image], 9000, 9000);
+             form.Get<ui::RadioGroup>("org2").SetItemIndex(0);
+         },
+         ImageUse::Kept, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange(false);
+        form.Get<ui::RadioGroup>("org2").SetItemIndex(5);
+        logLines.Clear();
+        c.spoil();
+        const Before before = Now();
+        EXPECT_EQ(renderer.ValtClick(form), c.use);
+        ExpectAsBefore(before);
+        ASSERT_EQ(fake.dialogs.shown.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_NE(fake.dialogs.shown[0].text.find("64 megapixel"), std::string::npos);
+            EXPECT_NE(fake.dialogs.shown[0].text.find("\n" + image), std::string::npos);
+        }
+        const bool logged = !logLines.Lines().empty() && logLines.Lines()[0].find(image) != std::string::npos;
+        EXPECT_EQ(logged, c.logged);
+    }
+}
+
+// Memory that runs short is no fault of the image either. Run in a child
+// with its address space capped a little above what it uses: the centred
+// style must hold a 64-megapixel decode (192 MiB).
+using RendererPartDeathTest = RendererUnchangedTest;
+TEST_F(RendererPartDeathTest, RunningOutOfMemoryKeepsTheImageAndChangesNothing) {
+    const auto outOfMemory = [this] {
+        Arrange(false);
+        form.Get<ui::CheckBox>("ocb17").SetChecked(true);
+        form.Get<ui::RadioGroup>("org2").SetItemIndex(0);
+        fake.files.files[image] = test_images::WithFrameSize(fake.files.files[image], 8000, 8000);
+        const Before before = Now();
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
+        const rlimit limit{cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+        const bool kept = renderer.ValtClick(form) == library::ImageUse::Kept;
+        const auto& lines = form.Get<ui::Memo>("logmemo1").Lines();
+        const bool logged = !lines.empty() && lines[0].find("Not enough memory") != std::string::npos;
+        const bool unchanged = fake.files.files == before.files && fake.registry.values == before.values &&
+                               fake.desktop.wallpaperCalls.empty() && fake.dialogs.shown.empty();
+        std::exit(kept && logged && unchanged ? 0 : 1);
+    };
+    services.language.Set(core::Language::English);
+    EXPECT_EXIT(outOfMemory(), ::testing::ExitedWithCode(0), "");
 }
 
 // A resample that fails after DCT scaling reduced the decode saves the image

@@ -206,6 +206,32 @@ TEST_F(StartupTest, UndecodableImagesAreBrokenImagesAndStopNothing) {
     EXPECT_TRUE(window.Visible());
 }
 
+// The change at start meets an undecodable image: it leaves the list
+// without a word, the wallpaper stays, and the start goes on to its end
+// (the countdown stopped again, the companion previewing the next image).
+TEST_F(StartupTest, AnUndecodableImageAtTheChangeAtStartStopsNothing) {
+    WriteList(3);
+    fake.files.files[Image(1)] = test_images::Undecodable(fake.files.files[Image(1)]);
+    Start("Jelenlegi kep index=0\r\nGlobal kep index=1\r\nInditas=1\r\n");
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_TRUE(fake.desktop.wallpaperCalls.empty());
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
+    EXPECT_EQ(window.Get<ui::Control>("ido2").Caption(), "");
+    EXPECT_EQ(companion.Get<ui::Picture>("KovImage1").PictureSize(), (core::imaging::Size{32, 24}));
+}
+
+// A current image that cannot be read now is not a broken one: it keeps its
+// place, nothing is said, and the start goes on with the change at start.
+TEST_F(StartupTest, ACurrentImageThatCannotBeReadNowStaysAndStopsNothing) {
+    WriteList(3);
+    fake.files.unreadable = {Image(0)};
+    Start("Jelenlegi kep index=0\r\nGlobal kep index=1\r\nInditas=1\r\n");
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 3);
+    EXPECT_EQ(window.Get<ui::Control>("Label1").Caption(), "1.jpg");  // the change at start applied it
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+}
+
 TEST_F(StartupTest, ANegativeCurrentIndexChecksTheFirstImage) {
     WriteList(2);
     Start("Jelenlegi kep index=-3\r\nGlobal kep index=-7\r\n");

@@ -194,4 +194,14 @@ inline std::string Undecodable(const std::string& jpeg) {
     return out + jpeg.substr(at);
 }
 
+// The same JPEG with another width and height written into its frame
+// header: a file of a few hundred bytes that claims a huge image (decoders
+// fill in what the data does not give).
+inline std::string WithFrameSize(std::string bytes, int width, int height) {
+    const size_t sof = std::min(bytes.find("\xFF\xC0"), bytes.find("\xFF\xC2"));
+    bytes[sof + 5] = static_cast<char>(height >> 8), bytes[sof + 6] = static_cast<char>(height);
+    bytes[sof + 7] = static_cast<char>(width >> 8), bytes[sof + 8] = static_cast<char>(width);
+    return bytes;
+}
+
 }  // namespace rotapix::test_images

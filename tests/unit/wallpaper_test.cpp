@@ -1,4 +1,3 @@
-#include "core/app_error.h"
 #include "core/imaging/decode.h"
 #include "window_fixture.h"
 
@@ -56,7 +55,8 @@ TEST_F(WallpaperTest, ChangeRendersRegistersAndAnimates) {
 }
 
 // A change that cannot decode its image leaves our bitmap, the previous one
-// and the registry alone, so the next change keeps the last good bitmap.
+// and the registry alone and drops the image from the list, without an
+// error; the next change keeps the last good bitmap.
 TEST_F(WallpaperTest, AChangeWhoseDecodeFailsKeepsTheLastGoodBitmaps) {
     Start({{640, 480}, {480, 640}, {400, 300}});
     Change();
@@ -66,12 +66,14 @@ TEST_F(WallpaperTest, AChangeWhoseDecodeFailsKeepsTheLastGoodBitmaps) {
     const auto values = fake.registry.values;
     fake.files.files[Image(2)] = test_images::Undecodable(fake.files.files[Image(2)]);
 
-    EXPECT_THROW(Change(), core::AppError);
+    Change();
+    EXPECT_TRUE(fake.dialogs.shown.empty());
     EXPECT_EQ(fake.files.files.at(windows + "OrvaniWall.bmp"), current);
     EXPECT_EQ(fake.files.files.at(windows + "OldWall.bmp"), previous);
     EXPECT_EQ(fake.registry.values, values);
     EXPECT_EQ(window.Get<ui::Edit>("Edit1e").Text(), Image(1));
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 2u);
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
 
     Change();
     EXPECT_EQ(fake.files.files.at(windows + "OldWall.bmp"), current);

@@ -1,6 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace rotapix::platform::fake {
 
@@ -17,17 +18,42 @@ bool FakeFileSystem::Refuses(const std::string& path) const {
     return folderEnd != std::string::npos && readOnly.count(path.substr(0, folderEnd + 1));
 }
 
-bool FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-    if (Refuses(path)) return false;
-    files[path] = bytes;
-    return true;
+class FakeFileSystem::Writer : public FileWriter {
+public:
+    Writer(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+    bool Write(const void* data, size_t size) override {
+        if (spoilt_ || size > files_.diskRoom - bytes_.size()) {
+            spoilt_ = true;
+            return false;
+        }
+        bytes_.append(static_cast<const char*>(data), size);
+        return true;
+    }
+    bool Commit() override {
+        if (spoilt_ || files_.Refuses(path_)) return false;
+        files_.files[path_] = std::move(bytes_);
+        spoilt_ = true;  // once only
+        return true;
+    }
+
+private:
+    FakeFileSystem& files_;
+    std::string path_;
+    std::string bytes_;
+    bool spoilt_ = false;
+};
+
+std::unique_ptr<FileWriter> FakeFileSystem::OpenForWriting(const std::string& path) {
+    if (Refuses(path)) return nullptr;
+    return std::make_unique<Writer>(*this, path);
 }
 
-std::optional<std::string> FakeFileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
-    const auto it = files.find(path);
-    if (it == files.end() || unreadable.count(path)) return std::nullopt;
-    if (offset >= it->second.size()) return std::string();
-    return it->second.substr(static_cast<size_t>(offset), length);
+FileRead FakeFileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
+    FileRead read = Read(path);
+    if (read.outcome != ReadOutcome::Ok) return read;
+    read.bytes = offset >= read.bytes.size() ? std::string() : read.bytes.substr(static_cast<size_t>(offset), length);
+    return read;
 }
 
 bool FakeFileSystem::RenameFile(const std::string& from, const std::string& to) {

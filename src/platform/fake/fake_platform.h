@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,12 +13,15 @@ namespace rotapix::platform::fake {
 
 // Files in memory; a path in `readOnly` refuses every write, a folder there
 // (ending in "\") every write inside it, and a file in `unreadable` is there
-// but every read of it fails, as when another program holds it locked.
+// but every read of it fails, as when another program holds it locked. A
+// file being written shows in `files` only once committed; a writer that
+// would hold more than `diskRoom` bytes is refused the piece, as on a full
+// disk.
 class FakeFileSystem : public FileSystem {
 public:
     FileRead Read(const std::string& path) override;
-    bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
-    std::optional<std::string> ReadFileChunk(const std::string& path, uint64_t offset, size_t length) override;
+    std::unique_ptr<FileWriter> OpenForWriting(const std::string& path) override;
+    FileRead ReadFileChunk(const std::string& path, uint64_t offset, size_t length) override;
     bool FileExists(const std::string& path) override;
     bool RenameFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
@@ -25,8 +29,10 @@ public:
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
     std::set<std::string> unreadable;
+    size_t diskRoom = SIZE_MAX;
 
 private:
+    class Writer;
     bool Refuses(const std::string& path) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/win32/handles.h"
@@ -41,51 +42,78 @@ FileRead Win32FileSystem::Read(const std::string& path) {
     return read;
 }
 
-// The new content goes to a temporary file next to the target, reaches the
-// disk, and only then takes the target's place. A read-only target is
-// refused as the profile functions would refuse it.
-bool Win32FileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-    const std::wstring target = Wide(path);
+namespace {
+
+// Writes go to "<target>.tmp", reach the disk, and only then take the
+// target's place.
+class Win32FileWriter : public FileWriter {
+public:
+    Win32FileWriter(std::wstring target, std::wstring temporary, UniqueHandle file)
+        : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+    Win32FileWriter(const Win32FileWriter&) = delete;
+    Win32FileWriter& operator=(const Win32FileWriter&) = delete;
+    ~Win32FileWriter() override {
+        if (committed_) return;
+        file_.reset();
+        ::DeleteFileW(temporary_.c_str());
+    }
+
+    bool Write(const void* data, size_t size) override {
+        const auto* bytes = static_cast<const char*>(data);
+        while (file_ && size > 0) {
+            const DWORD piece = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
+            DWORD written = 0;
+            if (!::WriteFile(file_.get(), bytes, piece, &written, nullptr) || written != piece) file_.reset();
+            bytes += piece;
+            size -= piece;
+        }
+        return file_ != nullptr;
+    }
+
+    bool Commit() override {
+        if (!file_ || !::FlushFileBuffers(file_.get())) return false;
+        file_.reset();
+        committed_ =
+            ::MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return committed_;
+    }
+
+private:
+    std::wstring target_;
+    std::wstring temporary_;
+    UniqueHandle file_;  // closed once a write fails
+    bool committed_ = false;
+};
+
+}  // namespace
+
+// A read-only target is refused as the profile functions would refuse it.
+std::unique_ptr<FileWriter> Win32FileSystem::OpenForWriting(const std::string& path) {
+    std::wstring target = Wide(path);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return false;
-
-    const std::wstring temporary = target + L".tmp";
-    {
-        const UniqueHandle file = MakeUniqueHandle(
-            ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return false;
-        DWORD written = 0;
-        const bool ok = (bytes.empty() ||
-                         (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                          written == bytes.size())) &&
-                        ::FlushFileBuffers(file.get());
-        if (!ok) {
-            ::DeleteFileW(temporary.c_str());
-            return false;
-        }
-    }
-    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ::DeleteFileW(temporary.c_str());
-        return false;
-    }
-    return true;
+        return nullptr;
+    std::wstring temporary = target + L".tmp";
+    UniqueHandle file = MakeUniqueHandle(
+        ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return nullptr;
+    return std::make_unique<Win32FileWriter>(std::move(target), std::move(temporary), std::move(file));
 }
 
-std::optional<std::string> Win32FileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
+FileRead Win32FileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {
     const UniqueHandle file = MakeUniqueHandle(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
+    if (!file) return {OutcomeOfFailedOpen(::GetLastError()), {}};
     LARGE_INTEGER position{};
     position.QuadPart = static_cast<LONGLONG>(offset);
-    if (!::SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) return std::nullopt;
-    std::string bytes(length, '\0');
-    DWORD read = 0;
-    if (length && !::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(length), &read, nullptr))
-        return std::nullopt;
-    bytes.resize(read);
-    return bytes;
+    if (!::SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) return {ReadOutcome::Unavailable, {}};
+    FileRead read{ReadOutcome::Ok, std::string(length, '\0')};
+    DWORD done = 0;
+    if (length && !::ReadFile(file.get(), read.bytes.data(), static_cast<DWORD>(length), &done, nullptr))
+        return {ReadOutcome::Unavailable, {}};
+    read.bytes.resize(done);
+    return read;
 }
 
 bool Win32FileSystem::RenameFile(const std::string& from, const std::string& to) {

@@ -20,13 +20,16 @@ void PicturePeer::Sync(Aspect aspect) {
 
 void PicturePeer::Paint(HDC dc, const RECT& client) {
     const core::imaging::Image& image = picture_.Pixels();
-    if (image.Empty()) return;
+    const core::imaging::Size natural = picture_.PictureSize();
+    if (image.Empty() || natural.width < 1 || natural.height < 1) return;
     const int boxWidth = client.right - client.left, boxHeight = client.bottom - client.top;
-    // Shrink to fit; enlarge only when stretched.
-    const double fit = std::min(double(boxWidth) / image.width, double(boxHeight) / image.height);
+    // Shrink to fit; enlarge only when stretched. The pixels may be a copy
+    // reduced to the control's design size: the picture's own size decides
+    // how large it shows, also when display scaling makes the box larger.
+    const double fit = std::min(double(boxWidth) / natural.width, double(boxHeight) / natural.height);
     const double scale = picture_.Stretch() ? fit : std::min(1.0, fit);
-    const int width = std::max(1, int(image.width * scale + 0.5)),
-              height = std::max(1, int(image.height * scale + 0.5));
+    const int width = std::max(1, int(natural.width * scale + 0.5)),
+              height = std::max(1, int(natural.height * scale + 0.5));
     const bool grey = image.format == core::imaging::PixelFormat::Grey8;
 
     std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + (grey ? 256 * sizeof(RGBQUAD) : 0));
