@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "control_actions.h"
@@ -121,6 +122,19 @@ std::string ListBoxItem(HWND list, int index) {
     return Narrow(text);
 }
 
+// Selects the items of a list box of several selected items as the user
+// would: the selection, then its change notification to the list's parent.
+Delivery SelectListItems(HWND list, const std::vector<int>& items) {
+    SendMessageW(list, LB_SETSEL, FALSE, -1);
+    for (const int item : items) SendMessageW(list, LB_SETSEL, TRUE, item);
+    const WPARAM command = MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(GetParent(list), WM_COMMAND, command, reinterpret_cast<LPARAM>(list), SMTO_ABORTIFHUNG,
+                               5000, &result)
+               ? Delivery::Handled
+               : Delivery::TimedOut;
+}
+
 // The countdown's display changes within a few ticks.
 bool Counting(HWND countdown) {
     const std::string before = GetText(countdown);
@@ -175,6 +189,14 @@ E2E_SCENARIO(pause_listed_program) {
     PostMessageW(name, WM_KEYDOWN, VK_RETURN, 1);
     CHECK_MSG(WaitUntil([&] { return SendMessageW(listed, LB_GETCOUNT, 0, 0) == 1; }, 5000), "Enter added nothing");
     CHECK_EQ(ListBoxItem(listed, 0), "GAME.EXE");
+    // Two more by the add button, both selected and deleted.
+    CHECK_EQ(SetText(name, "other.exe"), Delivery::Handled);
+    CHECK_EQ(Click(RequireControl(main, "processhozzaad1")), Delivery::Handled);
+    CHECK_EQ(Click(RequireControl(main, "processhozzaad1")), Delivery::Handled);
+    REQUIRE_MSG(SendMessageW(listed, LB_GETCOUNT, 0, 0) == 3, "the add button added no name");
+    CHECK_EQ(SelectListItems(listed, {1, 2}), Delivery::Handled);
+    CHECK_EQ(Click(RequireControl(main, "torlesjatek")), Delivery::Handled);
+    CHECK_EQ(SendMessageW(listed, LB_GETCOUNT, 0, 0), 1);
     CHECK_EQ(Click(RequireControl(main, "mentesjatek")), Delivery::Handled);
     CHECK_EQ(ReadFileBytes(app.Path("rotapix.lst")), std::string("GAME.EXE\r\n"));
     CHECK_EQ(Click(RequireControl(main, "ocb8")), Delivery::Handled);
