@@ -9,9 +9,9 @@ public:
     virtual ~PowerNotifications() = default;
 
     // Registers the main window, replacing an earlier registration; the
-    // system then reports the current state at once. False where the system
-    // has no such notifications.
-    virtual bool WatchMonitorPower() = 0;
+    // system then reports the current state at once. Nothing happens where
+    // the system has no such notifications.
+    virtual void WatchMonitorPower() = 0;
     virtual void StopWatchingMonitorPower() = 0;
 };
 

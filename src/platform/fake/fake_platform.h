@@ -224,14 +224,12 @@ public:
 
 class FakePowerNotifications : public PowerNotifications {
 public:
-    bool WatchMonitorPower() override {
+    void WatchMonitorPower() override {
         ++registrations;
-        watching = available;
-        return available;
+        watching = true;
     }
     void StopWatchingMonitorPower() override { watching = false; }
 
-    bool available = true;
     bool watching = false;
     int registrations = 0;
 };

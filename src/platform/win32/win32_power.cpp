@@ -19,11 +19,10 @@ Win32PowerNotifications::~Win32PowerNotifications() {
     StopWatchingMonitorPower();
 }
 
-bool Win32PowerNotifications::WatchMonitorPower() {
+void Win32PowerNotifications::WatchMonitorPower() {
     StopWatchingMonitorPower();
-    if (!register_ || !unregister_ || !window_) return false;
-    registration_ = register_(window_, &kMonitorPowerOn, kWindowHandleDelivery);
-    return registration_ != nullptr;
+    if (register_ && unregister_ && window_)
+        registration_ = register_(window_, &kMonitorPowerOn, kWindowHandleDelivery);
 }
 
 void Win32PowerNotifications::StopWatchingMonitorPower() {

@@ -19,7 +19,7 @@ public:
     // The window that receives WM_POWERBROADCAST, once it exists.
     void SetWindow(HWND window) { window_ = window; }
 
-    bool WatchMonitorPower() override;
+    void WatchMonitorPower() override;
     void StopWatchingMonitorPower() override;
 
 private:
