@@ -11,6 +11,7 @@
 #include "core/imaging/bmp_encoder.h"
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
+#include "core/listfile/program_list_file.h"
 #include "test_images.h"
 
 using namespace rotapix::core::listfile;
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
     Save(orders + "crlf.txt", WritePlayOrder({"2", "0", "3", "1"}));
     Save(orders + "lf.txt", "1\n0\n");
     Save(orders + "cut.txt", "10\r\n4");
+
+    const std::string programs = root + "/program_list_fuzzer/";
+    Save(programs + "crlf.txt", WriteProgramList({"GAME.EXE", "J\xc1T\xc9K.EXE"}));
+    Save(programs + "mixed.txt", "A.EXE\n\nB.EXE\rC.EXE");
 
     const std::string jpegs = root + "/jpeg_test_fuzzer/";
     const std::string colour = Jpeg(16, 8, 3, false);

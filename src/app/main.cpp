@@ -12,6 +12,8 @@
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_power.h"
+#include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell_integration.h"
@@ -61,7 +63,8 @@ public:
             return tray_->HandleMessage(message, wParam, lParam, result);
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_});
+                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
+                                               power_});
     }
 
     void CreateMainWindow() override {
@@ -75,6 +78,7 @@ public:
                                            }});
         application_->SetMainWindow(nativeMain_->Handle());
         shell_.SetHotkeyWindow(nativeMain_->Handle());
+        power_.SetWindow(nativeMain_->Handle());
         nativeMain_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return MainWindowMessage(message, wParam, lParam, result);
         };
@@ -129,6 +133,10 @@ private:
                 main_->WMHotKey(static_cast<int>(wParam));
                 result = 0;
                 return true;
+            case WM_POWERBROADCAST:
+                // The default handling gets the message too.
+                main_->WMPowerBroadcast(static_cast<unsigned>(wParam));
+                return false;
             case WM_CLOSE:
                 // The program ends through the message loop; windows go with it.
                 application_->Terminate();
@@ -150,6 +158,8 @@ private:
     platform::win32::Win32TransitionOverlay overlay_{files_};
     platform::win32::Win32WorkingSet workingSet_;
     platform::win32::Win32ShellIntegration shell_;
+    platform::win32::Win32Processes processes_;
+    platform::win32::Win32PowerNotifications power_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

@@ -76,6 +76,23 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     return cp;
 }
 
+// Lower-case letters of the blocks where the system's own upper-casing
+// pairs them by a fixed offset or in even/odd pairs.
+char32_t UpperOf(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c < 0xE0) return c;
+    if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;  // not the division sign
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return 'I';
+    const bool odd = (c & 1) != 0;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return odd ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return odd ? c : c - 1;
+    if (c == 0x3C2) return 0x3A3;  // final sigma
+    if ((c >= 0x3B1 && c <= 0x3CB) || (c >= 0x430 && c <= 0x44F)) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -94,6 +111,13 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = LowerAscii(c);
+    return out;
+}
+
+std::string ToUpperCase(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) AppendUtf8(out, UpperOf(NextCodePoint(utf8, i)));
     return out;
 }
 

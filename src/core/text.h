@@ -8,6 +8,9 @@ namespace rotapix::core {
 std::string_view TrimBlanks(std::string_view text);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
+// Upper case of the Latin, Greek and Cyrillic letters, as the system's
+// upper-case edit fields make them; other characters stay as they are.
+std::string ToUpperCase(std::string_view utf8);
 // The last part of a Windows or Unix path: the file name without its folder.
 std::string FileNameOf(std::string_view path);
 

@@ -7,6 +7,8 @@
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
+#include "platform/power.h"
+#include "platform/processes.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
@@ -32,6 +34,8 @@ struct Platform {
     TrayIcon& tray;
     WorkingSet& workingSet;
     ShellIntegration& shell;
+    Processes& processes;
+    PowerNotifications& power;
 };
 
 }  // namespace rotapix::platform

@@ -135,7 +135,7 @@ void TRotapix1::FormCreate() {
 
     RestoreOptions();
     Get<ui::Memo>("logmemo1").Clear();
-    LoadProgramList();
+    pauseRules.LoadProgramList();
     Get<ui::RadioGroup>("org2").SetItemIndex(settings_.Read(keys::kPlacement));
     Get<ui::RadioGroup>("org3").SetItemIndex(settings_.Read(keys::kFilter));
     Get<ui::SpinEdit>("spfade").SetValue(
@@ -162,7 +162,7 @@ void TRotapix1::FormCreate() {
     Get<ui::ProgressBar>("pb1").SetValueText("");
     ArmCompanionTimers();
     CentreOnSelectedMonitor();
-    if (Get<ui::CheckBox>("ocb15").Checked()) WatchMonitorPower();
+    if (Get<ui::CheckBox>("ocb15").Checked()) pauseRules.WatchMonitorPower();
     StartTimer1_.SetEnabled(true);
 }
 
@@ -187,7 +187,8 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
     StartTimer1_.SetEnabled(false);
     auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
     if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) countdown.IdozitoClick(StartTimer1_);
-    StartPauseAndResourceTimers();
+    pauseRules.StartWatches();
+    StartResourceTimer();
 
     const core::Language language =
         core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage());

@@ -14,6 +14,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       settings_(platform.files, platform.locale, platform.program.ExecutableFolder() + "Rotapix.ini"),
       StartTimer1_(Add<ui::Timer>("StartTimer1", 200)),
       Timer1_(Add<ui::Timer>("Timer1", 1000)),
+      Fullscreen_(Add<ui::Timer>("Fullscreen", 5000)),
+      Programtimer_(Add<ui::Timer>("Programtimer", 60000)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       eventLog(*this, settings_, platform.clock, platform.locale),
@@ -28,7 +30,10 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                                            platform.overlay, platform.tray, platform.workingSet, platform.application},
                settings_, eventLog, language_),
       changeStep(*this, countdown, selection, imageList, renderer, platform.files, settings_, eventLog, language_),
-      trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_) {
+      trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_),
+      pauseRules(*this, countdown, monitors, imageList,
+                 wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale},
+                 platform.program.ExecutableFolder(), settings_, eventLog, language_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -109,6 +114,20 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb20").onClick = bind(monitors, &wallpaper::Monitors::ocb20Click);
     Get<ui::Button>("FelbontasFrissites").onClick = bind(monitors, &wallpaper::Monitors::FelbontasFrissitesClick);
 
+    Get<ui::CheckBox>("ocb13").onClick = bind(pauseRules, &wallpaper::PauseRules::ocb13Click);
+    Get<ui::CheckBox>("ocb8").onClick = bind(pauseRules, &wallpaper::PauseRules::ocb8Click);
+    Get<ui::CheckBox>("ocb15").onClick = bind(pauseRules, &wallpaper::PauseRules::ocb15Click);
+    Get<ui::SpinEdit>("sp3").onChange = bind(pauseRules, &wallpaper::PauseRules::sp3Change);
+    Fullscreen_.onTimer = bind(pauseRules, &wallpaper::PauseRules::FullscreenTimer);
+    Programtimer_.onTimer = bind(pauseRules, &wallpaper::PauseRules::ProgramtimerTimer);
+    Get<ui::Button>("processfriss1").onClick = bind(pauseRules, &wallpaper::PauseRules::processfriss1Click);
+    Get<ui::Button>("processhozzaad1").onClick = bind(pauseRules, &wallpaper::PauseRules::processhozzaad1Click);
+    Get<ui::Button>("torlesjatek").onClick = bind(pauseRules, &wallpaper::PauseRules::torlesjatekClick);
+    Get<ui::Button>("mentesjatek").onClick = bind(pauseRules, &wallpaper::PauseRules::mentesjatekClick);
+    auto& Edit3 = Get<ui::FileNameEdit>("Edit3");
+    Edit3.onKeyDown = [this](ui::Control& sender, int key) { pauseRules.Edit3KeyDown(sender, key); };
+    Edit3.onDialogExit = bind(pauseRules, &wallpaper::PauseRules::Edit3DialogExit);
+
     Get<ui::RadioGroup>("org5").onClick = bind(trayAndHotkey, &TrayAndHotkey::org5Click);
     Get<ui::CheckBox>("ocb14").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb14Click);
     Get<ui::CheckBox>("ocb19").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb19Click);
@@ -140,9 +159,9 @@ void TRotapix1::WirePartEvents() {
     };
     changeStep.onCompanionPreview = [this](const std::string& path) { LoadCompanionPreview(path); };
 
-    renderer.onChangeStarting = [this] { PauseFullScreenWatch(); };
+    renderer.onChangeStarting = [this] { pauseRules.PauseFullScreenWatch(); };
     renderer.onOverlayShown = [this] { FocusCompanion(); };
-    renderer.onChangeFinished = [this] { ResumeFullScreenWatch(); };
+    renderer.onChangeFinished = [this] { pauseRules.ResumeFullScreenWatch(); };
 
     trayAndHotkey.onCancelCompanionShow = [this] { CancelCompanionShow(); };
     trayAndHotkey.onShowCompanion = [this] { ShowCompanionNow(); };

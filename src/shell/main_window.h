@@ -14,6 +14,7 @@
 #include "wallpaper/change_step.h"
 #include "wallpaper/countdown.h"
 #include "wallpaper/monitors.h"
+#include "wallpaper/pause_rules.h"
 #include "wallpaper/renderer.h"
 #include "wallpaper/selection.h"
 
@@ -64,6 +65,7 @@ public:
     // A minimise or restore command for the taskbar button's window.
     void ApplicationEvents1Message(unsigned command);
     void WMHotKey(int id) { trayAndHotkey.WMHotKey(id); }
+    void WMPowerBroadcast(unsigned event) { pauseRules.WMPowerBroadcast(event); }
     void MinimisedBySystem();
     void aop1Hide(ui::Control& sender);
 
@@ -75,6 +77,8 @@ private:
     UiLanguage language_;
     ui::Timer& StartTimer1_;
     ui::Timer& Timer1_;
+    ui::Timer& Fullscreen_;
+    ui::Timer& Programtimer_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
 
@@ -87,6 +91,7 @@ public:
     wallpaper::Renderer renderer;
     wallpaper::ChangeStep changeStep;
     TrayAndHotkey trayAndHotkey;
+    wallpaper::PauseRules pauseRules;
 
 private:
     void WireHandlers();
@@ -113,10 +118,8 @@ private:
     void ApplyTheme(ui::Control& sender);
     void ApplyPriority();
     void ArmCompanionTimers();
-    void WatchMonitorPower();
-    void LoadProgramList();
     void LoadFolderTable();
-    void StartPauseAndResourceTimers();
+    void StartResourceTimer();
     void StartFolderWatching();
     void HideFolderBrowser();
     void DisableHints();
@@ -128,8 +131,6 @@ private:
     void RefreshTaskbarPreview();
     void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
     void ShowMemoryInCompanionCaption();
-    void PauseFullScreenWatch();
-    void ResumeFullScreenWatch();
     void FocusCompanion();
     void CheckForUpdate();
 

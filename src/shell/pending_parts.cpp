@@ -14,17 +14,11 @@ void TRotapix1::ApplyPriority() {}
 // The companion window's show and hide delays.
 void TRotapix1::ArmCompanionTimers() {}
 
-// Monitor power notifications for the pause rule.
-void TRotapix1::WatchMonitorPower() {}
-
-// The list of programs that pause the countdown ("rotapix.lst").
-void TRotapix1::LoadProgramList() {}
-
 // The folder table ("listak.bin") and its header.
 void TRotapix1::LoadFolderTable() {}
 
-// The full-screen and listed-program watches and the resource panel.
-void TRotapix1::StartPauseAndResourceTimers() {}
+// The resource panel's timer.
+void TRotapix1::StartResourceTimer() {}
 
 // Watching the listed folders for new images.
 void TRotapix1::StartFolderWatching() {}
@@ -52,10 +46,6 @@ void TRotapix1::ShowTaskbarProgress(int, int) {}
 
 // The process memory in the companion window's title while it shows.
 void TRotapix1::ShowMemoryInCompanionCaption() {}
-
-// The full-screen watch pauses while a change is being applied.
-void TRotapix1::PauseFullScreenWatch() {}
-void TRotapix1::ResumeFullScreenWatch() {}
 
 // The companion window takes the keyboard focus during a change.
 void TRotapix1::FocusCompanion() {}

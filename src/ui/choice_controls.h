@@ -50,27 +50,41 @@ private:
 };
 
 // Drop-down list and list box: setting the index from code runs nothing; a
-// user's selection runs the change handler.
+// user's selection runs the change handler. A list box may let the user
+// select several items; its index is then the item with the focus.
 class ListControl : public Control {
 public:
     using Control::Control;
 
     const std::vector<std::string>& Items() const { return items_; }
+    // New items keep a single selection that is still in range; several
+    // selected items are all deselected.
     void SetItems(std::vector<std::string> items);
 
     int ItemIndex() const { return index_; }
+    // Selects that one item alone (-1: none).
     void SetItemIndex(int index);
     // The text of the selected item, empty without a selection.
     std::string Text() const;
 
-    // The user's selection.
+    // Chosen before the native list is made.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool multiSelect);
+    bool Selected(int index) const;
+    // Removes every selected item; nothing is selected afterwards.
+    void DeleteSelected();
+
+    // The user's selection of one item, or of several with the focus on one.
     void Select(int index);
+    void SelectMany(const std::vector<int>& indexes, int focused);
 
     Handler onChange;
 
 private:
     std::vector<std::string> items_;
+    std::vector<bool> selected_;  // of each item, when several may be
     int index_ = -1;
+    bool multiSelect_ = false;
 };
 
 using ComboBox = ListControl;

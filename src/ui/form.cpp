@@ -23,8 +23,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
         case ControlKind::Button:
         case ControlKind::GlowButton:
         case ControlKind::HtmlLabel: return std::make_unique<Button>(spec.name, spec.kind);
-        case ControlKind::Edit:
-        case ControlKind::FileNameEdit: return std::make_unique<Edit>(spec.name, spec.kind);
+        case ControlKind::Edit: return std::make_unique<Edit>(spec.name, spec.kind);
+        case ControlKind::FileNameEdit: return std::make_unique<FileNameEdit>(spec.name, spec.kind);
         case ControlKind::Memo: return std::make_unique<Memo>(spec.name, spec.kind);
         case ControlKind::ListBox:
         case ControlKind::ComboBox: return std::make_unique<ListControl>(spec.name, spec.kind);

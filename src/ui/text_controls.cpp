@@ -1,10 +1,32 @@
 #include "ui/text_controls.h"
 
+#include "core/text.h"
+
 namespace rotapix::ui {
+
+void Edit::SetText(const std::string& text) {
+    SetCaption(upperCase_ ? core::ToUpperCase(text) : text);
+}
 
 void Edit::UserSetText(const std::string& text) {
     SetText(text);
     if (onChange) onChange(*this);
+}
+
+void Edit::UserKeyDown(int key) {
+    if (onKeyDown) onKeyDown(*this, key);
+}
+
+void Edit::SetUpperCase(bool upperCase) {
+    if (upperCase == upperCase_) return;
+    upperCase_ = upperCase;
+    Notify(Aspect::Style);
+    if (upperCase_) SetText(Text());
+}
+
+void FileNameEdit::UserChoseFile(const std::string& path) {
+    SetText(path);
+    if (onDialogExit) onDialogExit(*this);
 }
 
 void Memo::SetLines(const std::vector<std::string>& lines) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,38 @@ public:
     using Control::Control;
 
     const std::string& Text() const { return Caption(); }
-    void SetText(const std::string& text) { SetCaption(text); }
+    void SetText(const std::string& text);
     // The user's typing.
     void UserSetText(const std::string& text);
+    // A key the user pressed in the field, by its virtual-key code.
+    void UserKeyDown(int key);
+
+    // Letters turn into upper case as they are typed or set.
+    bool UpperCase() const { return upperCase_; }
+    void SetUpperCase(bool upperCase);
 
     Handler onChange;
+    std::function<void(Control& sender, int key)> onKeyDown;
+
+private:
+    bool upperCase_ = false;
+};
+
+// A text field with a browse button that opens a file dialog.
+class FileNameEdit : public Edit {
+public:
+    using Edit::Edit;
+
+    // The extension the dialog lists and adds to a name typed without one.
+    const std::string& DefaultExtension() const { return defaultExtension_; }
+    void SetDefaultExtension(std::string extension) { defaultExtension_ = std::move(extension); }
+    // The user chose a file in the dialog: the field takes its path.
+    void UserChoseFile(const std::string& path);
+
+    Handler onDialogExit;
+
+private:
+    std::string defaultExtension_;
 };
 
 // A multi-line text box; line 0 is the top line. Inserting a line costs

@@ -38,6 +38,8 @@ public:
     void ChangeAtNextTick() { remainingMs_ = Timer1_.Interval(); }
     // Stops the ticks and nothing else; the display keeps what it shows.
     void Halt() { Timer1_.SetEnabled(false); }
+    // Ticks again from where it stopped.
+    void Resume() { Timer1_.SetEnabled(true); }
     bool Running() const { return Timer1_.Enabled(); }
 
     // The display reached 00:00:00.

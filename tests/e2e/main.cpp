@@ -2,6 +2,8 @@
 //   rotapix-e2e.exe --exe Z:\path\Rotapix.exe [--screenshots Z:\dir] [--keys-script Z:\path.sh] [scenario...]
 // Prints "PASS name" or "FAIL name: reasons" per scenario and a summary line;
 // exits with 0 only if every scenario passed (2 for a bad command line).
+//   rotapix-e2e.exe --idle
+// only waits a while: a copy started so stands for a program of the user's.
 
 #include <windows.h>
 
@@ -43,6 +45,11 @@ const RegisteredScenario* FindScenario(const std::string& name) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // Ended by the scenario that started it; never left behind for long.
+    if (argc == 2 && std::wstring(argv[1]) == L"--idle") {
+        Sleep(120000);
+        return 0;
+    }
     Options options;
     std::vector<const RegisteredScenario*> selected;
     for (int i = 1; i < argc; ++i) {

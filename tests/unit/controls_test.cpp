@@ -2,6 +2,7 @@
 
 #include "ui/choice_controls.h"
 #include "ui/page_control.h"
+#include "ui/text_controls.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::ui {
@@ -53,6 +54,52 @@ TEST(Controls, ListIndexFromCodeRunsNothing) {
     list.SetItemIndex(7);
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(list.Text(), "");
+}
+
+TEST(Controls, ListBoxOfSeveralSelectedItemsDeletesThemAll) {
+    ListControl list("lb2", ControlKind::ListBox);
+    list.SetMultiSelect(true);
+    list.SetItems({"A", "B", "C", "D"});
+    Counter changes;
+    list.onChange = changes.handler();
+    list.SelectMany({0, 2, 9}, 2);
+    EXPECT_EQ(changes.runs, 1);
+    EXPECT_TRUE(list.Selected(0));
+    EXPECT_FALSE(list.Selected(1));
+    EXPECT_EQ(list.Text(), "C");
+    list.DeleteSelected();
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"B", "D"}));
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_FALSE(list.Selected(0));
+
+    // From code, one item alone; new items deselect everything.
+    list.SetItemIndex(1);
+    EXPECT_FALSE(list.Selected(0));
+    EXPECT_TRUE(list.Selected(1));
+    list.SetItems({"B", "D", "E"});
+    EXPECT_FALSE(list.Selected(1));
+    list.DeleteSelected();
+    EXPECT_EQ(list.Items().size(), 3u);
+}
+
+TEST(Controls, UpperCaseEditAndTheFileDialogsChoice) {
+    FileNameEdit edit("Edit3", ControlKind::FileNameEdit);
+    edit.SetText("game.exe");
+    edit.SetUpperCase(true);
+    EXPECT_EQ(edit.Text(), "GAME.EXE");
+    Counter changes, exits;
+    int key = 0;
+    edit.onChange = changes.handler();
+    edit.onDialogExit = exits.handler();
+    edit.onKeyDown = [&](Control&, int pressed) { key = pressed; };
+    edit.UserSetText("\xc3\xa1 b.exe");
+    EXPECT_EQ(edit.Text(), "\xc3\x81 B.EXE");
+    edit.UserKeyDown(13);
+    EXPECT_EQ(key, 13);
+    edit.UserChoseFile("C:\\Games\\Tool.exe");
+    EXPECT_EQ(edit.Text(), "C:\\GAMES\\TOOL.EXE");
+    EXPECT_EQ(changes.runs, 1);
+    EXPECT_EQ(exits.runs, 1);
 }
 
 TEST(Controls, SpinEditClampsAndRunsItsHandlerOnChange) {

@@ -212,6 +212,34 @@ public:
     std::vector<size_t> trims;
 };
 
+// The foreground window and the processes a test sets up. A process
+// without a path cannot be opened.
+class FakeProcesses : public Processes {
+public:
+    std::optional<ForegroundWindow> Foreground() override { return foreground; }
+    std::string ProgramPath(uint32_t processId) override {
+        const auto it = paths.find(processId);
+        return it == paths.end() ? std::string() : it->second;
+    }
+    std::vector<std::string> RunningProgramNames() override { return running; }
+
+    std::optional<ForegroundWindow> foreground;
+    std::map<uint32_t, std::string> paths;
+    std::vector<std::string> running;
+};
+
+class FakePowerNotifications : public PowerNotifications {
+public:
+    void WatchMonitorPower() override {
+        ++registrations;
+        watching = true;
+    }
+    void StopWatchingMonitorPower() override { watching = false; }
+
+    bool watching = false;
+    int registrations = 0;
+};
+
 // Every fake together, viewable as the Platform a window takes.
 struct FakePlatform {
     FakeApplication application;
@@ -227,8 +255,10 @@ struct FakePlatform {
     FakeTrayIcon tray;
     FakeWorkingSet workingSet;
     FakeShellIntegration shell;
-    Platform platform{application, files,   locale,  clock, dialogs,    program, registry,
-                      desktop,     display, overlay, tray,  workingSet, shell};
+    FakeProcesses processes;
+    FakePowerNotifications power;
+    Platform platform{application, files,   locale, clock,      dialogs, program,   registry, desktop,
+                      display,     overlay, tray,   workingSet, shell,   processes, power};
 };
 
 }  // namespace rotapix::platform::fake

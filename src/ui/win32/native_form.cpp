@@ -87,8 +87,9 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
         case ControlKind::Button: return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::GlowButton: return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::CheckBox: return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
-        case ControlKind::Edit:
-        case ControlKind::FileNameEdit: return std::make_unique<EditPeer>(static_cast<Edit&>(control), context_);
+        case ControlKind::Edit: return std::make_unique<EditPeer>(static_cast<Edit&>(control), context_);
+        case ControlKind::FileNameEdit:
+            return std::make_unique<FileNameEditPeer>(static_cast<FileNameEdit&>(control), context_);
         case ControlKind::Memo: return std::make_unique<MemoPeer>(static_cast<Memo&>(control), context_);
         case ControlKind::ListBox:
         case ControlKind::ComboBox: return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);

@@ -1,8 +1,13 @@
 #include "ui/win32/text_peers.h"
 
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "platform/win32/wide.h"
+#include "ui/win32/window.h"
 
 namespace rotapix::ui::win32 {
 
@@ -24,13 +29,50 @@ HBRUSH WindowBackground(HDC dc) {
 
 }  // namespace
 
+// The window goes in the base's destructor: the subclass must not outlive
+// this object.
+EditPeer::~EditPeer() {
+    if (hwnd_) ::RemoveWindowSubclass(hwnd_, &EditPeer::KeyProcedure, 0);
+}
+
 void EditPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, ScaledBounds()));
+    CreateField(parent, ScaledBounds());
+}
+
+void EditPeer::CreateField(HWND parent, const RECT& bounds) {
+    const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (edit_.UpperCase() ? ES_UPPERCASE : 0);
+    Adopt(CreateChild(L"EDIT", style, WS_EX_CLIENTEDGE, parent, bounds));
+    ::SetWindowSubclass(hwnd_, &EditPeer::KeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK EditPeer::KeyProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR self) {
+    Edit& edit = reinterpret_cast<EditPeer*>(self)->edit_;
+    switch (message) {
+        case WM_GETDLGCODE: {
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (edit.onKeyDown && key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+                return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, message, wParam, lParam);
+            break;
+        }
+        case WM_KEYDOWN: Guarded([&] { edit.UserKeyDown(static_cast<int>(wParam)); }); break;
+        case WM_CHAR:
+            // A one-line field beeps at the Enter it cannot take.
+            if (wParam == VK_RETURN && edit.onKeyDown) return 0;
+            break;
+        default: break;
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void EditPeer::Sync(Aspect aspect) {
     syncing_ = true;
-    NativePeer::Sync(aspect);
+    if (aspect == Aspect::Style) {
+        const LONG_PTR style = ::GetWindowLongPtrW(hwnd_, GWL_STYLE);
+        ::SetWindowLongPtrW(hwnd_, GWL_STYLE, edit_.UpperCase() ? style | ES_UPPERCASE : style & ~ES_UPPERCASE);
+    } else {
+        NativePeer::Sync(aspect);
+    }
     syncing_ = false;
 }
 
@@ -40,6 +82,72 @@ void EditPeer::OnCommand(HWND, WORD code) {
 
 HBRUSH EditPeer::OnControlColour(HDC dc) {
     return WindowBackground(dc);
+}
+
+FileNameEditPeer::~FileNameEditPeer() {
+    if (browse_ && ::IsWindow(browse_)) ::DestroyWindow(browse_);
+}
+
+RECT FileNameEditPeer::FieldBounds() const {
+    RECT r = ScaledBounds();
+    r.right -= r.bottom - r.top;
+    return r;
+}
+
+RECT FileNameEditPeer::ButtonBounds() const {
+    RECT r = ScaledBounds();
+    r.left = r.right - (r.bottom - r.top);
+    return r;
+}
+
+void FileNameEditPeer::Create(HWND parent) {
+    CreateField(parent, FieldBounds());
+    browse_ = CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, ButtonBounds());
+    Route(browse_);
+    ::SetWindowTextW(browse_, L"...");
+}
+
+void FileNameEditPeer::Sync(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Bounds: {
+            const RECT field = FieldBounds(), button = ButtonBounds();
+            ::MoveWindow(hwnd_, field.left, field.top, field.right - field.left, field.bottom - field.top, TRUE);
+            ::MoveWindow(browse_, button.left, button.top, button.right - button.left, button.bottom - button.top,
+                         TRUE);
+            break;
+        }
+        case Aspect::Visible:
+            EditPeer::Sync(aspect);
+            ::ShowWindow(browse_, file_.Visible() ? SW_SHOWNA : SW_HIDE);
+            break;
+        case Aspect::Enabled:
+            EditPeer::Sync(aspect);
+            ::EnableWindow(browse_, file_.Enabled());
+            break;
+        default: EditPeer::Sync(aspect);
+    }
+}
+
+void FileNameEditPeer::OnCommand(HWND child, WORD code) {
+    if (child != browse_) return EditPeer::OnCommand(child, code);
+    if (code == BN_CLICKED) Browse();
+}
+
+void FileNameEditPeer::Browse() {
+    const std::wstring extension = Wide(file_.DefaultExtension());
+    std::wstring filter;
+    if (!extension.empty()) filter = L"*." + extension + L'\0' + L"*." + extension + L'\0';
+    filter += L'\0';
+    std::vector<wchar_t> path(32768, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ::GetAncestor(hwnd_, GA_ROOT);
+    dialog.lpstrFilter = extension.empty() ? nullptr : filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (::GetOpenFileNameW(&dialog)) file_.UserChoseFile(Narrow(path.data()));
 }
 
 void MemoPeer::Create(HWND parent) {
@@ -113,22 +221,33 @@ void ListPeer::Create(HWND parent) {
         r.bottom = r.top + context_.Scale(200);  // room for the drop-down
         Adopt(CreateChild(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, r));
     } else {
-        Adopt(CreateChild(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
-                          parent, r));
+        const DWORD several = list_.MultiSelect() ? LBS_EXTENDEDSEL : 0;
+        Adopt(CreateChild(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | several,
+                          WS_EX_CLIENTEDGE, parent, r));
     }
+}
+
+void ListPeer::SyncSelection() {
+    if (!list_.MultiSelect() || IsCombo()) {
+        ::SendMessageW(hwnd_, IsCombo() ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+        return;
+    }
+    ::SendMessageW(hwnd_, LB_SETSEL, FALSE, -1);
+    for (int i = 0; i < static_cast<int>(list_.Items().size()); ++i)
+        if (list_.Selected(i)) ::SendMessageW(hwnd_, LB_SETSEL, TRUE, i);
+    if (list_.ItemIndex() >= 0) ::SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(list_.ItemIndex()), FALSE);
 }
 
 void ListPeer::Sync(Aspect aspect) {
     const UINT reset = IsCombo() ? CB_RESETCONTENT : LB_RESETCONTENT;
     const UINT add = IsCombo() ? CB_ADDSTRING : LB_ADDSTRING;
-    const UINT select = IsCombo() ? CB_SETCURSEL : LB_SETCURSEL;
     switch (aspect) {
         case Aspect::Items:
             ::SendMessageW(hwnd_, reset, 0, 0);
             for (const std::string& item : list_.Items())
                 ::SendMessageW(hwnd_, add, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
             [[fallthrough]];
-        case Aspect::Value: ::SendMessageW(hwnd_, select, static_cast<WPARAM>(list_.ItemIndex()), 0); break;
+        case Aspect::Value: SyncSelection(); break;
         case Aspect::Bounds:
             if (IsCombo()) {
                 const RECT r = ScaledBounds();
@@ -141,7 +260,14 @@ void ListPeer::Sync(Aspect aspect) {
 }
 
 void ListPeer::OnCommand(HWND, WORD code) {
-    if ((IsCombo() && code == CBN_SELCHANGE) || (!IsCombo() && code == LBN_SELCHANGE)) {
+    if (!IsCombo() && code == LBN_SELCHANGE && list_.MultiSelect()) {
+        std::vector<int> selected(
+            static_cast<size_t>(std::max<LRESULT>(0, ::SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0))));
+        const auto count =
+            ::SendMessageW(hwnd_, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
+        selected.resize(static_cast<size_t>(std::max<LRESULT>(0, count)));
+        list_.SelectMany(selected, static_cast<int>(::SendMessageW(hwnd_, LB_GETCARETINDEX, 0, 0)));
+    } else if ((IsCombo() && code == CBN_SELCHANGE) || (!IsCombo() && code == LBN_SELCHANGE)) {
         const auto index = ::SendMessageW(hwnd_, IsCombo() ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
         list_.Select(static_cast<int>(index));
     }

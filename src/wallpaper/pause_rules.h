@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+
+#include "library/image_list.h"
+#include "platform/file_system.h"
+#include "platform/locale.h"
+#include "platform/power.h"
+#include "platform/processes.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+#include "ui/text_controls.h"
+#include "ui/timer.h"
+#include "ui/value_controls.h"
+#include "wallpaper/countdown.h"
+#include "wallpaper/monitors.h"
+
+namespace rotapix::wallpaper {
+
+// The services the pause rules reach the system through.
+struct PauseRulesServices {
+    platform::Processes& processes;
+    platform::PowerNotifications& power;
+    platform::FileSystem& files;
+    platform::Locale& locale;
+};
+
+// Three rules that stop the countdown while a change would disturb: a
+// full-screen program in front (`ocb13`, timer `Fullscreen`), a program of
+// the user's list running (`ocb8`, timer `Programtimer`, "rotapix.lst") and
+// the monitor switched off (`ocb15`). They switch the countdown's timer
+// directly and keep no paused state of their own: a watch that finds
+// nothing to pause for starts a stopped countdown, whoever stopped it.
+class PauseRules {
+public:
+    // The power-broadcast event that carries the monitor's state.
+    static constexpr unsigned kPowerSettingChange = 32787;
+
+    PauseRules(const ui::Form& form, Countdown& countdown, const Monitors& monitors, const library::ImageList& list,
+               const PauseRulesServices& services, std::string programFolder, shell::Settings& settings,
+               shell::EventLog& log, const shell::UiLanguage& language);
+
+    void FullscreenTimer(ui::Control& sender);
+    void ProgramtimerTimer(ui::Control& sender);
+    void ocb13Click(ui::Control& sender);
+    void ocb8Click(ui::Control& sender);
+    void sp3Change(ui::Control& sender);
+    void ocb15Click(ui::Control& sender);
+    // A power broadcast to the main window; only the monitor's counts.
+    void WMPowerBroadcast(unsigned event);
+
+    // The program list.
+    void processfriss1Click(ui::Control& sender);
+    void processhozzaad1Click(ui::Control& sender);
+    void torlesjatekClick(ui::Control& sender);
+    void mentesjatekClick(ui::Control& sender);
+    void Edit3KeyDown(ui::Control& sender, int key);
+    void Edit3DialogExit(ui::Control& sender);
+
+    // Start-up: the stored program list, the monitor's notifications and
+    // the two watches as their options say.
+    void LoadProgramList();
+    void WatchMonitorPower();
+    void StartWatches();
+
+    // The completing step of a change: the full-screen watch rests while
+    // the new wallpaper goes up, and runs again afterwards if it ran before.
+    void PauseFullScreenWatch();
+    void ResumeFullScreenWatch();
+
+    // The monitor state the next notification is taken to report.
+    bool MonitorOnExpected() const { return monitorOnExpected_; }
+
+private:
+    std::string Text(const char* id) const { return language_.CatalogueText(id); }
+    std::string ProgramListPath() const { return programFolder_ + "rotapix.lst"; }
+    void AddProgram(const std::string& name);
+    // The last listed program that runs; empty when none does.
+    std::string LastListedRunning() const;
+
+    ui::CheckBox& ocb13_;
+    ui::CheckBox& ocb8_;
+    ui::CheckBox& ocb15_;
+    ui::SpinEdit& sp3_;
+    ui::ListBox& lb1_;
+    ui::ListBox& lb2_;
+    ui::FileNameEdit& Edit3_;
+    const ui::Control& ido2_;
+    ui::Timer& Fullscreen_;
+    ui::Timer& Programtimer_;
+    Countdown& countdown_;
+    const Monitors& monitors_;
+    const library::ImageList& list_;
+    PauseRulesServices services_;
+    std::string programFolder_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+
+    bool monitorOnExpected_ = true;
+    // The completing step switched the full-screen watch off and has not
+    // switched it on again yet.
+    bool watchRestingForChange_ = false;
+};
+
+}  // namespace rotapix::wallpaper
