@@ -126,6 +126,16 @@ constexpr Entry kEntries[] = {
      "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
      "The play order file is damaged; the program makes a new order. The original file was kept under this "
      "name:"},
+    {"MSG_TABLE_DAMAGED",
+     "A könyvtárlista fájlja sérült. A program betöltötte belőle, ami épnek bizonyult, az eredeti fájlt pedig "
+     "megőrizte ezen a néven:",
+     "The folder table file is damaged. The program loaded what could be trusted and kept the original file "
+     "under this name:"},
+    {"MSG_TABLE_FOREIGN",
+     "A könyvtárlista helyén lévő fájl nem könyvtárlista. A program üres táblázattal indul, a fájlt pedig "
+     "megőrizte ezen a néven:",
+     "The file in the folder table's place is not a folder table file. The program starts with an empty table "
+     "and kept the file under this name:"},
 };
 
 }  // namespace

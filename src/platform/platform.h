@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
@@ -32,6 +33,7 @@ struct Platform {
     TrayIcon& tray;
     WorkingSet& workingSet;
     ShellIntegration& shell;
+    Folders& folders;
 };
 
 }  // namespace rotapix::platform

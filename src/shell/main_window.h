@@ -3,7 +3,12 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "library/browser_layout.h"
+#include "library/folder_browser.h"
+#include "library/folder_scan.h"
+#include "library/folder_table.h"
 #include "library/image_list.h"
+#include "library/list_view.h"
 #include "platform/platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -86,6 +91,11 @@ public:
     wallpaper::Renderer renderer;
     wallpaper::ChangeStep changeStep;
     TrayAndHotkey trayAndHotkey;
+    library::FolderTable folderTable;
+    library::FolderBrowser folderBrowser;
+    library::FolderScan folderScan;
+    library::ListView listView;
+    library::BrowserLayout browserLayout;
 
 private:
     void WireHandlers();
@@ -114,17 +124,15 @@ private:
     void ArmCompanionTimers();
     void WatchMonitorPower();
     void LoadProgramList();
-    void LoadFolderTable();
     void StartPauseAndResourceTimers();
     void StartFolderWatching();
-    void HideFolderBrowser();
     void DisableHints();
-    void SelectThumbnail(int position);
     void ShowCompanionSoon();
     void CancelCompanionShow();
     void ShowCompanionNow();
     void ActivateTaskbarIntegration();
     void RefreshTaskbarPreview();
+    void EnableTaskbarDelete(bool enabled);
     void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
     void ShowMemoryInCompanionCaption();
     void PauseFullScreenWatch();

@@ -19,6 +19,7 @@ public:
     void UserSetText(const std::string& text);
 
     Handler onChange;
+    Handler onDoubleClick;
 };
 
 // A multi-line text box; line 0 is the top line. Inserting a line costs
