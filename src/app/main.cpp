@@ -11,6 +11,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folders.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_services.h"
@@ -61,7 +62,8 @@ public:
             return tray_->HandleMessage(message, wParam, lParam, result);
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_});
+                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_,
+                                               folders_});
     }
 
     void CreateMainWindow() override {
@@ -150,6 +152,7 @@ private:
     platform::win32::Win32TransitionOverlay overlay_{files_};
     platform::win32::Win32WorkingSet workingSet_;
     platform::win32::Win32ShellIntegration shell_;
+    platform::win32::Win32Folders folders_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

@@ -1,8 +1,11 @@
 #include "ui/win32/text_peers.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "platform/win32/wide.h"
+#include "ui/win32/window.h"
 
 namespace rotapix::ui::win32 {
 
@@ -26,6 +29,21 @@ HBRUSH WindowBackground(HDC dc) {
 
 void EditPeer::Create(HWND parent) {
     Adopt(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, ScaledBounds()));
+    ::SetWindowSubclass(hwnd_, &EditPeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+EditPeer::~EditPeer() {
+    if (hwnd_ && ::IsWindow(hwnd_)) ::RemoveWindowSubclass(hwnd_, &EditPeer::Subclass, 0);
+}
+
+LRESULT CALLBACK EditPeer::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self) noexcept {
+    const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_LBUTTONDBLCLK) {
+        Edit& edit = reinterpret_cast<EditPeer*>(self)->edit_;
+        if (edit.onDoubleClick) Guarded([&] { edit.onDoubleClick(edit); });
+    }
+    return result;
 }
 
 void EditPeer::Sync(Aspect aspect) {

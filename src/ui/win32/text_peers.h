@@ -6,9 +6,12 @@
 
 namespace rotapix::ui::win32 {
 
+// A one-line field; a double click runs the field's double-click handler
+// after the field has selected the word under the pointer.
 class EditPeer : public NativePeer {
 public:
     EditPeer(Edit& control, NativeContext& context) : NativePeer(control, context), edit_(control) {}
+    ~EditPeer() override;
     void Create(HWND parent) override;
     void OnCommand(HWND, WORD code) override;
     HBRUSH OnControlColour(HDC dc) override;
@@ -17,6 +20,8 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
+    static LRESULT CALLBACK Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self) noexcept;
     Edit& edit_;
     bool syncing_ = false;
 };
@@ -49,7 +54,9 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
-    bool IsCombo() const { return control_.Kind() == ControlKind::ComboBox; }
+    bool IsCombo() const {
+        return control_.Kind() == ControlKind::ComboBox || control_.Kind() == ControlKind::DriveList;
+    }
     ListControl& list_;
 };
 
