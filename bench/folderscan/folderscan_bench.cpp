@@ -106,9 +106,9 @@ int main() {
     platform::fake::FakePlatform fake;
     TimedFiles files;
     DiskFolders folders(root);
-    platform::Platform services{fake.application, files,        fake.locale, fake.clock,   fake.dialogs,
-                                fake.program,     fake.registry, fake.desktop, fake.display, fake.overlay,
-                                fake.tray,        fake.workingSet, fake.shell, folders};
+    platform::Platform services{fake.application, files,           fake.locale,  fake.clock,   fake.dialogs,
+                                fake.program,     fake.registry,   fake.desktop, fake.display, fake.overlay,
+                                fake.tray,        fake.workingSet, fake.shell,   folders};
     shell::TRotapix1 window(services);
     auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
 
@@ -137,8 +137,7 @@ int main() {
     std::printf("files found and appended      %d\n", iemv1.ListCount());
     std::printf("scan and append               %.0f ms, %.0f files per second (wanted: 20 000 or more)\n",
                 scanAndAppend, iemv1.ListCount() / (scanAndAppend / 1000.0));
-    std::printf("whole add command             %.0f ms (with the list, table and play order saved)\n",
-                Ms(end - start));
+    std::printf("whole add command             %.0f ms (with the list, table and play order saved)\n", Ms(end - start));
     std::printf("message turns                 %d (%d while appending)\n", turns, appendTurns);
     std::printf("most files between two turns  %d (wanted: 100 or fewer)\n", longestRun);
     std::printf("list in scan order            %s\n", inOrder ? "yes" : "NO");

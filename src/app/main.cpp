@@ -62,8 +62,7 @@ public:
             return tray_->HandleMessage(message, wParam, lParam, result);
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_,
-                                               folders_});
+                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_, folders_});
     }
 
     void CreateMainWindow() override {

@@ -31,10 +31,10 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       folderTable(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
                   platform.program.ExecutableFolder(), language_),
       folderBrowser(*this, platform.folders),
-      folderScan(*this, folderBrowser, folderTable, imageList, platform.folders, platform.application,
-                 platform.dialogs, language_),
-      listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs,
-               platform.workingSet, platform.shell, eventLog, language_),
+      folderScan(*this, folderBrowser, folderTable, imageList, platform.folders, platform.application, platform.dialogs,
+                 language_),
+      listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs, platform.workingSet,
+               platform.shell, eventLog, language_),
       browserLayout(*this, settings_) {
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"})
