@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/imaging/bmp_encoder.h"
+#include "core/listfile/component_stream.h"
+#include "core/listfile/folder_table_file.h"
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
 #include "core/listfile/program_list_file.h"
@@ -126,6 +128,52 @@ private:
     std::string bytes_;
 };
 
+// A folder table as the program saves it: the header, and a row for each
+// folder with its check box.
+TableContent Table(const std::vector<std::string>& folders) {
+    TableContent table;
+    table.columnWidths = {26, 303, 60};
+    table.cells.resize((folders.size() + 1) * TableContent::kColumns);
+    table.rowHeights.assign(folders.size() + 1, 20);
+    table.rowHeights[0] = 22;
+    table.At(1, 0).text = "Folder";
+    table.At(2, 0).text = std::to_string(folders.size() * 12);
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const int row = static_cast<int>(i + 1);
+        table.At(0, row) = {"", true, i % 2 == 0};
+        table.At(1, row).text = folders[i];
+        table.At(2, row).text = "12";
+    }
+    return table;
+}
+
+// Tags the program never writes but a reader meets in older files: a text
+// in the code page, a long text, a number and a set.
+std::string OtherTags() {
+    std::string bytes;
+    RecordWriter out(bytes);
+    out.Begin("TGridPropIO");
+    out.Integer("ColCount", 3);
+    out.Integer("RowCount", 1);
+    out.End();
+    const auto property = [&](const std::string& name, char tag, const std::string& payload) {
+        bytes += static_cast<char>(name.size()) + name + tag + payload;
+    };
+    for (int column = 0; column < 3; ++column) {
+        bytes += "TPF0\x0bTGridCellIO";
+        bytes += '\0';
+        property("Col", '\x02', std::string(1, static_cast<char>(column)));
+        property("Row", '\x02', std::string(1, '\0'));
+        if (column == 0) property("Cell", '\x06', "\x05K\xe9pek");
+        if (column == 1) property("Cell", '\x0c', std::string("\x03\0\0\0abc", 7));
+        property("Value", '\x05', std::string(10, '\0'));
+        property("Style", '\x0b', std::string(1, '\x06') + "fsBold" + std::string(1, '\0'));
+        property("HasProp", '\x08', "");
+        bytes += std::string(2, '\0');
+    }
+    return bytes;
+}
+
 // Flat mid-grey pictures with a comment: the smallest files of each kind.
 std::string Jpeg(int width, int height, int components, bool progressive) {
     rotapix::test_images::JpegSettings settings(50, progressive);
@@ -159,6 +207,12 @@ int main(int argc, char** argv) {
     const std::string programs = root + "/program_list_fuzzer/";
     Save(programs + "crlf.txt", WriteProgramList({"GAME.EXE", "J\xc1T\xc9K.EXE"}));
     Save(programs + "mixed.txt", "A.EXE\n\nB.EXE\rC.EXE");
+    const std::string tables = root + "/folder_table_fuzzer/";
+    std::filesystem::create_directories(tables);
+    Save(tables + "empty.bin", WriteFolderTableFile(Table({}), 0));
+    Save(tables + "two_folders.bin", WriteFolderTableFile(Table({"C:\\Pics\\", "D:\\K\xC3\xA9pek\\"}), 0x1234));
+    Save(tables + "wide_text.bin", WriteFolderTableFile(Table({"C:\\\xE6\x97\xA5\xE6\x9C\xAC\\"}), 0));
+    Save(tables + "other_tags.bin", OtherTags());
 
     const std::string jpegs = root + "/jpeg_test_fuzzer/";
     const std::string colour = Jpeg(16, 8, 3, false);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of "lista.bin", "listakep.bin" and "rotapix.lst" and the JPEG test with
+# Fuzzes the readers of "lista.bin", "listakep.bin", "rotapix.lst" and "listak.bin" and the JPEG test with
 # libFuzzer, AddressSanitizer and UBSan (clang), built in build-fuzz/.
 #   scripts/fuzz.sh [seconds]  fuzz each target for that long (default 60)
 #   scripts/fuzz.sh --replay   run every seed once and stop: quick, for the tests
@@ -9,7 +9,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 SEEDS="$ROOT/fuzz/seeds"
-TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_test_fuzzer image_decode_fuzzer)
+TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_test_fuzzer image_decode_fuzzer folder_table_fuzzer)
 
 mode="${1:-60}"
 case "$mode" in

@@ -11,6 +11,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folders.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_power.h"
 #include "platform/win32/win32_processes.h"
@@ -64,7 +65,7 @@ public:
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
                                                desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
-                                               power_});
+                                               power_, folders_});
     }
 
     void CreateMainWindow() override {
@@ -160,6 +161,7 @@ private:
     platform::win32::Win32ShellIntegration shell_;
     platform::win32::Win32Processes processes_;
     platform::win32::Win32PowerNotifications power_;
+    platform::win32::Win32Folders folders_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

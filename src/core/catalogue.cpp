@@ -150,6 +150,16 @@ constexpr Entry kEntries[] = {
     {"LOG_OUT_OF_MEMORY",
      "Nincs elég memória a kép feldolgozásához; a háttérkép nem változott, a kép a listában marad:",
      "Not enough memory to process the image; the wallpaper was not changed and the image stays in the list:"},
+    {"MSG_TABLE_DAMAGED",
+     "A könyvtárlista fájlja sérült. A program betöltötte belőle, ami épnek bizonyult, az eredeti fájlt pedig "
+     "megőrizte ezen a néven:",
+     "The folder table file is damaged. The program loaded what could be trusted and kept the original file "
+     "under this name:"},
+    {"MSG_TABLE_FOREIGN",
+     "A könyvtárlista helyén lévő fájl nem könyvtárlista. A program üres táblázattal indul, a fájlt pedig "
+     "megőrizte ezen a néven:",
+     "The file in the folder table's place is not a folder table file. The program starts with an empty table "
+     "and kept the file under this name:"},
 };
 
 }  // namespace

@@ -5,15 +5,12 @@
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
 #include "core/text.h"
+#include "library/file_aside.h"
 
 namespace rotapix::library {
 namespace {
 constexpr const char* kListFile = "lista.bin";
 constexpr const char* kPlayOrderFile = "listakep.bin";
-
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
 }  // namespace
 
 ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
@@ -69,13 +66,7 @@ void ImageList::iemv1BeforeImageDraw(int position) {
 }
 
 void ImageList::KeepFileAside(const std::string& path, const char* tag, const char* messageId) {
-    const core::LocalDateTime now = clock_.Now();
-    const std::string aside = path + "." + tag + "-" + std::to_string(now.year) + TwoDigits(now.month) +
-                              TwoDigits(now.day) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
-                              TwoDigits(now.second);
-    const bool kept = files_.RenameFile(path, aside);
-    dialogs_.ShowMessage(language_.CatalogueText(messageId) + "\n" + (kept ? aside : path), "Rotapix",
-                         platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    library::KeepFileAside(files_, clock_, dialogs_, language_, path, tag, messageId);
 }
 
 std::optional<std::string> ImageList::ReadProgramFile(const std::string& path, bool& held, const char* messageId) {

@@ -17,6 +17,9 @@ public:
     virtual void Terminate() = 0;
     // The taskbar button's window menu offers neither Restore nor Minimize.
     virtual void RemoveRestoreAndMinimize() = 0;
+    // Handles the messages waiting in the queue (clicks, timers, repaints)
+    // and returns, so a long command keeps the window responsive.
+    virtual void ProcessMessages() = 0;
     // A click on the taskbar button asks to show or hide the main window.
     std::function<void(unsigned command)> onTaskbarCommand;
     // The system minimised the taskbar button's window itself while the

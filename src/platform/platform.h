@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/power.h"
 #include "platform/processes.h"
@@ -36,6 +37,7 @@ struct Platform {
     ShellIntegration& shell;
     Processes& processes;
     PowerNotifications& power;
+    Folders& folders;
 };
 
 }  // namespace rotapix::platform

@@ -33,6 +33,10 @@ public:
     // A resource of the executable ("RCDATA" or a custom type); nothing when
     // there is none.
     virtual std::optional<std::string> ReadResource(const std::string& type, const std::string& name) = 0;
+
+    // Opens the file with the shell's default action for its type, in a
+    // normally shown window; a failure is the shell's to report.
+    virtual void OpenDocument(const std::string& path) = 0;
 };
 
 }  // namespace rotapix::platform

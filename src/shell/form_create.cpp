@@ -158,7 +158,7 @@ void TRotapix1::FormCreate() {
     Get<ui::RadioGroup>("org4").SetItemIndex(settings_.Read(keys::kMonitor));
 
     LoadImageListAtStart();
-    if (selection.NextImageIndex() != -1) LoadFolderTable();
+    if (selection.NextImageIndex() != -1) folderTable.LoadFolderTable();
     Get<ui::ProgressBar>("pb1").SetValueText("");
     ArmCompanionTimers();
     CentreOnSelectedMonitor();
@@ -208,7 +208,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         HideMainWindow();
     if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
     if (splash) EndSplash();
-    if (Get<ui::CheckBox>("ocb11").Checked()) HideFolderBrowser();
+    if (Get<ui::CheckBox>("ocb11").Checked()) browserLayout.HideFolderClick(StartTimer1_);
     if (Get<ui::CheckBox>("ocb10").Checked()) DisableHints();
 
     if (iemv1.ListCount() == 0) {
@@ -239,7 +239,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
             if (!Get<ui::CheckBox>("ocb3").Checked()) countdown.IdozitoStopClick(StartTimer1_);
             LoadCompanionPreview(imageList.FileName(selection.NextImageIndex()));
         }
-        SelectThumbnail(selection.NextImageIndex());
+        listView.iemv1ImageSelect(selection.NextImageIndex());
         ShowCompanionSoon();
     }
     if (platform_.display.IsVistaOrLater()) ActivateTaskbarIntegration();

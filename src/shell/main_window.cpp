@@ -33,7 +33,15 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_),
       pauseRules(*this, countdown, monitors, imageList,
                  wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale},
-                 platform.program.ExecutableFolder(), settings_, eventLog, language_) {
+                 platform.program.ExecutableFolder(), settings_, eventLog, language_),
+      folderTable(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
+                  platform.program.ExecutableFolder(), language_),
+      folderBrowser(*this, platform.folders),
+      folderScan(*this, folderBrowser, folderTable, imageList, platform.folders, platform.application, platform.dialogs,
+                 language_),
+      listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs, platform.workingSet,
+               platform.shell, eventLog, language_),
+      browserLayout(*this, settings_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -127,6 +135,35 @@ void TRotapix1::WireHandlers() {
     auto& Edit3 = Get<ui::FileNameEdit>("Edit3");
     Edit3.onKeyDown = [this](ui::Control& sender, int key) { pauseRules.Edit3KeyDown(sender, key); };
     Edit3.onDialogExit = bind(pauseRules, &wallpaper::PauseRules::Edit3DialogExit);
+    auto& KonyvtarGrid1 = Get<ui::Grid>("KonyvtarGrid1");
+    KonyvtarGrid1.onAutoDeleteRow = bind(folderTable, &library::FolderTable::KonyvtarGrid1AutoDeleteRow);
+    KonyvtarGrid1.onCheckBoxChange = [this](int column, int row) {
+        folderTable.KonyvtarGrid1CheckBoxChange(column, row);
+    };
+    Get<ui::ListControl>("dcb1").onChange = bind(folderBrowser, &library::FolderBrowser::dcb1Change);
+    Get<ui::FolderList>("dlb1").onOpen = bind(folderBrowser, &library::FolderBrowser::dlb1Open);
+    Get<ui::Button>("Hozzaad").onClick = bind(folderScan, &library::FolderScan::HozzaadClick);
+
+    auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
+    iemv1.onImageSelect = [this, &iemv1](ui::Control&) { listView.iemv1ImageSelect(iemv1.ListSelected()); };
+    iemv1.onMouseMove = [this](int x, int y) { listView.iemv1MouseMove(x, y); };
+    iemv1.onAllDisplayed = bind(listView, &library::ListView::iemv1AllDisplayed);
+    const ui::Handler bigPreview = [this](ui::Control&) { listView.iemv1DblClick(renderer.CurrentImagePath()); };
+    iemv1.onDoubleClick = bigPreview;
+    Get<ui::Picture>("Nagykep1").onClick = bigPreview;
+    Get<ui::Button>("DeleteImage1").onClick = bind(listView, &library::ListView::DeleteImage1Click);
+    Get<ui::Button>("RemoveAll").onClick = bind(listView, &library::ListView::RemoveAllClick);
+    Get<ui::Button>("Keveres1").onClick = bind(listView, &library::ListView::Keveres1Click);
+    Get<ui::Picture>("TEImage").onDoubleClick = bind(listView, &library::ListView::TEImageDblClick);
+    Get<ui::Edit>("Edit1i").onDoubleClick = bind(listView, &library::ListView::Edit1iDblClick);
+    Get<ui::Edit>("Edit2i").onDoubleClick = bind(listView, &library::ListView::Edit2iDblClick);
+    Get<ui::Picture>("KovImage1").onDoubleClick = [this](ui::Control&) {
+        listView.KovImage1DblClick(selection.NextImageIndex());
+    };
+    for (const char* field : {"Edit1b", "Edit2b", "Edit1e", "Edit2e"})
+        Get<ui::Edit>(field).onDoubleClick = bind(listView, &library::ListView::EditDblClick);
+    Get<ui::CheckBox>("ocb11").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
+    Get<ui::Button>("HideFolder").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
 
     Get<ui::RadioGroup>("org5").onClick = bind(trayAndHotkey, &TrayAndHotkey::org5Click);
     Get<ui::CheckBox>("ocb14").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb14Click);
@@ -162,6 +199,17 @@ void TRotapix1::WirePartEvents() {
     renderer.onChangeStarting = [this] { pauseRules.PauseFullScreenWatch(); };
     renderer.onOverlayShown = [this] { FocusCompanion(); };
     renderer.onChangeFinished = [this] { pauseRules.ResumeFullScreenWatch(); };
+
+    const auto rebuildWatchers = [this] {
+        if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
+    };
+    folderTable.onWatchedFoldersChanged = rebuildWatchers;
+    folderScan.onFolderAdded = rebuildWatchers;
+    folderScan.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
+    listView.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
+    listView.onCurrentImageChosen = [this](const std::string& path) { renderer.SetCurrentImagePath(path); };
+    listView.onShuffle = [this] { selection.Shuffle(); };
+    listView.onDeleteRunning = [this](bool running) { EnableTaskbarDelete(!running); };
 
     trayAndHotkey.onCancelCompanionShow = [this] { CancelCompanionShow(); };
     trayAndHotkey.onShowCompanion = [this] { ShowCompanionNow(); };

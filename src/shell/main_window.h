@@ -3,7 +3,12 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "library/browser_layout.h"
+#include "library/folder_browser.h"
+#include "library/folder_scan.h"
+#include "library/folder_table.h"
 #include "library/image_list.h"
+#include "library/list_view.h"
 #include "platform/platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -92,6 +97,11 @@ public:
     wallpaper::ChangeStep changeStep;
     TrayAndHotkey trayAndHotkey;
     wallpaper::PauseRules pauseRules;
+    library::FolderTable folderTable;
+    library::FolderBrowser folderBrowser;
+    library::FolderScan folderScan;
+    library::ListView listView;
+    library::BrowserLayout browserLayout;
 
 private:
     void WireHandlers();
@@ -118,17 +128,15 @@ private:
     void ApplyTheme(ui::Control& sender);
     void ApplyPriority();
     void ArmCompanionTimers();
-    void LoadFolderTable();
     void StartResourceTimer();
     void StartFolderWatching();
-    void HideFolderBrowser();
     void DisableHints();
-    void SelectThumbnail(int position);
     void ShowCompanionSoon();
     void CancelCompanionShow();
     void ShowCompanionNow();
     void ActivateTaskbarIntegration();
     void RefreshTaskbarPreview();
+    void EnableTaskbarDelete(bool enabled);
     void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
     void ShowMemoryInCompanionCaption();
     void FocusCompanion();

@@ -14,23 +14,14 @@ void TRotapix1::ApplyPriority() {}
 // The companion window's show and hide delays.
 void TRotapix1::ArmCompanionTimers() {}
 
-// The folder table ("listak.bin") and its header.
-void TRotapix1::LoadFolderTable() {}
-
 // The resource panel's timer.
 void TRotapix1::StartResourceTimer() {}
 
 // Watching the listed folders for new images.
 void TRotapix1::StartFolderWatching() {}
 
-// Hiding the folder browser of the images page.
-void TRotapix1::HideFolderBrowser() {}
-
 // Switching the button tips off.
 void TRotapix1::DisableHints() {}
-
-// The thumbnail view's selection handler: previews and the size label.
-void TRotapix1::SelectThumbnail(int) {}
 
 // The companion window after the hint pause, at once at the anchor, and
 // the pending show called off when the mouse leaves the tray icon.
@@ -38,10 +29,12 @@ void TRotapix1::ShowCompanionSoon() {}
 void TRotapix1::ShowCompanionNow() {}
 void TRotapix1::CancelCompanionShow() {}
 
-// The taskbar thumbnail buttons and previews, its preview of the next image
-// and its progress of the countdown.
+// The taskbar thumbnail buttons and previews, its preview of the next image,
+// its delete button (disabled while a delete runs) and its progress of the
+// countdown.
 void TRotapix1::ActivateTaskbarIntegration() {}
 void TRotapix1::RefreshTaskbarPreview() {}
+void TRotapix1::EnableTaskbarDelete(bool) {}
 void TRotapix1::ShowTaskbarProgress(int, int) {}
 
 // The process memory in the companion window's title while it shows.

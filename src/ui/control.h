@@ -23,7 +23,8 @@ enum class Aspect {
     LineInserted,  // one line more: Memo::LastInserted tells where
     Style,
     Parent,
-    Picture
+    Picture,
+    Transition  // a picture's transition is prepared or runs
 };
 
 // The native side of a control (an HWND on Windows). Controls work without

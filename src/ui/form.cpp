@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ui/choice_controls.h"
+#include "ui/folder_list.h"
+#include "ui/grid.h"
 #include "ui/picture.h"
 #include "ui/text_controls.h"
 #include "ui/thumbnail_view.h"
@@ -27,7 +29,11 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& spec) {
         case ControlKind::FileNameEdit: return std::make_unique<FileNameEdit>(spec.name, spec.kind);
         case ControlKind::Memo: return std::make_unique<Memo>(spec.name, spec.kind);
         case ControlKind::ListBox:
-        case ControlKind::ComboBox: return std::make_unique<ListControl>(spec.name, spec.kind);
+        case ControlKind::ComboBox:
+        case ControlKind::DriveList:
+        case ControlKind::FileList: return std::make_unique<ListControl>(spec.name, spec.kind);
+        case ControlKind::FolderList: return std::make_unique<FolderList>(spec.name, spec.kind);
+        case ControlKind::Grid: return std::make_unique<Grid>(spec.name, spec.kind);
         case ControlKind::SpinEdit: {
             auto spin = std::make_unique<SpinEdit>(spec.name, spec.kind);
             spin->SetRange(spec.minimum, spec.maximum, spec.step);

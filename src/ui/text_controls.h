@@ -27,6 +27,7 @@ public:
 
     Handler onChange;
     std::function<void(Control& sender, int key)> onKeyDown;
+    Handler onDoubleClick;
 
 private:
     bool upperCase_ = false;

@@ -93,6 +93,10 @@ public:
 
     Handler onImageSelect;
     Handler onDoubleClick;
+    // The pointer moved over the view (view coordinates).
+    std::function<void(int x, int y)> onMouseMove;
+    // Every item in view has its thumbnail now.
+    Handler onAllDisplayed;
     // Before an item is drawn: the owner may rewrite its captions.
     std::function<void(int position)> onBeforeImageDraw;
 

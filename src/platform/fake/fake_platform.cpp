@@ -116,3 +116,77 @@ void FakeTransitionOverlay::ShowNew(const std::string& newBitmap) {
 }
 
 }  // namespace rotapix::platform::fake
+
+namespace rotapix::platform::fake {
+namespace {
+
+// The folder above a path ending with "\" or naming a file, and its name.
+std::pair<std::string, std::string> SplitParent(const std::string& path) {
+    const std::string trimmed = !path.empty() && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+    const size_t slash = trimmed.rfind('\\');
+    if (slash == std::string::npos) return {"", trimmed};
+    return {trimmed.substr(0, slash + 1), trimmed.substr(slash + 1)};
+}
+
+}  // namespace
+
+std::string FakeFolders::Resolve(std::string folder) const {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [link, target] : links_) {
+            if (folder.compare(0, link.size(), link) == 0) {
+                folder = target + folder.substr(link.size());
+                changed = true;
+            }
+        }
+    }
+    return folder;
+}
+
+std::vector<FolderEntry> FakeFolders::List(const std::string& folder) {
+    listed.push_back(folder);
+    const auto it = entries_.find(Resolve(folder));
+    return it == entries_.end() ? std::vector<FolderEntry>{} : it->second;
+}
+
+std::optional<FolderIdentity> FakeFolders::Identity(const std::string& folder) {
+    const std::string resolved = Resolve(folder);
+    if (!entries_.count(resolved)) return std::nullopt;
+    const auto [it, added] = identities_.emplace(resolved, identities_.size() + 1);
+    return FolderIdentity{1, it->second};
+}
+
+void FakeFolders::AddEntry(const std::string& folder, FolderEntry entry) {
+    auto& entries = entries_[folder];
+    for (FolderEntry& existing : entries) {
+        if (existing.name != entry.name) continue;
+        // The folders above a path are added plain; marks only ever add.
+        existing.hidden |= entry.hidden;
+        existing.system |= entry.system;
+        return;
+    }
+    entries.push_back(std::move(entry));
+}
+
+void FakeFolders::AddFolder(const std::string& folder, bool hidden, bool system) {
+    entries_[folder];
+    const auto [parent, name] = SplitParent(folder);
+    if (parent.empty()) return;
+    AddFolder(parent);
+    AddEntry(parent, {name, true, hidden, system});
+}
+
+void FakeFolders::AddFile(const std::string& path, bool hidden, bool system) {
+    const auto [parent, name] = SplitParent(path);
+    AddFolder(parent);
+    AddEntry(parent, {name, false, hidden, system});
+}
+
+void FakeFolders::AddLink(const std::string& link, const std::string& target) {
+    const auto [parent, name] = SplitParent(link);
+    AddFolder(parent);
+    AddEntry(parent, {name, true, false, false});
+    links_[link] = target;
+}
+
+}  // namespace rotapix::platform::fake

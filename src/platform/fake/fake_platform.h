@@ -94,12 +94,18 @@ public:
     void BringToForeground() override { ++foregroundRequests; }
     void Terminate() override { terminated = true; }
     void RemoveRestoreAndMinimize() override { restoreAndMinimizeRemoved = true; }
+    void ProcessMessages() override {
+        ++messageTurns;
+        if (whileProcessing) whileProcessing();
+    }
 
     std::string title;
     bool restoreAndMinimizeRemoved = false;
     bool taskbarButton = false;
     int foregroundRequests = 0;
     bool terminated = false;
+    int messageTurns = 0;
+    std::function<void()> whileProcessing;  // runs as if a waiting message were handled
 };
 
 // Values by "hive|key|name"; keys compare as written.
@@ -201,6 +207,9 @@ public:
     std::optional<Hotkey> registered;
     bool hotkeyFree = true;
     std::map<std::string, std::string> resources;
+
+    void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
+    std::vector<std::string> openedDocuments;
 };
 
 class FakeWorkingSet : public WorkingSet {
@@ -240,6 +249,33 @@ public:
     int registrations = 0;
 };
 
+// A folder tree in memory. Listings keep the order in which entries were
+// added; a link is a folder entry whose path leads to another folder.
+class FakeFolders : public Folders {
+public:
+    std::vector<std::string> Drives() override { return drives; }
+    std::string CurrentFolder() override { return current; }
+    std::vector<FolderEntry> List(const std::string& folder) override;
+    std::optional<FolderIdentity> Identity(const std::string& folder) override;
+
+    // The file or folder (ending with "") and the folders above it.
+    void AddFile(const std::string& path, bool hidden = false, bool system = false);
+    void AddFolder(const std::string& folder, bool hidden = false, bool system = false);
+    void AddLink(const std::string& link, const std::string& target);
+
+    std::vector<std::string> drives{"C:\\", "D:\\"};
+    std::string current = "C:\\Rotapix\\";
+    std::vector<std::string> listed;  // every folder asked for, in order
+
+private:
+    std::string Resolve(std::string folder) const;
+    void AddEntry(const std::string& folder, FolderEntry entry);
+
+    std::map<std::string, std::vector<FolderEntry>> entries_;
+    std::map<std::string, std::string> links_;
+    std::map<std::string, uint64_t> identities_;
+};
+
 // Every fake together, viewable as the Platform a window takes.
 struct FakePlatform {
     FakeApplication application;
@@ -257,8 +293,9 @@ struct FakePlatform {
     FakeShellIntegration shell;
     FakeProcesses processes;
     FakePowerNotifications power;
+    FakeFolders folders;
     Platform platform{application, files,   locale, clock,      dialogs, program,   registry, desktop,
-                      display,     overlay, tray,   workingSet, shell,   processes, power};
+                      display,     overlay, tray,   workingSet, shell,   processes, power,    folders};
 };
 
 }  // namespace rotapix::platform::fake

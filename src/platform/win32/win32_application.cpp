@@ -62,6 +62,20 @@ void Win32Application::RemoveRestoreAndMinimize() {
     ::DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
 }
 
+void Win32Application::ProcessMessages() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (TakeQueuedCommand(message)) continue;
+        if (main_ && ::IsDialogMessageW(main_, &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
 bool Win32Application::TakeQueuedCommand(const MSG& message) {
     if (message.message != WM_SYSCOMMAND) return false;
     const unsigned command = static_cast<unsigned>(message.wParam & 0xFFF0);

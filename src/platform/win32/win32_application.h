@@ -46,6 +46,9 @@ public:
     void BringToForeground() override;
     void Terminate() override;
     void RemoveRestoreAndMinimize() override;
+    // Dispatches what waits as the message loop would; a quit request is
+    // left in the queue for the loop.
+    void ProcessMessages() override;
 
 private:
     static constexpr UINT kTaskbarClick = WM_APP + 0x101;

@@ -37,6 +37,7 @@ MessageResult Win32Dialogs::ShowMessage(const std::string& text, const std::stri
         case MessageButtons::OkCancel: style |= MB_OKCANCEL; break;
         case MessageButtons::YesNo: style |= MB_YESNO; break;
         case MessageButtons::YesNoCancel: style |= MB_YESNOCANCEL; break;
+        case MessageButtons::YesNoDefaultNo: style |= MB_YESNO | MB_DEFBUTTON2; break;
     }
     HWND owner = ::GetActiveWindow();
     switch (::MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), style)) {

@@ -58,4 +58,8 @@ std::optional<std::string> Win32ShellIntegration::ReadResource(const std::string
     return std::string(static_cast<const char*>(bytes), ::SizeofResource(module, info));
 }
 
+void Win32ShellIntegration::OpenDocument(const std::string& path) {
+    ::ShellExecuteW(nullptr, nullptr, Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 }  // namespace rotapix::platform::win32

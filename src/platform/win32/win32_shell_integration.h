@@ -28,6 +28,7 @@ public:
     bool RegisterHotkey(int id, unsigned modifiers, unsigned virtualKey) override;
     void UnregisterHotkey(int id) override;
     std::optional<std::string> ReadResource(const std::string& type, const std::string& name) override;
+    void OpenDocument(const std::string& path) override;
 
 private:
     HWND hotkeyWindow_ = nullptr;

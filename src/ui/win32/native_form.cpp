@@ -5,6 +5,8 @@
 #include "platform/win32/wide.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/container_peers.h"
+#include "ui/win32/folder_list_peer.h"
+#include "ui/win32/grid_peer.h"
 #include "ui/win32/picture_peer.h"
 #include "ui/win32/text_peers.h"
 #include "ui/win32/thumbnail_view_peer.h"
@@ -92,7 +94,12 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
             return std::make_unique<FileNameEditPeer>(static_cast<FileNameEdit&>(control), context_);
         case ControlKind::Memo: return std::make_unique<MemoPeer>(static_cast<Memo&>(control), context_);
         case ControlKind::ListBox:
-        case ControlKind::ComboBox: return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);
+        case ControlKind::ComboBox:
+        case ControlKind::DriveList:
+        case ControlKind::FileList: return std::make_unique<ListPeer>(static_cast<ListControl&>(control), context_);
+        case ControlKind::FolderList:
+            return std::make_unique<FolderListPeer>(static_cast<FolderList&>(control), context_);
+        case ControlKind::Grid: return std::make_unique<GridPeer>(static_cast<Grid&>(control), context_);
         case ControlKind::SpinEdit: return std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), context_);
         case ControlKind::TimePicker:
             return std::make_unique<TimePickerPeer>(static_cast<TimePicker&>(control), context_);
@@ -161,6 +168,7 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
     switch (aspect) {
         case Aspect::Caption: ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str()); break;
         case Aspect::Visible: ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE); break;
+        case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
             ::SetWindowPos(Handle(), nullptr, form_.Bounds().x, form_.Bounds().y, 0, 0,

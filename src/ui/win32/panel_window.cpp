@@ -67,6 +67,10 @@ LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             if (onClick) onClick(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
             return 0;
+        case WM_LBUTTONDBLCLK:
+            if (!onDoubleClick) return Default(message, wParam, lParam);
+            onDoubleClick();
+            return 0;
         default: return Default(message, wParam, lParam);
     }
 }

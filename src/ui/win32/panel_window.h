@@ -22,6 +22,7 @@ public:
 
     // Clicks on the panel itself (pages' tab strip uses it).
     std::function<void(int x, int y)> onClick;
+    std::function<void()> onDoubleClick;
     std::function<void(HDC dc, const RECT& client)> onPaint;
 
 private:

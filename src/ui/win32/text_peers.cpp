@@ -29,12 +29,6 @@ HBRUSH WindowBackground(HDC dc) {
 
 }  // namespace
 
-// The window goes in the base's destructor: the subclass must not outlive
-// this object.
-EditPeer::~EditPeer() {
-    if (hwnd_) ::RemoveWindowSubclass(hwnd_, &EditPeer::KeyProcedure, 0);
-}
-
 void EditPeer::Create(HWND parent) {
     CreateField(parent, ScaledBounds());
 }
@@ -42,11 +36,17 @@ void EditPeer::Create(HWND parent) {
 void EditPeer::CreateField(HWND parent, const RECT& bounds) {
     const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (edit_.UpperCase() ? ES_UPPERCASE : 0);
     Adopt(CreateChild(L"EDIT", style, WS_EX_CLIENTEDGE, parent, bounds));
-    ::SetWindowSubclass(hwnd_, &EditPeer::KeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(hwnd_, &EditPeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK EditPeer::KeyProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR self) {
+// The window goes in the base's destructor: the subclass must not outlive
+// this object.
+EditPeer::~EditPeer() {
+    if (hwnd_ && ::IsWindow(hwnd_)) ::RemoveWindowSubclass(hwnd_, &EditPeer::Subclass, 0);
+}
+
+LRESULT CALLBACK EditPeer::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self) noexcept {
     Edit& edit = reinterpret_cast<EditPeer*>(self)->edit_;
     switch (message) {
         case WM_GETDLGCODE: {
@@ -60,6 +60,11 @@ LRESULT CALLBACK EditPeer::KeyProcedure(HWND hwnd, UINT message, WPARAM wParam, 
             // A one-line field beeps at the Enter it cannot take.
             if (wParam == VK_RETURN && edit.onKeyDown) return 0;
             break;
+        case WM_LBUTTONDBLCLK: {
+            const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+            if (edit.onDoubleClick) Guarded([&] { edit.onDoubleClick(edit); });
+            return result;
+        }
         default: break;
     }
     return ::DefSubclassProc(hwnd, message, wParam, lParam);

@@ -7,7 +7,9 @@
 namespace rotapix::ui::win32 {
 
 // A text field. Its key presses reach the control; Enter too, which the
-// dialog keys would otherwise take, when the control handles keys.
+// dialog keys would otherwise take, when the control handles keys. A double
+// click runs the field's double-click handler after the field has selected
+// the word under the pointer.
 class EditPeer : public NativePeer {
 public:
     EditPeer(Edit& control, NativeContext& context) : NativePeer(control, context), edit_(control) {}
@@ -22,8 +24,8 @@ protected:
     void CreateField(HWND parent, const RECT& bounds);
 
 private:
-    static LRESULT CALLBACK KeyProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR self);
+    static LRESULT CALLBACK Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self) noexcept;
     Edit& edit_;
     bool syncing_ = false;
 };
@@ -78,7 +80,9 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
-    bool IsCombo() const { return control_.Kind() == ControlKind::ComboBox; }
+    bool IsCombo() const {
+        return control_.Kind() == ControlKind::ComboBox || control_.Kind() == ControlKind::DriveList;
+    }
     void SyncSelection();
     ListControl& list_;
 };

@@ -211,6 +211,11 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         case WM_LBUTTONDBLCLK:
             if (view_.onDoubleClick) view_.onDoubleClick(view_);
             return 0;
+        case WM_MOUSEMOVE:
+            if (view_.onMouseMove)
+                view_.onMouseMove(ToUnits(static_cast<short>(LOWORD(lParam))),
+                                  ToUnits(static_cast<short>(HIWORD(lParam))));
+            return 0;
         case WM_MOUSEWHEEL: {
             wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
             const int rows = wheelDelta_ / WHEEL_DELTA;
@@ -332,7 +337,8 @@ void ThumbnailViewPeer::PaintItem(HDC dc, HDC shade, int position) {
 // Asks for the thumbnails missing in the rows in view, then one row ahead
 // and one behind; whatever was queued for rows further away is dropped.
 void ThumbnailViewPeer::RequestThumbnails() {
-    if (!context_.makeThumbnail) return;
+    // While items are being added the view waits for the whole batch.
+    if (!context_.makeThumbnail || view_.PaintLocked()) return;
     if (!loader_) loader_ = std::make_unique<ThumbnailLoader>(hwnd_, kThumbnailMessage, context_.makeThumbnail);
     const int top = view_.TopRow(), visible = VisibleRows(), columns = view_.Columns();
     std::vector<int> rows;
@@ -345,7 +351,18 @@ void ThumbnailViewPeer::RequestThumbnails() {
             if (!item.path.empty() && !view_.Thumbnails().Contains(item.serial))
                 requests.push_back({item.serial, item.path});
         }
+    if (MissingInView()) waitingForView_ = true;
     loader_->Schedule(std::move(requests));
+}
+
+bool ThumbnailViewPeer::MissingInView() const {
+    const int first = view_.TopRow() * view_.Columns();
+    const int end = std::min(view_.ListCount(), first + VisibleRows() * view_.Columns());
+    for (int position = first; position < end; ++position) {
+        const ThumbnailView::Item& item = view_.ItemAt(position);
+        if (!item.path.empty() && !view_.Thumbnails().Contains(item.serial)) return true;
+    }
+    return false;
 }
 
 void ThumbnailViewPeer::Deliver(ThumbnailLoader::Result& result) {
@@ -357,6 +374,10 @@ void ThumbnailViewPeer::Deliver(ThumbnailLoader::Result& result) {
         case ThumbnailOutcome::Made: view_.SetThumbnail(result.serial, std::move(result.attempt.thumbnail)); break;
         case ThumbnailOutcome::CannotDecode: view_.ThumbnailFailed(result.serial); break;
         case ThumbnailOutcome::TryLater: ::SetTimer(hwnd_, kRetryTimer, kRetryMs, nullptr); break;
+    }
+    if (waitingForView_ && !MissingInView()) {
+        waitingForView_ = false;
+        if (view_.onAllDisplayed) view_.onAllDisplayed(view_);
     }
 }
 

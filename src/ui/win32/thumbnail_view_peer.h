@@ -43,6 +43,8 @@ private:
     void PaintItem(HDC dc, HDC shade, int position);
     void RequestThumbnails();
     void Deliver(ThumbnailLoader::Result& result);
+    // Items in view still without a thumbnail.
+    bool MissingInView() const;
 
     // Rows of the grid: all of them, those wholly in view, those at least
     // partly in view.
@@ -64,6 +66,8 @@ private:
     platform::win32::UniqueGdi<HFONT> captionFont_;
     std::wstring text_;
     int wheelDelta_ = 0;
+    // Thumbnails in view were asked for and not all have come yet.
+    bool waitingForView_ = false;
     // Last, so its workers are joined before the window goes.
     std::unique_ptr<ThumbnailLoader> loader_;
 };

@@ -1,0 +1,112 @@
+#include "library/folder_scan.h"
+
+#include <algorithm>
+
+#include "core/folder_paths.h"
+#include "core/text.h"
+
+namespace rotapix::library {
+namespace {
+
+// Undoes a step of the command when it ends, also when it ends in an error,
+// so that no error leaves the add button disabled or the view unpainted.
+template <class Undo>
+class OnExit {
+public:
+    explicit OnExit(Undo undo) : undo_(std::move(undo)) {}
+    ~OnExit() { undo_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    Undo undo_;
+};
+
+}  // namespace
+
+FolderScan::FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list,
+                       platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,
+                       const shell::UiLanguage& language)
+    : mainWindow_(form),
+      Hozzaad_(form.Get<ui::Button>("Hozzaad")),
+      pb1_(form.Get<ui::ProgressBar>("pb1")),
+      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+      browser_(browser),
+      table_(table),
+      list_(list),
+      folders_(folders),
+      application_(application),
+      dialogs_(dialogs),
+      language_(language) {}
+
+void FolderScan::ClearFound() {
+    found_.clear();
+    foundCount_ = 0;
+}
+
+void FolderScan::ScanFile(const std::string& pattern) {
+    // Depth first with a stack of its own rather than the call stack: long
+    // paths nest deeper than a thread's stack would like.
+    std::vector<std::string> pending{pattern.substr(0, pattern.rfind('\\') + 1)};
+    std::set<platform::FolderIdentity> scanned;
+    while (!pending.empty()) {
+        const std::string folder = std::move(pending.back());
+        pending.pop_back();
+        // A link back up the tree (or to a folder scanned already) is passed by.
+        if (const auto identity = folders_.Identity(folder); identity && !scanned.insert(*identity).second) continue;
+        const std::vector<platform::FolderEntry> entries = folders_.List(folder);
+        const std::string caption = " - " + core::LiteralValueText(folder);
+        for (const platform::FolderEntry& entry : entries) {
+            if (entry.isFolder || entry.system || !core::IsJpgName(entry.name)) continue;
+            found_.push_back(folder + entry.name);
+            ++foundCount_;
+            pb1_.SetValueText(std::to_string(foundCount_) + caption);
+        }
+        application_.ProcessMessages();
+        const size_t firstChild = pending.size();
+        for (const platform::FolderEntry& entry : entries)
+            if (entry.isFolder && !entry.hidden && !entry.system && !entry.name.empty() && entry.name.front() != '.')
+                pending.push_back(folder + entry.name + "\\");
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
+    }
+}
+
+void FolderScan::AppendFound() {
+    pb1_.SetValueText("%.0f%%");
+    pb1_.SetMaximum(static_cast<int>(found_.size()) - 1);
+    iemv1_.ListLockPaint();
+    const OnExit unlock([this] { iemv1_.ListUnlockPaint(); });
+    for (size_t i = 0; i < found_.size(); ++i) {
+        const int position = iemv1_.ListAppend();
+        iemv1_.ListSetFileName(position, found_[i]);
+        iemv1_.ListSetBottomCaption(position, core::FileNameOf(found_[i]));
+        if (i % 100 == 0) application_.ProcessMessages();
+        pb1_.SetPosition(static_cast<int>(i));
+    }
+    iemv1_.ListDecorate();
+}
+
+void FolderScan::HozzaadClick(ui::Control& sender) {
+    const bool hadItems = list_.Count() > 0;
+    pb1_.SetValueText(language_.CatalogueText("IDS_10"));
+    pb1_.SetPosition(0);
+    const std::string folder = core::WithTrailingBackslash(browser_.Directory());
+    if (table_.HasFolders() && table_.IsListed(folder)) {
+        dialogs_.ShowMessage(language_.CatalogueText("IDS_29"), language_.CatalogueText("Warning"),
+                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        return;
+    }
+    Hozzaad_.SetEnabled(false);
+    const OnExit enable([this] { Hozzaad_.SetEnabled(true); });
+    ClearFound();
+    ScanFile(folder + kMask);
+    if (foundCount_ > 0) table_.RecordFolder(folder, foundCount_);
+    AppendFound();
+    found_.clear();
+    list_.MentesClick(sender);
+    if (onSelectionStep) onSelectionStep(hadItems ? sender : mainWindow_);
+    Hozzaad_.SetEnabled(true);
+    if (onFolderAdded) onFolderAdded();
+}
+
+}  // namespace rotapix::library

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/locale.h"
+#include "shell/base/ui_language.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace rotapix::library {
+
+// The folder table `KonyvtarGrid1`: the folders the list was gathered
+// from, the images each gave, and which are watched; kept in "listak.bin".
+// Row 0 is the header (its count cell holds the total), each further row a
+// folder ending with "\". Every change of a count or a row recomputes the
+// total and then saves the table.
+class FolderTable {
+public:
+    static constexpr int kCheckColumn = 0;
+    static constexpr int kFolderColumn = 1;
+    static constexpr int kCountColumn = 2;
+
+    FolderTable(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale, platform::Clock& clock,
+                platform::Dialogs& dialogs, std::string programFolder, const shell::UiLanguage& language);
+
+    // At start: the table from "listak.bin" when there is one, then the
+    // header in the language in force. A damaged file is set aside and the
+    // user told; the table keeps the rows that could be trusted.
+    void LoadFolderTable();
+    void RecomputeTotal();
+
+    // A folder was recorded: row 1 holds one.
+    bool HasFolders() const;
+    // Whether the folder, or one inside it or around it, is in the table.
+    bool IsListed(const std::string& folder) const;
+    // A scanned folder with its count: into the last row while that row has
+    // no folder, else into a new one; checked (watched).
+    void RecordFolder(const std::string& folder, int count);
+    // A file of the list was deleted: the count of its folder goes down by
+    // one. Rows without a folder are no folder's and match no file.
+    void DeleteKonytarFigyeles(const std::string& path);
+    // Emptying the list: the header and one row, every cell empty.
+    void Empty();
+    void DeleteTableFile();
+
+    void KonyvtarGrid1AutoDeleteRow(ui::Control& sender);
+    void KonyvtarGrid1CheckBoxChange(int column, int row);
+
+    // A check box was toggled by the user: the watched folders changed.
+    std::function<void()> onWatchedFoldersChanged;
+
+private:
+    std::string TablePath() const { return programFolder_ + "listak.bin"; }
+    void ShowTotal();
+    void Save();
+
+    ui::Grid& KonyvtarGrid1_;
+    platform::FileSystem& files_;
+    platform::Locale& locale_;
+    platform::Clock& clock_;
+    platform::Dialogs& dialogs_;
+    std::string programFolder_;
+    const shell::UiLanguage& language_;
+};
+
+}  // namespace rotapix::library

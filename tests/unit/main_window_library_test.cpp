@@ -1,0 +1,88 @@
+// The library's parts as the main window wires them: the folder table at
+// start, the add button, the thumbnail view's events and the list commands.
+
+#include <algorithm>
+
+#include "core/listfile/folder_table_file.h"
+#include "window_fixture.h"
+
+namespace rotapix {
+namespace {
+
+class MainWindowLibraryTest : public WindowFixture {
+protected:
+    ui::Grid& Grid() { return window.Get<ui::Grid>("KonyvtarGrid1"); }
+};
+
+TEST_F(MainWindowLibraryTest, TheFolderTableLoadsOnlyWithAListAndTakesTheHeaderOfTheLanguage) {
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(1, 0).text = "Könyvtár";
+    table.At(2, 0).text = "2";
+    table.At(0, 1) = {"", true, false};
+    table.At(1, 1).text = "C:\\img\\";
+    table.At(2, 1).text = "2";
+    File("listak.bin") = core::listfile::WriteFolderTableFile(table, 0);
+
+    WriteList(2);
+    Start("Nyelv=2\r\n");
+    EXPECT_EQ(Grid().CellText(1, 0), "Folder");
+    EXPECT_EQ(Grid().CellText(1, 1), "C:\\img\\");
+    EXPECT_FALSE(Grid().Checked(0, 1));
+}
+
+TEST_F(MainWindowLibraryTest, WithoutAListTheTableStartsEmpty) {
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(1, 1).text = "C:\\img\\";
+    File("listak.bin") = core::listfile::WriteFolderTableFile(table, 0);
+    Start();
+    EXPECT_EQ(Grid().CellText(1, 1), "");
+}
+
+TEST_F(MainWindowLibraryTest, AddingAFolderThroughTheBrowserChoosesItsFirstImageAndSelectsIt) {
+    Start("Nyelv=2\r\n");
+    fake.dialogs.shown.clear();
+    for (int i = 0; i < 3; ++i) {
+        fake.folders.AddFile(Image(i));
+        fake.files.files[Image(i)] = test_images::EncodeJpeg(test_images::PhotoLike(64, 32, uint32_t(i + 1)));
+    }
+    window.folderBrowser.OpenFolder("C:\\img\\");
+    window.Get<ui::Button>("Hozzaad").Click();
+
+    auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
+    EXPECT_EQ(iemv1.ListCount(), 3);
+    EXPECT_EQ(window.selection.NextImageIndex(), 0);
+    EXPECT_EQ(iemv1.ListSelected(), 0);
+    EXPECT_EQ(Grid().CellText(2, 1), "3");
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+
+    iemv1.UserSelect(2);
+    EXPECT_EQ(window.renderer.CurrentImagePath(), Image(2));
+    EXPECT_EQ(window.Get<ui::Control>("Label9").Caption(), "2.jpg");
+
+    window.Get<ui::Button>("Keveres1").Click();
+    const std::string order = File("listakep.bin");
+    EXPECT_EQ(std::count(order.begin(), order.end(), '\n'), 3);
+
+    window.Get<ui::Button>("RemoveAll").Click();
+    EXPECT_EQ(iemv1.ListCount(), 0);
+    EXPECT_FALSE(fake.files.FileExists(folder + "listak.bin"));
+}
+
+TEST_F(MainWindowLibraryTest, TheBrowserHidesAtStartWhenTheSettingsSaySo) {
+    Start("Konyvtar elrejtese=1\r\n");
+    EXPECT_FALSE(window.Get<ui::Control>("agb6").Visible());
+    EXPECT_EQ(window.Get<ui::Control>("agb7").Bounds().y, 8);
+    EXPECT_TRUE(window.Get<ui::CheckBox>("ocb11").Checked());
+
+    window.Get<ui::Button>("HideFolder").Click();
+    EXPECT_TRUE(window.Get<ui::Control>("agb6").Visible());
+    EXPECT_EQ(window.Get<ui::Control>("agb7").Bounds().y, 280);
+    EXPECT_EQ(window.Get<ui::Control>("KovImage1").Bounds().x, 200);
+    EXPECT_FALSE(window.Get<ui::CheckBox>("ocb11").Checked());
+    EXPECT_NE(File("Rotapix.ini").find("Konyvtar elrejtese=0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rotapix
