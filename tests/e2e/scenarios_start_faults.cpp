@@ -63,12 +63,13 @@ E2E_SCENARIO(taskbar_button_at_start) {
 
 // A standard user running the program from a folder only administrators may
 // write to. Wine runs as root here, for whom folder permissions mean
-// nothing; folders standing where the program's files go refuse every
-// write to them just as well.
+// nothing; folders standing where the program writes its files first (every
+// file goes to "<name>.tmp" and is then moved into place) refuse every write
+// just as well, while the files themselves read as not there yet.
 E2E_SCENARIO(readonly_program_folder) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
-    for (const char* name : {"Rotapix.ini", "listakep.bin", "listak.bin", "rotapix.lst"})
-        REQUIRE(CreateDirectoryW(app.Path(name).c_str(), nullptr));
+    for (const char* name : {"Rotapix.ini", "lista.bin", "listakep.bin", "listak.bin", "rotapix.lst"})
+        REQUIRE(CreateDirectoryW(app.Path(std::string(name) + ".tmp").c_str(), nullptr));
     WriteImageList(app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"b.jpg", PhotoJpeg(320, 240, 2)}});
     Process& rotapix = app.Start();
 
