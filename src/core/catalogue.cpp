@@ -126,6 +126,11 @@ constexpr Entry kEntries[] = {
      "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
      "The play order file is damaged; the program makes a new order. The original file was kept under this "
      "name:"},
+    {"MSG_UPDATE_REFUSED",
+     "A letöltött frissítés nem a program teljes, a kiadói kulccsal aláírt változata, ezért a program nem "
+     "telepítette. A jelenlegi változat marad.",
+     "The downloaded update is not a complete copy of the program signed with the release key, so it was not "
+     "installed. The current version stays."},
 };
 
 }  // namespace

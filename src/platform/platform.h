@@ -6,9 +6,11 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
+#include "platform/http_client.h"
 #include "platform/locale.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
+#include "platform/self_update.h"
 #include "platform/shell_integration.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
@@ -32,6 +34,8 @@ struct Platform {
     TrayIcon& tray;
     WorkingSet& workingSet;
     ShellIntegration& shell;
+    HttpClients& http;
+    SelfUpdate& selfUpdate;
 };
 
 }  // namespace rotapix::platform

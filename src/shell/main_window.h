@@ -4,6 +4,8 @@
 
 #include "core/catalogue.h"
 #include "library/image_list.h"
+#include "net/message_to_maker.h"
+#include "net/update_check.h"
 #include "platform/platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -75,6 +77,7 @@ private:
     UiLanguage language_;
     ui::Timer& StartTimer1_;
     ui::Timer& Timer1_;
+    ui::Timer& ToltTimer1_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
 
@@ -87,6 +90,8 @@ public:
     wallpaper::Renderer renderer;
     wallpaper::ChangeStep changeStep;
     TrayAndHotkey trayAndHotkey;
+    net::UpdateCheck updateCheck;
+    net::MessageToMaker messageToMaker;
 
 private:
     void WireHandlers();

@@ -60,7 +60,4 @@ void TRotapix1::ResumeFullScreenWatch() {}
 // The companion window takes the keyboard focus during a change.
 void TRotapix1::FocusCompanion() {}
 
-// The update check at start.
-void TRotapix1::CheckForUpdate() {}
-
 }  // namespace rotapix::shell

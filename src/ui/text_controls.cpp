@@ -34,6 +34,12 @@ std::string Memo::Text() const {
     return text;
 }
 
+void Memo::UserSetText(const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    lines_.assign(lines.begin(), lines.end());
+}
+
 void Memo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
     wordWrap_ = wrap;

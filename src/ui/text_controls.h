@@ -35,6 +35,9 @@ public:
     void Clear();
     // The lines joined with CR LF, as the native box shows them.
     std::string Text() const;
+    // The user's typing, which the native box already shows: its lines, a
+    // line break at the very end starting none of its own.
+    void UserSetText(const std::string& text);
 
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);

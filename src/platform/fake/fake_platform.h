@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_net.h"
 #include "platform/platform.h"
 
 namespace rotapix::platform::fake {
@@ -221,8 +222,10 @@ struct FakePlatform {
     FakeTrayIcon tray;
     FakeWorkingSet workingSet;
     FakeShellIntegration shell;
-    Platform platform{application, files,   locale,  clock, dialogs,    program, registry,
-                      desktop,     display, overlay, tray,  workingSet, shell};
+    FakeHttpClients http;
+    FakeSelfUpdate selfUpdate;
+    Platform platform{application, files,   locale, clock,      dialogs, program, registry,  desktop,
+                      display,     overlay, tray,   workingSet, shell,   http,    selfUpdate};
 };
 
 }  // namespace rotapix::platform::fake

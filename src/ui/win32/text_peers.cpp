@@ -29,6 +29,8 @@ void EditPeer::Create(HWND parent) {
 }
 
 void EditPeer::Sync(Aspect aspect) {
+    // The user's own typing comes back as a change: leave the caret be.
+    if (aspect == Aspect::Caption && WindowText(hwnd_) == edit_.Text()) return;
     syncing_ = true;
     NativePeer::Sync(aspect);
     syncing_ = false;
@@ -101,6 +103,12 @@ void MemoPeer::Sync(Aspect aspect) {
         case Aspect::Caption: break;  // a memo shows its lines
         default: NativePeer::Sync(aspect);
     }
+}
+
+// The user's typing. A multi-line box reports no change for text set from
+// code (WM_SETTEXT), so nothing echoes back.
+void MemoPeer::OnCommand(HWND, WORD code) {
+    if (code == EN_CHANGE) memo_.UserSetText(WindowText(hwnd_));
 }
 
 HBRUSH MemoPeer::OnControlColour(HDC dc) {

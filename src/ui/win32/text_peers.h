@@ -27,6 +27,7 @@ class MemoPeer : public NativePeer {
 public:
     MemoPeer(Memo& control, NativeContext& context) : NativePeer(control, context), memo_(control) {}
     void Create(HWND parent) override;
+    void OnCommand(HWND, WORD code) override;
     HBRUSH OnControlColour(HDC dc) override;
 
 protected:
