@@ -11,8 +11,10 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_http_client.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_self_update.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell_integration.h"
 #include "platform/win32/win32_transition_overlay.h"
@@ -61,7 +63,8 @@ public:
             return tray_->HandleMessage(message, wParam, lParam, result);
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_});
+                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_, http_,
+                                               selfUpdate_});
     }
 
     void CreateMainWindow() override {
@@ -102,17 +105,20 @@ public:
 
     void RunMessageLoop() override {
         MSG message;
-        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (application_->TakeQueuedCommand(message)) continue;
-            if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
         nativeCompanion_.reset();
         nativeMain_.reset();
     }
 
 private:
+    // One message as the loop handles it; the HTTP clients' waits too.
+    void Dispatch(MSG& message) {
+        if (application_->TakeQueuedCommand(message)) return;
+        if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) return;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+
     bool MainWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         switch (message) {
             case shell::kRestoreRequestMessage:
@@ -150,6 +156,8 @@ private:
     platform::win32::Win32TransitionOverlay overlay_{files_};
     platform::win32::Win32WorkingSet workingSet_;
     platform::win32::Win32ShellIntegration shell_;
+    platform::win32::Win32HttpClients http_{"Rotapix", [this](MSG& message) { Dispatch(message); }};
+    platform::win32::Win32SelfUpdate selfUpdate_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

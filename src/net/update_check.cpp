@@ -162,8 +162,7 @@ void UpdateCheck::Install() {
     const std::string script = folder + core::kInstallScriptName;
     if (!services_.files.WriteWholeFile(script, core::InstallScript()))
         throw core::AppError("Unable to write to " + script);
-    if (!services_.selfUpdate.StartInstallScript(script, services_.program.ExecutablePath(),
-                                                 folder + core::kDownloadFileName))
+    if (!services_.selfUpdate.StartInstallScript(script, services_.program.ExecutablePath()))
         throw core::AppError("Unable to start " + script);
     services_.application.Terminate();
 }

@@ -14,11 +14,9 @@ public:
     virtual bool IsReleaseSignature(const std::string& data, const std::string& signature) = 0;
 
     // Starts the install script with the command interpreter in a hidden
-    // window, without waiting, giving it the executable's path. The download
-    // is held open until the program ends, so that the script cannot move it
-    // before. False when the script could not be started.
-    virtual bool StartInstallScript(const std::string& scriptPath, const std::string& executablePath,
-                                    const std::string& downloadPath) = 0;
+    // window, without waiting, giving it the executable's path. False when
+    // the script could not be started.
+    virtual bool StartInstallScript(const std::string& scriptPath, const std::string& executablePath) = 0;
 };
 
 }  // namespace rotapix::platform

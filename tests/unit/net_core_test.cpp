@@ -137,11 +137,11 @@ TEST(InstallScriptTest, QuotesEveryPathAndBoundsItsWait) {
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
         EXPECT_EQ(line.find('\n'), std::string::npos);  // every line ended by CR LF
-        // Every path ("%~" and what follows) is inside quotes.
+        // Every path ("%~" or the variable) is inside quotes.
         bool quoted = false;
         for (size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '"') quoted = !quoted;
-            if (line.compare(i, 2, "%~") == 0) {
+            if (line.compare(i, 2, "%~") == 0 || line.compare(i, 17, "%ROTAPIX_PROGRAM%") == 0) {
                 EXPECT_TRUE(quoted);
             }
         }
@@ -151,8 +151,8 @@ TEST(InstallScriptTest, QuotesEveryPathAndBoundsItsWait) {
     // (new or old) and the script's own deletion.
     size_t from = 0;
     for (const char* step :
-         {"move /y \"%~dp0Rotapix.new\" \"%~1\"", "if %tries% geq 60 goto Label2", "ping -n 2 127.0.0.1 >nul",
-          "goto Label1", ":Label2", "start \"\" \"%~1\"", "del \"%~f0\""}) {
+         {"move /y \"%~dp0Rotapix.new\" \"%ROTAPIX_PROGRAM%\"", "if %tries% geq 60 goto Label2",
+          "ping -n 2 127.0.0.1 >nul", "goto Label1", ":Label2", "start \"\" \"%ROTAPIX_PROGRAM%\"", "del \"%~f0\""}) {
         from = script.find(step, from);
         ASSERT_NE(from, std::string::npos) << step;
     }

@@ -141,7 +141,6 @@ TEST_F(UpdateCheckTest, AutomaticUpdateInstallsASignedReleaseWithoutAQuestion) {
     const auto& started = services.fake.selfUpdate.started[0];
     EXPECT_EQ(started.script, "C:\\Rotapix\\rotapix.cmd");
     EXPECT_EQ(started.executable, "C:\\Rotapix\\Rotapix.exe");
-    EXPECT_EQ(started.download, "C:\\Rotapix\\Rotapix.new");
     EXPECT_TRUE(services.fake.application.terminated);
     EXPECT_EQ(form.Get<ui::ProgressBar>("pb2").DisplayText(), "Download finished");
 }

@@ -9,14 +9,14 @@ std::string InstallScript() {
     return "@echo off\r\n"
            "set tries=0\r\n"
            ":Label1\r\n"
-           "move /y \"%~dp0Rotapix.new\" \"%~1\" >nul 2>&1\r\n"
+           "move /y \"%~dp0Rotapix.new\" \"%ROTAPIX_PROGRAM%\" >nul 2>&1\r\n"
            "if not exist \"%~dp0Rotapix.new\" goto Label2\r\n"
            "set /a tries+=1\r\n"
            "if %tries% geq 60 goto Label2\r\n"
            "ping -n 2 127.0.0.1 >nul\r\n"
            "goto Label1\r\n"
            ":Label2\r\n"
-           "start \"\" \"%~1\"\r\n"
+           "start \"\" \"%ROTAPIX_PROGRAM%\"\r\n"
            "del \"%~f0\"\r\n";
 }
 

@@ -8,15 +8,18 @@ namespace rotapix::core {
 inline constexpr const char* kDownloadFileName = "Rotapix.new";
 inline constexpr const char* kInstallScriptName = "rotapix.cmd";
 
-// The replacement script "rotapix.cmd", lines ended by CR LF. It is started
-// with the full path of the running executable as its only argument and
-// takes its own folder for the download's; both reach it through the
-// interpreter in UTF-16, so no path is written into the file in a code page
-// that might not hold it. Once the program has ended (until then its file,
-// and the download it holds open, cannot be moved), the download takes the
-// program's place in one move; every path is quoted. After about a minute
-// of refusals it gives up and starts the program as it was. It starts the
-// program and deletes itself.
+// The environment variable that gives the script the full path of the
+// running executable.
+inline constexpr const char* kProgramVariable = "ROTAPIX_PROGRAM";
+
+// The replacement script "rotapix.cmd", lines ended by CR LF. It takes the
+// executable's path from kProgramVariable and the download's folder from its
+// own path: no path is written into the file in a code page that might not
+// hold it, and none passes through a command line that would expand "%" in
+// it. Once the program has ended (until then the system refuses to replace
+// its file) the download takes its place in one move; every path is quoted.
+// After about a minute of refusals it gives up and starts the program as it
+// was. It starts the program and deletes itself.
 std::string InstallScript();
 
 }  // namespace rotapix::core

@@ -39,16 +39,15 @@ public:
 class FakeSelfUpdate : public SelfUpdate {
 public:
     struct Started {
-        std::string script, executable, download;
+        std::string script, executable;
     };
 
     static std::string Sign(const std::string& data);
     bool IsReleaseSignature(const std::string& data, const std::string& signature) override {
         return signature == Sign(data);
     }
-    bool StartInstallScript(const std::string& script, const std::string& executable,
-                            const std::string& download) override {
-        started.push_back({script, executable, download});
+    bool StartInstallScript(const std::string& script, const std::string& executable) override {
+        started.push_back({script, executable});
         return canStart;
     }
 
