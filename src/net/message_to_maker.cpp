@@ -13,6 +13,7 @@ MessageToMaker::MessageToMaker(const ui::Form& form, const MessageServices& serv
       language_(language),
       uzenethttp1_(services.http.Make()) {
     mail1_.SetWordWrap(true);
+    ShowAddressHint();
     uzenethttp1_->onDone = [this](const std::string& type, const std::string& body) { uzenethttp1Done(type, body); };
 }
 
@@ -29,6 +30,11 @@ void MessageToMaker::mailkuldes1Click(ui::Control&) {
     message.address = services_.locale.Utf8ToAnsi(emailedit1_.Text());
     for (const std::string& line : mail1_.Lines()) message.lines.push_back(services_.locale.Utf8ToAnsi(line));
     uzenethttp1_->Request(Url1_.Text() + "contact.php", core::ContactFormBody(message));
+}
+
+void MessageToMaker::ShowAddressHint() {
+    emailedit1_.SetEmptyText(language_.Current() == core::Language::Hungarian ? "e-mail címed (kötelező)"
+                                                                              : "e-mail (request)");
 }
 
 void MessageToMaker::uzenethttp1Done(const std::string&, const std::string&) {

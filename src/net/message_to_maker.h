@@ -33,6 +33,8 @@ public:
 
     void mailkuldes1Click(ui::Control& sender);
     void uzenethttp1Done(const std::string& contentType, const std::string& body);
+    // The empty address field's hint, in the language in force.
+    void ShowAddressHint();
 
     platform::HttpClient& Client() { return *uzenethttp1_; }
 

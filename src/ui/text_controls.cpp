@@ -7,6 +7,12 @@ void Edit::UserSetText(const std::string& text) {
     if (onChange) onChange(*this);
 }
 
+void Edit::SetEmptyText(const std::string& text) {
+    if (text == emptyText_) return;
+    emptyText_ = text;
+    Notify(Aspect::Style);
+}
+
 void Memo::SetLines(const std::vector<std::string>& lines) {
     lines_.assign(lines.begin(), lines.end());
     Notify(Aspect::Lines);

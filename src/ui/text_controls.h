@@ -17,8 +17,14 @@ public:
     void SetText(const std::string& text) { SetCaption(text); }
     // The user's typing.
     void UserSetText(const std::string& text);
+    // Shown greyed while the field is empty.
+    const std::string& EmptyText() const { return emptyText_; }
+    void SetEmptyText(const std::string& text);
 
     Handler onChange;
+
+private:
+    std::string emptyText_;
 };
 
 // A multi-line text box; line 0 is the top line. Inserting a line costs

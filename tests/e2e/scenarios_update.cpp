@@ -296,7 +296,8 @@ E2E_SCENARIO(contact_form_posts_encoded_fields) {
     REQUIRE(SelectPage(main, "aop3"));
     const std::string version = GetText(RequireControl(main, "Edit1"));
 
-    CHECK_EQ(SetText(RequireControl(main, "emailedit1"), "a&b=c d@x.hu"), Delivery::Handled);
+    HWND address = RequireControl(main, "emailedit1");
+    CHECK_EQ(SetText(address, "a&b=c d@x.hu"), Delivery::Handled);
     // Typed into the box, which reports it as a change.
     HWND text = RequireControl(main, "mail1");
     const std::wstring typed = L"Hi & you=me\r\n\u00c1rv\u00edz \u00e9s t\u00fck\u00f6r";

@@ -77,5 +77,12 @@ TEST_F(MessageToMakerTest, APressWhileSendingSendsNothingMore) {
     EXPECT_EQ(site.sent.size(), 2u);
 }
 
+TEST_F(MessageToMakerTest, TheEmptyAddressFieldHintsInTheLanguageInForce) {
+    auto& address = form.Get<ui::Edit>("emailedit1");
+    EXPECT_EQ(address.EmptyText(), "e-mail címed (kötelező)");  // made in Hungarian
+    message.ShowAddressHint();
+    EXPECT_EQ(address.EmptyText(), "e-mail (request)");
+}
+
 }  // namespace
 }  // namespace rotapix

@@ -55,6 +55,12 @@ TEST_F(NetWindowTest, SpinnerTimerAndTheContactFormsFailuresGoToTheUpdateGroup) 
     EXPECT_EQ(window.Get<ui::ProgressBar>("pb2").Position(), 0);
     EXPECT_TRUE(fake.dialogs.shown.empty());
 
+    // The address field's hint follows the language.
+    window.Get<ui::ComboBox>("cbnyelv1").Select(0);
+    EXPECT_EQ(window.Get<ui::Edit>("emailedit1").EmptyText(), "e-mail címed (kötelező)");
+    window.Get<ui::ComboBox>("cbnyelv1").Select(1);
+    EXPECT_EQ(window.Get<ui::Edit>("emailedit1").EmptyText(), "e-mail (request)");
+
     fake.http.answers["http://127.0.0.1:9/contact.php"] = platform::fake::FakeHttpClients::Ok("sent");
     window.Get<ui::Button>("mailkuldes1").Click();
     EXPECT_EQ(window.Get<ui::ProgressBar>("pb2").Position(), 100);

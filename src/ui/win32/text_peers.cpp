@@ -1,5 +1,7 @@
 #include "ui/win32/text_peers.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "platform/win32/wide.h"
@@ -31,6 +33,10 @@ void EditPeer::Create(HWND parent) {
 void EditPeer::Sync(Aspect aspect) {
     // The user's own typing comes back as a change: leave the caret be.
     if (aspect == Aspect::Caption && WindowText(hwnd_) == edit_.Text()) return;
+    if (aspect == Aspect::Style) {
+        ::SendMessageW(hwnd_, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(edit_.EmptyText()).c_str()));
+        return;
+    }
     syncing_ = true;
     NativePeer::Sync(aspect);
     syncing_ = false;
