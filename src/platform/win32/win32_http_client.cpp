@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "core/app_error.h"
@@ -39,6 +40,9 @@ public:
           wake_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
         if (!wake_) throw core::AppError("Unable to start a transfer");
     }
+    ~Transfer() { Release(); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
 
     HANDLE Wake() const { return wake_.get(); }
     const core::HttpTransfer& Result() const { return result_; }
@@ -51,8 +55,10 @@ public:
         request_ = nullptr;
     }
     std::vector<int> TakeProgress() {
+        std::vector<int> taken;
         const std::lock_guard<std::mutex> lock(mutex_);
-        return std::move(progress_);
+        taken.swap(progress_);
+        return taken;
     }
 
     // The worker.
@@ -143,7 +149,11 @@ void Transfer::Run() {
     HINTERNET request = ::HttpOpenRequestW(connection.get(), formData_.empty() ? L"GET" : L"POST", path.c_str(),
                                            nullptr, nullptr, accepted, flags, 0);
     if (!request || !Adopt(request)) return;
-    Exchange(request);
+    try {
+        Exchange(request);
+    } catch (const std::bad_alloc&) {
+        result_.readToEnd = false;  // a body beyond the memory of the process
+    }
     Release();
 }
 
