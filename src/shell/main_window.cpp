@@ -169,11 +169,6 @@ void TRotapix1::WirePartEvents() {
     updateCheck.ShareHandlersWith(messageToMaker.Client());
 }
 
-// The update check at start.
-void TRotapix1::CheckForUpdate() {
-    updateCheck.ellenorzes1Click(StartTimer1_);
-}
-
 // An image that cannot be shown leaves the preview as it was.
 void TRotapix1::LoadCompanionPreview(const std::string& path) {
     if (companion_) library::TryLoadPicture(companion_->Get<ui::Picture>("KovImage1"), platform_.files, path);

@@ -136,7 +136,6 @@ private:
     void PauseFullScreenWatch();
     void ResumeFullScreenWatch();
     void FocusCompanion();
-    void CheckForUpdate();
 
     companion::THintForm1* companion_ = nullptr;
 };

@@ -92,6 +92,13 @@ void MemoPeer::InsertLine() {
 }
 
 void MemoPeer::Sync(Aspect aspect) {
+    // Our own changes of the box (EM_REPLACESEL) report a change as typing does.
+    struct Syncing {
+        bool& flag;
+        const bool before = flag;
+        ~Syncing() { flag = before; }
+    } syncing{syncing_};
+    syncing_ = true;
     switch (aspect) {
         case Aspect::Lines: SetText(memo_.Text()); break;
         case Aspect::LineInserted: InsertLine(); break;
@@ -111,10 +118,9 @@ void MemoPeer::Sync(Aspect aspect) {
     }
 }
 
-// The user's typing. A multi-line box reports no change for text set from
-// code (WM_SETTEXT), so nothing echoes back.
+// The user's typing.
 void MemoPeer::OnCommand(HWND, WORD code) {
-    if (code == EN_CHANGE) memo_.UserSetText(WindowText(hwnd_));
+    if (code == EN_CHANGE && !syncing_) memo_.UserSetText(WindowText(hwnd_));
 }
 
 HBRUSH MemoPeer::OnControlColour(HDC dc) {

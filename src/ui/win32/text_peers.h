@@ -37,6 +37,7 @@ private:
     void InsertLine();
     Memo& memo_;
     bool wrapping_ = false;
+    bool syncing_ = false;
 };
 
 // Drop-down lists and list boxes.
