@@ -14,6 +14,7 @@
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
 #include "core/listfile/program_list_file.h"
+#include "pe_images.h"
 #include "test_images.h"
 
 using namespace rotapix::core::listfile;
@@ -232,5 +233,11 @@ int main(int argc, char** argv) {
     Save(images + "cmyk.jpg", "\x45" + rotapix::test_images::EncodeCmykJpeg(8, 8, cmyk, true));
     Save(images + "bitmap.bmp", "\x3b" + EncodeBmp24(photo));
     Save(images + "cut.bmp", "\x04" + EncodeBmp24(photo).substr(0, 200));
+
+    const std::string executables = root + "/executable_check_fuzzer/";
+    std::filesystem::create_directories(executables);
+    Save(executables + "i386.exe", rotapix::test_pe::Image(0x014C));
+    Save(executables + "amd64.exe", rotapix::test_pe::Image(0x8664));
+    Save(executables + "dll.dll", rotapix::test_pe::Image(0x014C, 0x2102));
     return 0;
 }

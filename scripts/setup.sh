@@ -17,7 +17,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev libjpeg62-turbo-dev ninja-build clang libclang-rt-14-dev)
 CROSS_PKGS=(g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev nasm)
-RUN_PKGS=(fonts-wine xvfb xserver-xephyr xdotool x11-utils imagemagick dpkg-dev)
+RUN_PKGS=(fonts-wine xvfb xserver-xephyr xdotool x11-utils imagemagick dpkg-dev openssl)
 if [ "$ROTAPIX_WINE_BITS" = 32 ]; then
     RUN_PKGS+=(wine wine32:i386 libxinerama1:i386 libxrandr2:i386)
 else

@@ -12,10 +12,12 @@
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_folders.h"
+#include "platform/win32/win32_http_client.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_power.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_self_update.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell_integration.h"
 #include "platform/win32/win32_transition_overlay.h"
@@ -65,7 +67,7 @@ public:
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
                                                desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
-                                               power_, folders_});
+                                               power_, folders_, http_, selfUpdate_});
     }
 
     void CreateMainWindow() override {
@@ -107,17 +109,20 @@ public:
 
     void RunMessageLoop() override {
         MSG message;
-        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (application_->TakeQueuedCommand(message)) continue;
-            if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
         nativeCompanion_.reset();
         nativeMain_.reset();
     }
 
 private:
+    // One message as the loop handles it; the HTTP clients' waits too.
+    void Dispatch(MSG& message) {
+        if (application_->TakeQueuedCommand(message)) return;
+        if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) return;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+
     bool MainWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         switch (message) {
             case shell::kRestoreRequestMessage:
@@ -162,6 +167,8 @@ private:
     platform::win32::Win32Processes processes_;
     platform::win32::Win32PowerNotifications power_;
     platform::win32::Win32Folders folders_;
+    platform::win32::Win32HttpClients http_{"Rotapix", [this](MSG& message) { Dispatch(message); }};
+    platform::win32::Win32SelfUpdate selfUpdate_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

@@ -160,6 +160,11 @@ constexpr Entry kEntries[] = {
      "megőrizte ezen a néven:",
      "The file in the folder table's place is not a folder table file. The program starts with an empty table "
      "and kept the file under this name:"},
+    {"MSG_UPDATE_REFUSED",
+     "A letöltött frissítés nem a program teljes, a kiadói kulccsal aláírt változata, ezért a program nem "
+     "telepítette. A jelenlegi változat marad.",
+     "The downloaded update is not a complete copy of the program signed with the release key, so it was not "
+     "installed. The current version stays."},
 };
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/folders.h"
+#include "platform/http_client.h"
 #include "platform/locale.h"
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
+#include "platform/self_update.h"
 #include "platform/shell_integration.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
@@ -38,6 +40,8 @@ struct Platform {
     Processes& processes;
     PowerNotifications& power;
     Folders& folders;
+    HttpClients& http;
+    SelfUpdate& selfUpdate;
 };
 
 }  // namespace rotapix::platform

@@ -243,7 +243,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         ShowCompanionSoon();
     }
     if (platform_.display.IsVistaOrLater()) ActivateTaskbarIntegration();
-    if (Get<ui::CheckBox>("ocb7").Checked()) CheckForUpdate();
+    if (Get<ui::CheckBox>("ocb7").Checked()) updateCheck.ellenorzes1Click(StartTimer1_);
 }
 
 }  // namespace rotapix::shell

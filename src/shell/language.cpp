@@ -8,6 +8,7 @@ namespace rotapix::shell {
 void TRotapix1::ActivateLanguage(core::Language language) {
     language_.Set(language);
     ApplyLanguage(language);
+    messageToMaker.ShowAddressHint();
     if (companion_) companion_->ApplyLanguage(language);
 }
 

@@ -16,6 +16,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       Timer1_(Add<ui::Timer>("Timer1", 1000)),
       Fullscreen_(Add<ui::Timer>("Fullscreen", 5000)),
       Programtimer_(Add<ui::Timer>("Programtimer", 60000)),
+      ToltTimer1_(Add<ui::Timer>("ToltTimer1", 1000)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       eventLog(*this, settings_, platform.clock, platform.locale),
@@ -41,7 +42,15 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                  language_),
       listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs, platform.workingSet,
                platform.shell, eventLog, language_),
-      browserLayout(*this, settings_) {
+      browserLayout(*this, settings_),
+      updateCheck(*this,
+                  net::UpdateServices{platform.http, platform.files, platform.dialogs, platform.program,
+                                      platform.application, platform.selfUpdate},
+                  settings_, language_),
+      messageToMaker(
+          *this,
+          net::MessageServices{platform.http, platform.program, platform.clock, platform.locale, platform.dialogs},
+          language_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -169,6 +178,13 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb14").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb14Click);
     Get<ui::CheckBox>("ocb19").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb19Click);
     Get<ui::Button>("hotkeybutton1").onClick = bind(trayAndHotkey, &TrayAndHotkey::hotkeybutton1Click);
+
+    Get<ui::Button>("ellenorzes1").onClick = bind(updateCheck, &net::UpdateCheck::ellenorzes1Click);
+    Get<ui::Button>("letoltes1").onClick = bind(updateCheck, &net::UpdateCheck::letoltes1Click);
+    Get<ui::CheckBox>("ocb7").onClick = bind(updateCheck, &net::UpdateCheck::ocb7Click);
+    Get<ui::CheckBox>("ocb18").onClick = bind(updateCheck, &net::UpdateCheck::ocb18Click);
+    ToltTimer1_.onTimer = bind(updateCheck, &net::UpdateCheck::ToltTimer1Timer);
+    Get<ui::Button>("mailkuldes1").onClick = bind(messageToMaker, &net::MessageToMaker::mailkuldes1Click);
 }
 
 // The parts' events to the parts, windows and services that follow them.
@@ -216,6 +232,8 @@ void TRotapix1::WirePartEvents() {
     trayAndHotkey.onChangeAtNextTick = [this] { countdown.ChangeAtNextTick(); };
     trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
     trayAndHotkey.onHotkey = [this] { Get<ui::Button>("ValtKovetkezo1").Click(); };
+
+    updateCheck.ShareHandlersWith(messageToMaker.Client());
 }
 
 // An image that cannot be shown leaves the preview as it was.

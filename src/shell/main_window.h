@@ -9,6 +9,8 @@
 #include "library/folder_table.h"
 #include "library/image_list.h"
 #include "library/list_view.h"
+#include "net/message_to_maker.h"
+#include "net/update_check.h"
 #include "platform/platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -84,6 +86,7 @@ private:
     ui::Timer& Timer1_;
     ui::Timer& Fullscreen_;
     ui::Timer& Programtimer_;
+    ui::Timer& ToltTimer1_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
 
@@ -102,6 +105,8 @@ public:
     library::FolderScan folderScan;
     library::ListView listView;
     library::BrowserLayout browserLayout;
+    net::UpdateCheck updateCheck;
+    net::MessageToMaker messageToMaker;
 
 private:
     void WireHandlers();
@@ -140,7 +145,6 @@ private:
     void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
     void ShowMemoryInCompanionCaption();
     void FocusCompanion();
-    void CheckForUpdate();
 
     companion::THintForm1* companion_ = nullptr;
 };

@@ -43,7 +43,4 @@ void TRotapix1::ShowMemoryInCompanionCaption() {}
 // The companion window takes the keyboard focus during a change.
 void TRotapix1::FocusCompanion() {}
 
-// The update check at start.
-void TRotapix1::CheckForUpdate() {}
-
 }  // namespace rotapix::shell

@@ -29,6 +29,12 @@ void FileNameEdit::UserChoseFile(const std::string& path) {
     if (onDialogExit) onDialogExit(*this);
 }
 
+void Edit::SetEmptyText(const std::string& text) {
+    if (text == emptyText_) return;
+    emptyText_ = text;
+    Notify(Aspect::Style);
+}
+
 void Memo::SetLines(const std::vector<std::string>& lines) {
     lines_.assign(lines.begin(), lines.end());
     Notify(Aspect::Lines);
@@ -54,6 +60,12 @@ std::string Memo::Text() const {
         text += lines_[i];
     }
     return text;
+}
+
+void Memo::UserSetText(const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    lines_.assign(lines.begin(), lines.end());
 }
 
 void Memo::SetWordWrap(bool wrap) {

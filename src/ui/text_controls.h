@@ -24,6 +24,9 @@ public:
     // Letters turn into upper case as they are typed or set.
     bool UpperCase() const { return upperCase_; }
     void SetUpperCase(bool upperCase);
+    // Shown greyed while the field is empty.
+    const std::string& EmptyText() const { return emptyText_; }
+    void SetEmptyText(const std::string& text);
 
     Handler onChange;
     std::function<void(Control& sender, int key)> onKeyDown;
@@ -31,6 +34,7 @@ public:
 
 private:
     bool upperCase_ = false;
+    std::string emptyText_;
 };
 
 // A text field with a browse button that opens a file dialog.
@@ -64,6 +68,9 @@ public:
     void Clear();
     // The lines joined with CR LF, as the native box shows them.
     std::string Text() const;
+    // The user's typing, which the native box already shows: its lines, a
+    // line break at the very end starting none of its own.
+    void UserSetText(const std::string& text);
 
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);

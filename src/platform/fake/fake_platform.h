@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_net.h"
 #include "platform/platform.h"
 
 namespace rotapix::platform::fake {
@@ -294,8 +295,10 @@ struct FakePlatform {
     FakeProcesses processes;
     FakePowerNotifications power;
     FakeFolders folders;
-    Platform platform{application, files,   locale, clock,      dialogs, program,   registry, desktop,
-                      display,     overlay, tray,   workingSet, shell,   processes, power,    folders};
+    FakeHttpClients http;
+    FakeSelfUpdate selfUpdate;
+    Platform platform{application, files, locale,     clock, dialogs,   program, registry, desktop, display,
+                      overlay,     tray,  workingSet, shell, processes, power,   folders,  http,    selfUpdate};
 };
 
 }  // namespace rotapix::platform::fake

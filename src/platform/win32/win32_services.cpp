@@ -65,6 +65,8 @@ std::string Win32ProgramInfo::ExecutableFolder() {
     return path.substr(0, path.find_last_of("\\/") + 1);
 }
 
+// The "FileVersion" string in the language and code page of the first
+// Translation entry; empty when the file has none.
 std::string Win32ProgramInfo::FileVersion() {
     const std::wstring path = Wide(ExecutablePath());
     DWORD ignored = 0;
@@ -72,11 +74,17 @@ std::string Win32ProgramInfo::FileVersion() {
     if (!size) return {};
     std::vector<BYTE> data(size);
     if (!::GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
-    VS_FIXEDFILEINFO* info = nullptr;
+    void* translation = nullptr;
     UINT length = 0;
-    if (!::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info) return {};
-    return std::to_string(HIWORD(info->dwFileVersionMS)) + "." + std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
-           std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
+    if (!::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &translation, &length) ||
+        length < 2 * sizeof(WORD))
+        return {};
+    const auto* languageAndCodePage = static_cast<const WORD*>(translation);
+    wchar_t query[64];
+    ::wsprintfW(query, L"\\StringFileInfo\\%04X%04X\\FileVersion", languageAndCodePage[0], languageAndCodePage[1]);
+    void* version = nullptr;
+    if (!::VerQueryValueW(data.data(), query, &version, &length) || !version) return {};
+    return Narrow(static_cast<const wchar_t*>(version));
 }
 
 std::vector<std::string> Win32ProgramInfo::Arguments() {

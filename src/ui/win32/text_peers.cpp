@@ -71,8 +71,11 @@ LRESULT CALLBACK EditPeer::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 void EditPeer::Sync(Aspect aspect) {
+    // The user's own typing comes back as a change: leave the caret be.
+    if (aspect == Aspect::Caption && WindowText(hwnd_) == edit_.Text()) return;
     syncing_ = true;
     if (aspect == Aspect::Style) {
+        ::SendMessageW(hwnd_, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(edit_.EmptyText()).c_str()));
         const LONG_PTR style = ::GetWindowLongPtrW(hwnd_, GWL_STYLE);
         ::SetWindowLongPtrW(hwnd_, GWL_STYLE, edit_.UpperCase() ? style | ES_UPPERCASE : style & ~ES_UPPERCASE);
     } else {
@@ -197,6 +200,13 @@ void MemoPeer::InsertLine() {
 }
 
 void MemoPeer::Sync(Aspect aspect) {
+    // Our own changes of the box (EM_REPLACESEL) report a change as typing does.
+    struct Syncing {
+        bool& flag;
+        const bool before = flag;
+        ~Syncing() { flag = before; }
+    } syncing{syncing_};
+    syncing_ = true;
     switch (aspect) {
         case Aspect::Lines: SetText(memo_.Text()); break;
         case Aspect::LineInserted: InsertLine(); break;
@@ -214,6 +224,11 @@ void MemoPeer::Sync(Aspect aspect) {
         case Aspect::Caption: break;  // a memo shows its lines
         default: NativePeer::Sync(aspect);
     }
+}
+
+// The user's typing.
+void MemoPeer::OnCommand(HWND, WORD code) {
+    if (code == EN_CHANGE && !syncing_) memo_.UserSetText(WindowText(hwnd_));
 }
 
 HBRUSH MemoPeer::OnControlColour(HDC dc) {

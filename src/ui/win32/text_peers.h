@@ -58,6 +58,7 @@ class MemoPeer : public NativePeer {
 public:
     MemoPeer(Memo& control, NativeContext& context) : NativePeer(control, context), memo_(control) {}
     void Create(HWND parent) override;
+    void OnCommand(HWND, WORD code) override;
     HBRUSH OnControlColour(HDC dc) override;
 
 protected:
@@ -67,6 +68,7 @@ private:
     void InsertLine();
     Memo& memo_;
     bool wrapping_ = false;
+    bool syncing_ = false;
 };
 
 // Drop-down lists and list boxes.

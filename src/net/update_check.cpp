@@ -1,0 +1,200 @@
+#include "net/update_check.h"
+
+#include "core/app_error.h"
+#include "core/net/executable_check.h"
+#include "core/net/install_script.h"
+
+namespace rotapix::net {
+namespace {
+
+constexpr int kProgramOptionsPage = 0;
+constexpr int kImagesPage = 2;
+constexpr const char* kPercentText = "%.0f%%";
+
+}  // namespace
+
+UpdateCheck::UpdateCheck(const ui::Form& form, const UpdateServices& services, shell::Settings& settings,
+                         const shell::UiLanguage& language)
+    : Url1_(form.Get<ui::Edit>("Url1")),
+      Edit1_(form.Get<ui::Edit>("Edit1")),
+      Edit2_(form.Get<ui::Edit>("Edit2")),
+      Label11_(form.Get<ui::Control>("Label11")),
+      letoltes1_(form.Get<ui::Button>("letoltes1")),
+      pb2_(form.Get<ui::ProgressBar>("pb2")),
+      ocb7_(form.Get<ui::CheckBox>("ocb7")),
+      ocb18_(form.Get<ui::CheckBox>("ocb18")),
+      opc1_(form.Get<ui::PageControl>("opc1")),
+      ToltTimer1_(form.Get<ui::Timer>("ToltTimer1")),
+      services_(services),
+      settings_(settings),
+      language_(language),
+      FrissHttp1_(services.http.Make()),
+      letolthttp1_(services.http.Make()) {
+    Url1_.SetText(kDefaultSite);
+    FrissHttp1_->onDone = [this](const std::string& type, const std::string& body) { FrissHttp1Done(type, body); };
+    ShareHandlersWith(*FrissHttp1_);
+    ShareHandlersWith(*letolthttp1_);
+}
+
+void UpdateCheck::ShareHandlersWith(platform::HttpClient& client) {
+    client.onProgress = [this](int percent) { FrissHttp1Progress(percent); };
+    client.onHttpError = [this](int status, const std::string& body) { FrissHttp1HTTPError(status, body); };
+    client.onHostUnreachable = [this] { FrissHttp1HostUnreachable(); };
+    client.onWaitTimeout = [this] { FrissHttp1WaitTimeoutExpired(); };
+    client.onAnyError = [this] { FrissHttp1AnyError(); };
+}
+
+// "/", "-", "\", "|" and round again; any other character starts the round.
+std::string UpdateCheck::NextSpinnerText() {
+    switch (spinner_) {
+        case '/': spinner_ = '-'; break;
+        case '-': spinner_ = '\\'; break;
+        case '\\': spinner_ = '|'; break;
+        default: spinner_ = '/'; break;
+    }
+    return language_.CatalogueText("IDS_13") + spinner_;
+}
+
+// A press during a check shows the next spinner step; the busy client
+// refuses the request and the running check goes on.
+void UpdateCheck::ellenorzes1Click(ui::Control&) {
+    pb2_.SetValueText(kPercentText);
+    const std::string url = Url1_.Text() + "rotapix.txt";
+    ToltTimer1_.SetEnabled(true);
+    Label11_.SetCaption(NextSpinnerText());
+    FrissHttp1_->Request(url, "");
+}
+
+void UpdateCheck::ToltTimer1Timer(ui::Control&) {
+    Label11_.SetCaption(NextSpinnerText());
+}
+
+void UpdateCheck::FrissHttp1Progress(int percent) {
+    pb2_.SetPosition(percent);
+}
+
+// Any text other than ours counts as newer.
+void UpdateCheck::FrissHttp1Done(const std::string&, const std::string& body) {
+    ToltTimer1_.SetEnabled(false);
+    Edit2_.SetText(body);
+    pb2_.SetValueText(language_.CatalogueText("IDS_14"));
+    if (body == Edit1_.Text() || body.empty()) {
+        Label11_.SetCaption(language_.CatalogueText("IDS_17"));
+        ShowPage(kImagesPage);
+        return;
+    }
+    letoltes1_.SetVisible(true);
+    Label11_.SetCaption(language_.CatalogueText("IDS_15"));
+    ShowPage(kProgramOptionsPage);
+    if (ocb18_.Checked()) {
+        letoltes1Click(letoltes1_);
+        return;
+    }
+    const std::string question = language_.CatalogueText("IDS_15") + ": " + language_.CatalogueText("IDS_1") + ": " +
+                                 body + "\n" + language_.CatalogueText("IDS_16");
+    const auto answer = services_.dialogs.ShowMessage(question, "Rotapix", platform::MessageIcon::Question,
+                                                      platform::MessageButtons::YesNo);
+    if (answer == platform::MessageResult::Yes)
+        letoltes1Click(letoltes1_);
+    else
+        ShowPage(kImagesPage);
+}
+
+// The counting request, the signature, then the program. A press while a
+// download runs does nothing: taking the handlers off the busy client
+// would lose the running download's installation.
+void UpdateCheck::letoltes1Click(ui::Control&) {
+    if (letolthttp1_->Busy()) return;
+    pb2_.SetValueText(kPercentText);
+    letolthttp1_->onDone = nullptr;
+    letolthttp1_->onProgress = nullptr;
+    letolthttp1_->Request(Url1_.Text() + "count.php", "");
+
+    signature_.reset();
+    letolthttp1_->onDone = [this](const std::string&, const std::string& body) { signature_ = body; };
+    letolthttp1_->Request(Url1_.Text() + "rotapix.new.sig", "");
+    // Without a signature the download could only be refused; the failure
+    // handlers have told why.
+    if (!signature_) return;
+
+    letolthttp1_->onDone = [this](const std::string& type, const std::string& body) { letolthttp1Done(type, body); };
+    letolthttp1_->onProgress = [this](int percent) { FrissHttp1Progress(percent); };
+    letolthttp1_->Request(Url1_.Text() + "rotapix.new", "");
+}
+
+// A whole executable for the machine the running program was built for,
+// signed with the release key.
+bool UpdateCheck::IsGenuineRelease(const std::string& download) {
+    if (!signature_) return false;
+    const auto running = services_.files.ReadWholeFile(services_.program.ExecutablePath());
+    const auto machine = running ? core::ExecutableMachine(*running) : std::nullopt;
+    return machine && core::ExecutableMachine(download) == machine &&
+           services_.selfUpdate.IsReleaseSignature(download, *signature_);
+}
+
+// Nothing of a refused download stays, nor an earlier one that would wait
+// for the same installation.
+void UpdateCheck::RefuseDownload() {
+    services_.files.RemoveFile(services_.program.ExecutableFolder() + core::kDownloadFileName);
+    Label11_.SetCaption(language_.CatalogueText("IDS_19"));
+    services_.dialogs.ShowMessage(language_.CatalogueText("MSG_UPDATE_REFUSED"), "Rotapix",
+                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+void UpdateCheck::letolthttp1Done(const std::string&, const std::string& body) {
+    if (!IsGenuineRelease(body)) return RefuseDownload();
+    const std::string download = services_.program.ExecutableFolder() + core::kDownloadFileName;
+    if (!services_.files.WriteWholeFile(download, body)) throw core::AppError("Unable to write to " + download);
+    pb2_.SetValueText(language_.CatalogueText("IDS_14"));
+    if (!ocb18_.Checked()) {
+        const auto answer =
+            services_.dialogs.ShowMessage(language_.CatalogueText("IDS_18"), "Rotapix", platform::MessageIcon::Question,
+                                          platform::MessageButtons::YesNo);
+        if (answer == platform::MessageResult::No) ShowPage(kImagesPage);
+        if (answer != platform::MessageResult::Yes) return;
+    }
+    Install();
+}
+
+// The program ends only once the script that replaces it has started.
+void UpdateCheck::Install() {
+    const std::string folder = services_.program.ExecutableFolder();
+    const std::string script = folder + core::kInstallScriptName;
+    if (!services_.files.WriteWholeFile(script, core::InstallScript()))
+        throw core::AppError("Unable to write to " + script);
+    if (!services_.selfUpdate.StartInstallScript(script, services_.program.ExecutablePath()))
+        throw core::AppError("Unable to start " + script);
+    services_.application.Terminate();
+}
+
+void UpdateCheck::FrissHttp1HTTPError(int status, const std::string&) {
+    ToltTimer1_.SetEnabled(false);
+    Label11_.SetCaption(language_.CatalogueText("IDS_19") + " " + std::to_string(status));
+}
+
+void UpdateCheck::FrissHttp1HostUnreachable() {
+    ToltTimer1_.SetEnabled(false);
+    Label11_.SetCaption(language_.CatalogueText("IDS_20"));
+}
+
+void UpdateCheck::FrissHttp1WaitTimeoutExpired() {
+    ToltTimer1_.SetEnabled(false);
+    Label11_.SetCaption(language_.CatalogueText("IDS_21"));
+}
+
+void UpdateCheck::FrissHttp1AnyError() {
+    ToltTimer1_.SetEnabled(false);
+    Label11_.SetCaption(language_.CatalogueText("IDS_19"));
+}
+
+void UpdateCheck::ocb7Click(ui::Control&) {
+    settings_.Write(shell::keys::kUpdateAtStart, ocb7_.Checked());
+}
+
+// Setting the box from code runs no handler: "Frissites" keeps its value.
+void UpdateCheck::ocb18Click(ui::Control&) {
+    settings_.Write(shell::keys::kAutomaticUpdate, ocb18_.Checked());
+    ocb7_.SetChecked(ocb18_.Checked());
+}
+
+}  // namespace rotapix::net
