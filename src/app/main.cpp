@@ -11,6 +11,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folder_monitors.h"
 #include "platform/win32/win32_folders.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_power.h"
@@ -65,7 +66,7 @@ public:
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
                                                desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
-                                               power_, folders_});
+                                               power_, folders_, folderMonitors_});
     }
 
     void CreateMainWindow() override {
@@ -107,7 +108,9 @@ public:
 
     void RunMessageLoop() override {
         MSG message;
-        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        for (;;) {
+            if (application_->RunIdle()) continue;
+            if (::GetMessageW(&message, nullptr, 0, 0) <= 0) break;
             if (application_->TakeQueuedCommand(message)) continue;
             if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
             ::TranslateMessage(&message);
@@ -162,6 +165,7 @@ private:
     platform::win32::Win32Processes processes_;
     platform::win32::Win32PowerNotifications power_;
     platform::win32::Win32Folders folders_;
+    platform::win32::Win32FolderMonitors folderMonitors_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

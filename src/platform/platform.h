@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
+#include "platform/folder_monitors.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/power.h"
@@ -38,6 +39,7 @@ struct Platform {
     Processes& processes;
     PowerNotifications& power;
     Folders& folders;
+    FolderMonitors& folderMonitors;
 };
 
 }  // namespace rotapix::platform

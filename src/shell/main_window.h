@@ -7,8 +7,10 @@
 #include "library/folder_browser.h"
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
+#include "library/folder_watch.h"
 #include "library/image_list.h"
 #include "library/list_view.h"
+#include "library/verification.h"
 #include "platform/platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -84,6 +86,7 @@ private:
     ui::Timer& Timer1_;
     ui::Timer& Fullscreen_;
     ui::Timer& Programtimer_;
+    ui::Timer& DirTimer1_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
 
@@ -102,6 +105,8 @@ public:
     library::FolderScan folderScan;
     library::ListView listView;
     library::BrowserLayout browserLayout;
+    library::FolderWatch folderWatch;
+    library::Verification verification;
 
 private:
     void WireHandlers();
@@ -129,7 +134,6 @@ private:
     void ApplyPriority();
     void ArmCompanionTimers();
     void StartResourceTimer();
-    void StartFolderWatching();
     void DisableHints();
     void ShowCompanionSoon();
     void CancelCompanionShow();
