@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_error.h"
 #include "core/listfile/list_reader.h"
 #include "part_form.h"
 
@@ -142,6 +143,17 @@ TEST_F(VerificationTest, AFileThatCannotBeReadNowStays) {
     }
     EXPECT_EQ(Paths(), paths);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(VerificationTest, AReportThatCannotBeWrittenStillEndsTheRun) {
+    LoadList({"C:\\Pics\\a.jpg"});
+    services.fake.files.files["C:\\Pics\\a.jpg"] = "no JPEG";
+    services.fake.files.readOnly.insert("C:\\Rotapix\\rotapix_error.txt");
+    verification.EllenorzesClick(Ellenorzes);
+    EXPECT_TRUE(application.Idle());
+    EXPECT_THROW(application.Idle(), core::AppError);
+    EXPECT_TRUE(dialogs.shown.empty());
+    ExpectIdleAgain();
 }
 
 TEST_F(VerificationTest, CancellingTestsAtMostOneMoreItemAndReportsNothing) {
