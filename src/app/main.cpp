@@ -11,6 +11,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_folder_monitors.h"
 #include "platform/win32/win32_folders.h"
 #include "platform/win32/win32_http_client.h"
 #include "platform/win32/win32_locale.h"
@@ -67,7 +68,7 @@ public:
         };
         platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
                                                desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
-                                               power_, folders_, http_, selfUpdate_});
+                                               power_, folders_, http_, selfUpdate_, folderMonitors_});
     }
 
     void CreateMainWindow() override {
@@ -109,7 +110,11 @@ public:
 
     void RunMessageLoop() override {
         MSG message;
-        while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+        for (;;) {
+            if (application_->RunIdle()) continue;
+            if (::GetMessageW(&message, nullptr, 0, 0) <= 0) break;
+            Dispatch(message);
+        }
         nativeCompanion_.reset();
         nativeMain_.reset();
     }
@@ -169,6 +174,7 @@ private:
     platform::win32::Win32Folders folders_;
     platform::win32::Win32HttpClients http_{"Rotapix", [this](MSG& message) { Dispatch(message); }};
     platform::win32::Win32SelfUpdate selfUpdate_;
+    platform::win32::Win32FolderMonitors folderMonitors_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

@@ -86,25 +86,43 @@ void FolderScan::AppendFound() {
     iemv1_.ListDecorate();
 }
 
-void FolderScan::HozzaadClick(ui::Control& sender) {
-    const bool hadItems = list_.Count() > 0;
+void FolderScan::ShowSearching() {
     pb1_.SetValueText(language_.CatalogueText("IDS_10"));
     pb1_.SetPosition(0);
+}
+
+void FolderScan::HozzaadClick(ui::Control& sender) {
+    const bool hadItems = list_.Count() > 0;
+    ShowSearching();
     const std::string folder = core::WithTrailingBackslash(browser_.Directory());
     if (table_.HasFolders() && table_.IsListed(folder)) {
         dialogs_.ShowMessage(language_.CatalogueText("IDS_29"), language_.CatalogueText("Warning"),
                              platform::MessageIcon::Warning, platform::MessageButtons::Ok);
         return;
     }
+    AddFolder(folder, 0, sender, hadItems ? sender : mainWindow_);
+}
+
+void FolderScan::RereadFolder(int row, ui::Control& sender) {
+    ShowSearching();
+    AddFolder(core::WithTrailingBackslash(browser_.Directory()), row, sender, sender);
+}
+
+void FolderScan::AddFolder(const std::string& folder, int row, ui::Control& sender, ui::Control& selectionSender) {
     Hozzaad_.SetEnabled(false);
     const OnExit enable([this] { Hozzaad_.SetEnabled(true); });
     ClearFound();
     ScanFile(folder + kMask);
-    if (foundCount_ > 0) table_.RecordFolder(folder, foundCount_);
+    if (row > 0) {
+        table_.SetCount(row, foundCount_);
+        table_.RecomputeTotal();
+    } else if (foundCount_ > 0) {
+        table_.RecordFolder(folder, foundCount_);
+    }
     AppendFound();
     found_.clear();
     list_.MentesClick(sender);
-    if (onSelectionStep) onSelectionStep(hadItems ? sender : mainWindow_);
+    if (onSelectionStep) onSelectionStep(selectionSender);
     Hozzaad_.SetEnabled(true);
     if (onFolderAdded) onFolderAdded();
 }

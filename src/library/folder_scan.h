@@ -32,6 +32,10 @@ public:
                platform::Application& application, platform::Dialogs& dialogs, const shell::UiLanguage& language);
 
     void HozzaadClick(ui::Control& sender);
+    // The add command's steps for the folder open in the browser, which is
+    // already in the table's row: no duplicate check, and the row gets the
+    // count found. The selection step gets `sender`.
+    void RereadFolder(int row, ui::Control& sender);
     // Scans a folder ending with "\" followed by the mask, depth first in
     // the file system's listing order: the matching files of a folder, then
     // its subfolders. Hidden files are taken; system files, hidden and system
@@ -48,6 +52,10 @@ public:
     std::function<void()> onFolderAdded;
 
 private:
+    void ShowSearching();
+    // Scans the folder, records its count (in `row`, or as a new row when
+    // files were found and `row` is 0), appends the files and saves.
+    void AddFolder(const std::string& folder, int row, ui::Control& sender, ui::Control& selectionSender);
     void AppendFound();
 
     ui::Control& mainWindow_;

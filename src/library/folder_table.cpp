@@ -65,6 +65,23 @@ void FolderTable::RecomputeTotal() {
     Save();
 }
 
+bool FolderTable::Watched(int row) const {
+    return KonyvtarGrid1_.HasCheckBox(kCheckColumn, row) && KonyvtarGrid1_.Checked(kCheckColumn, row);
+}
+
+void FolderTable::SetAllWatched(bool watched) {
+    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
+        if (KonyvtarGrid1_.HasCheckBox(kCheckColumn, row)) KonyvtarGrid1_.SetChecked(kCheckColumn, row, watched);
+}
+
+void FolderTable::SetCount(int row, int64_t count) {
+    KonyvtarGrid1_.SetCellText(kCountColumn, row, std::to_string(count));
+}
+
+void FolderTable::AddToCount(int row, int64_t count) {
+    SetCount(row, CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)) + count);
+}
+
 bool FolderTable::HasFolders() const {
     return !KonyvtarGrid1_.CellText(kFolderColumn, 1).empty();
 }

@@ -33,6 +33,16 @@ public:
     void LoadFolderTable();
     void RecomputeTotal();
 
+    int RowCount() const { return KonyvtarGrid1_.RowCount(); }
+    const std::string& Folder(int row) const { return KonyvtarGrid1_.CellText(kFolderColumn, row); }
+    // Checked; a row without a check box is not watched.
+    bool Watched(int row) const;
+    // Checks or unchecks every row that has a check box.
+    void SetAllWatched(bool watched);
+    // The row's count, replaced or raised; the caller recomputes the total.
+    void SetCount(int row, int64_t count);
+    void AddToCount(int row, int64_t count);
+
     // A folder was recorded: row 1 holds one.
     bool HasFolders() const;
     // Whether the folder, or one inside it or around it, is in the table.

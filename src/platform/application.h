@@ -20,6 +20,10 @@ public:
     // Handles the messages waiting in the queue (clicks, timers, repaints)
     // and returns, so a long command keeps the window responsive.
     virtual void ProcessMessages() = 0;
+    // While set, runs each time the message loop finds the queue empty; the
+    // loop then looks for messages again without waiting. Not run inside
+    // ProcessMessages.
+    std::function<void()> onIdle;
     // A click on the taskbar button asks to show or hide the main window.
     std::function<void(unsigned command)> onTaskbarCommand;
     // The system minimised the taskbar button's window itself while the

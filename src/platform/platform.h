@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
+#include "platform/folder_monitors.h"
 #include "platform/folders.h"
 #include "platform/http_client.h"
 #include "platform/locale.h"
@@ -42,6 +43,7 @@ struct Platform {
     Folders& folders;
     HttpClients& http;
     SelfUpdate& selfUpdate;
+    FolderMonitors& folderMonitors;
 };
 
 }  // namespace rotapix::platform

@@ -206,7 +206,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         ShowMainWindow();
     else
         HideMainWindow();
-    if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
+    if (Get<ui::CheckBox>("ocb16").Checked()) folderWatch.KonyvtarFigyeles1Click(StartTimer1_);
     if (splash) EndSplash();
     if (Get<ui::CheckBox>("ocb11").Checked()) browserLayout.HideFolderClick(StartTimer1_);
     if (Get<ui::CheckBox>("ocb10").Checked()) DisableHints();

@@ -17,6 +17,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       Fullscreen_(Add<ui::Timer>("Fullscreen", 5000)),
       Programtimer_(Add<ui::Timer>("Programtimer", 60000)),
       ToltTimer1_(Add<ui::Timer>("ToltTimer1", 1000)),
+      DirTimer1_(Add<ui::Timer>("DirTimer1", library::FolderWatch::kQuietMs)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       eventLog(*this, settings_, platform.clock, platform.locale),
@@ -50,7 +51,13 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       messageToMaker(
           *this,
           net::MessageServices{platform.http, platform.program, platform.clock, platform.locale, platform.dialogs},
-          language_) {
+          language_),
+      folderWatch(*this, folderTable, imageList, platform.folderMonitors, platform.application, settings_, eventLog,
+                  language_),
+      verification(*this, folderTable, folderBrowser, folderScan, imageList,
+                   library::VerificationServices{platform.files, platform.locale, platform.dialogs,
+                                                 platform.application, platform.workingSet},
+                   platform.program.ExecutableFolder(), language_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -173,6 +180,11 @@ void TRotapix1::WireHandlers() {
         Get<ui::Edit>(field).onDoubleClick = bind(listView, &library::ListView::EditDblClick);
     Get<ui::CheckBox>("ocb11").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
     Get<ui::Button>("HideFolder").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
+    Get<ui::CheckBox>("ocb16").onClick = bind(folderWatch, &library::FolderWatch::ocb16Click);
+    DirTimer1_.onTimer = bind(folderWatch, &library::FolderWatch::DirTimer1Timer);
+    Get<ui::Button>("Ellenorzes").onClick = bind(verification, &library::Verification::EllenorzesClick);
+    Get<ui::Button>("Megszakit").onClick = bind(verification, &library::Verification::MegszakitClick);
+    Get<ui::Button>("Ujraszamol1").onClick = bind(verification, &library::Verification::Ujraszamol1Click);
 
     Get<ui::RadioGroup>("org5").onClick = bind(trayAndHotkey, &TrayAndHotkey::org5Click);
     Get<ui::CheckBox>("ocb14").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb14Click);
@@ -217,12 +229,16 @@ void TRotapix1::WirePartEvents() {
     renderer.onChangeFinished = [this] { pauseRules.ResumeFullScreenWatch(); };
 
     const auto rebuildWatchers = [this] {
-        if (Get<ui::CheckBox>("ocb16").Checked()) StartFolderWatching();
+        if (Get<ui::CheckBox>("ocb16").Checked()) folderWatch.KonyvtarFigyeles1Click(*this);
     };
     folderTable.onWatchedFoldersChanged = rebuildWatchers;
     folderScan.onFolderAdded = rebuildWatchers;
     folderScan.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
     listView.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
+    folderWatch.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
+    verification.onScrollToNextImage = [this] {
+        Get<ui::ThumbnailView>("iemv1").ListScrollTo(selection.NextImageIndex());
+    };
     listView.onCurrentImageChosen = [this](const std::string& path) { renderer.SetCurrentImagePath(path); };
     listView.onShuffle = [this] { selection.Shuffle(); };
     listView.onDeleteRunning = [this](bool running) { EnableTaskbarDelete(!running); };

@@ -7,8 +7,10 @@
 #include "library/folder_browser.h"
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
+#include "library/folder_watch.h"
 #include "library/image_list.h"
 #include "library/list_view.h"
+#include "library/verification.h"
 #include "net/message_to_maker.h"
 #include "net/update_check.h"
 #include "platform/platform.h"
@@ -87,6 +89,7 @@ private:
     ui::Timer& Fullscreen_;
     ui::Timer& Programtimer_;
     ui::Timer& ToltTimer1_;
+    ui::Timer& DirTimer1_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
 
@@ -107,6 +110,8 @@ public:
     library::BrowserLayout browserLayout;
     net::UpdateCheck updateCheck;
     net::MessageToMaker messageToMaker;
+    library::FolderWatch folderWatch;
+    library::Verification verification;
 
 private:
     void WireHandlers();
@@ -134,7 +139,6 @@ private:
     void ApplyPriority();
     void ArmCompanionTimers();
     void StartResourceTimer();
-    void StartFolderWatching();
     void DisableHints();
     void ShowCompanionSoon();
     void CancelCompanionShow();

@@ -17,9 +17,6 @@ void TRotapix1::ArmCompanionTimers() {}
 // The resource panel's timer.
 void TRotapix1::StartResourceTimer() {}
 
-// Watching the listed folders for new images.
-void TRotapix1::StartFolderWatching() {}
-
 // Switching the button tips off.
 void TRotapix1::DisableHints() {}
 

@@ -84,5 +84,55 @@ TEST_F(MainWindowLibraryTest, TheBrowserHidesAtStartWhenTheSettingsSaySo) {
     EXPECT_NE(File("Rotapix.ini").find("Konyvtar elrejtese=0"), std::string::npos);
 }
 
+TEST_F(MainWindowLibraryTest, WatchingStartsWithTheProgramFollowsTheCheckBoxesAndAddsNewFiles) {
+    core::listfile::TableContent table;
+    table.cells.resize(9);
+    for (int row = 1; row <= 2; ++row) {
+        table.At(0, row) = {"", true, true};
+        table.At(1, row).text = row == 1 ? "C:\\img\\" : "D:\\more\\";
+        table.At(2, row).text = "1";
+    }
+    File("listak.bin") = core::listfile::WriteFolderTableFile(table, 0);
+    fake.folderMonitors.folders = {"C:\\img\\", "D:\\more\\"};
+    WriteList(2);
+    Start("Konyvtarfigyeles=1\r\n");
+    EXPECT_EQ(fake.folderMonitors.Watched().size(), 2u);
+
+    // Each toggle by the user rebuilds the watchers and saves the table.
+    Grid().UserToggleCheckBox(0, 2);
+    EXPECT_EQ(fake.folderMonitors.Watched(), std::vector<std::string>{"C:\\img\\"});
+    EXPECT_FALSE(core::listfile::ReadFolderTableFile(File("listak.bin")).table.At(0, 2).checked);
+    Grid().UserToggleCheckBox(0, 2);
+    EXPECT_EQ(fake.folderMonitors.Watched().size(), 2u);
+    EXPECT_EQ(fake.folderMonitors.made, 5);
+    EXPECT_EQ(fake.folderMonitors.released, 3);
+
+    fake.folderMonitors.Appear("D:\\more\\new.jpg");
+    auto& DirTimer1 = window.Get<ui::Timer>("DirTimer1");
+    EXPECT_TRUE(DirTimer1.Enabled());
+    DirTimer1.Fire();
+    auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
+    EXPECT_EQ(iemv1.ListFileName(iemv1.ListCount() - 1), "D:\\more\\new.jpg");
+    EXPECT_EQ(Grid().CellText(2, 2), "2");
+
+    // The switch off: every row unchecked, nothing watched.
+    window.Get<ui::CheckBox>("ocb16").Toggle();
+    EXPECT_TRUE(fake.folderMonitors.Watched().empty());
+    EXPECT_FALSE(Grid().Checked(0, 1));
+}
+
+TEST_F(MainWindowLibraryTest, TheVerificationRunsInIdleTurnsFromItsButton) {
+    WriteList(3);
+    Start();
+    fake.files.files[Image(1)] = "no JPEG";
+    fake.dialogs.shown.clear();
+    window.Get<ui::Button>("Ellenorzes").Click();
+    while (fake.application.Idle()) {
+    }
+    EXPECT_EQ(window.Get<ui::ThumbnailView>("iemv1").ListCount(), 2);
+    EXPECT_EQ(File("rotapix_error.txt"), Image(1) + "\r\n");
+    EXPECT_FALSE(fake.dialogs.shown.empty());
+}
+
 }  // namespace
 }  // namespace rotapix

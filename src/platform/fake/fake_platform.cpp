@@ -1,7 +1,10 @@
 #include "platform/fake/fake_platform.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
+
+#include "core/app_error.h"
 
 namespace rotapix::platform::fake {
 
@@ -187,6 +190,47 @@ void FakeFolders::AddLink(const std::string& link, const std::string& target) {
     AddFolder(parent);
     AddEntry(parent, {name, true, false, false});
     links_[link] = target;
+}
+
+class FakeFolderMonitors::Monitor : public FolderMonitor {
+public:
+    Monitor(FakeFolderMonitors& owner, std::string folder, std::function<void(const std::string&)> onAppeared)
+        : owner_(owner), folder(std::move(folder)), onAppeared(std::move(onAppeared)) {
+        owner_.live_.push_back(this);
+    }
+    ~Monitor() override {
+        owner_.live_.erase(std::find(owner_.live_.begin(), owner_.live_.end(), this));
+        ++owner_.released;
+    }
+
+private:
+    FakeFolderMonitors& owner_;
+
+public:
+    const std::string folder;
+    const std::function<void(const std::string&)> onAppeared;
+};
+
+std::unique_ptr<FolderMonitor> FakeFolderMonitors::Watch(const std::string& folder,
+                                                         std::function<void(const std::string& name)> onAppeared) {
+    if (refused.count(folder)) throw core::AppError("Access is denied.");
+    ++made;
+    return std::make_unique<Monitor>(*this, folder, std::move(onAppeared));
+}
+
+void FakeFolderMonitors::Appear(const std::string& path) {
+    // A copy: a report may release monitors.
+    const std::vector<Monitor*> live = live_;
+    for (Monitor* monitor : live)
+        if (std::find(live_.begin(), live_.end(), monitor) != live_.end() && path.size() > monitor->folder.size() &&
+            path.compare(0, monitor->folder.size(), monitor->folder) == 0)
+            monitor->onAppeared(path.substr(monitor->folder.size()));
+}
+
+std::vector<std::string> FakeFolderMonitors::Watched() const {
+    std::vector<std::string> watched;
+    for (const Monitor* monitor : live_) watched.push_back(monitor->folder);
+    return watched;
 }
 
 }  // namespace rotapix::platform::fake

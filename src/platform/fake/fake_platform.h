@@ -107,6 +107,14 @@ public:
     bool terminated = false;
     int messageTurns = 0;
     std::function<void()> whileProcessing;  // runs as if a waiting message were handled
+
+    // One idle turn of the message loop; false when no idle handler is set.
+    bool Idle() {
+        if (!onIdle) return false;
+        const auto handler = onIdle;  // the handler may remove itself
+        handler();
+        return true;
+    }
 };
 
 // Values by "hive|key|name"; keys compare as written.
@@ -277,6 +285,29 @@ private:
     std::map<std::string, uint64_t> identities_;
 };
 
+// Folder monitors that report what a test says appeared. A folder exists
+// when listed in `folders`; watching one in `refused` fails.
+class FakeFolderMonitors : public FolderMonitors {
+public:
+    bool FolderExists(const std::string& folder) override { return folders.count(folder) > 0; }
+    std::unique_ptr<FolderMonitor> Watch(const std::string& folder,
+                                         std::function<void(const std::string& name)> onAppeared) override;
+
+    // A file appeared at the path: every monitor over it reports it.
+    void Appear(const std::string& path);
+    // The folders of the monitors not released yet, in the order made.
+    std::vector<std::string> Watched() const;
+
+    std::set<std::string> folders;
+    std::set<std::string> refused;
+    int made = 0;
+    int released = 0;
+
+private:
+    class Monitor;
+    std::vector<Monitor*> live_;
+};
+
 // Every fake together, viewable as the Platform a window takes.
 struct FakePlatform {
     FakeApplication application;
@@ -297,8 +328,10 @@ struct FakePlatform {
     FakeFolders folders;
     FakeHttpClients http;
     FakeSelfUpdate selfUpdate;
-    Platform platform{application, files, locale,     clock, dialogs,   program, registry, desktop, display,
-                      overlay,     tray,  workingSet, shell, processes, power,   folders,  http,    selfUpdate};
+    FakeFolderMonitors folderMonitors;
+    Platform platform{application, files,   locale,  clock,      dialogs,       program, registry,
+                      desktop,     display, overlay, tray,       workingSet,    shell,   processes,
+                      power,       folders, http,    selfUpdate, folderMonitors};
 };
 
 }  // namespace rotapix::platform::fake

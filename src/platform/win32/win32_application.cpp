@@ -76,6 +76,14 @@ void Win32Application::ProcessMessages() {
     }
 }
 
+bool Win32Application::RunIdle() {
+    MSG waiting;
+    if (!onIdle || ::PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE)) return false;
+    const auto handler = onIdle;  // the handler may remove itself
+    ui::win32::Guarded(handler);
+    return true;
+}
+
 bool Win32Application::TakeQueuedCommand(const MSG& message) {
     if (message.message != WM_SYSCOMMAND) return false;
     const unsigned command = static_cast<unsigned>(message.wParam & 0xFFF0);

@@ -40,6 +40,9 @@ public:
     // and restore, whatever window they address, are taskbar clicks; other
     // commands for this window are dropped. True: do not dispatch it.
     bool TakeQueuedCommand(const MSG& message);
+    // For the message loop: runs the idle handler when one is set and no
+    // message waits. True when it ran.
+    bool RunIdle();
 
     void SetTitle(const std::string& title) override;
     void ShowTaskbarButton(bool show) override;

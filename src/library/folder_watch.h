@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/folder_table.h"
+#include "library/image_list.h"
+#include "platform/application.h"
+#include "platform/folder_monitors.h"
+#include "shell/base/event_log.h"
+#include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
+#include "ui/choice_controls.h"
+#include "ui/form.h"
+#include "ui/thumbnail_view.h"
+#include "ui/timer.h"
+#include "ui/value_controls.h"
+
+namespace rotapix::library {
+
+// Watching the folders of the folder table: each checked row gets a
+// monitor over its folder and subtree, and the JPEG files that appear join
+// the list in one batch once `DirTimer1` has seen ten quiet seconds. The
+// switch `ocb16` (kept in "Konyvtarfigyeles") turns watching on and off for
+// every row at once.
+//
+// Every checked row is watched, however many rows the table has.
+class FolderWatch {
+public:
+    static constexpr int kQuietMs = 10000;
+
+    FolderWatch(const ui::Form& form, FolderTable& table, ImageList& list, platform::FolderMonitors& monitors,
+                platform::Application& application, shell::Settings& settings, shell::EventLog& log,
+                const shell::UiLanguage& language);
+
+    // Releases the monitors of the last rebuild, drops the files waiting to
+    // be added and watches every checked row whose folder exists. A folder
+    // that cannot be watched ends the rebuild with an error; the rows after
+    // it wait for the next rebuild.
+    void KonyvtarFigyeles1Click(ui::Control& sender);
+    // A monitor saw a name appear in its folder (ending with "\").
+    void DirMon101Created(const std::string& folder, const std::string& name);
+    void DirTimer1Timer(ui::Control& sender);
+    void ocb16Click(ui::Control& sender);
+
+    // The next image is to be chosen again (random play after a batch).
+    std::function<void(ui::Control& sender)> onSelectionStep;
+
+private:
+    void AppendBatch(const std::vector<std::string>& batch);
+
+    ui::CheckBox& ocb16_;
+    ui::CheckBox& ocb6_;
+    ui::Timer& DirTimer1_;
+    ui::ProgressBar& pb1_;
+    ui::ThumbnailView& iemv1_;
+    FolderTable& table_;
+    ImageList& list_;
+    platform::FolderMonitors& monitors_;
+    platform::Application& application_;
+    shell::Settings& settings_;
+    shell::EventLog& log_;
+    const shell::UiLanguage& language_;
+
+    std::vector<std::unique_ptr<platform::FolderMonitor>> watching_;
+    std::string lastReportingFolder_;
+    std::vector<std::string> queue_;
+};
+
+}  // namespace rotapix::library

@@ -1,0 +1,157 @@
+#include "library/verification.h"
+
+#include "core/app_error.h"
+#include "library/jpeg_file_test.h"
+
+namespace rotapix::library {
+namespace {
+
+// Runs an undo step when a scope ends, also when it ends in an error.
+template <class Undo>
+class OnExit {
+public:
+    explicit OnExit(Undo undo) : undo_(std::move(undo)) {}
+    ~OnExit() { undo_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    Undo undo_;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+Verification::Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
+                           ImageList& list, VerificationServices services, std::string programFolder,
+                           const shell::UiLanguage& language)
+    : Ellenorzes_(form.Get<ui::Control>("Ellenorzes")),
+      Megszakit_(form.Get<ui::Control>("Megszakit")),
+      hibaskepmemo_(form.Get<ui::Memo>("hibaskepmemo")),
+      pb1_(form.Get<ui::ProgressBar>("pb1")),
+      Ujraszamol1_(form.Get<ui::Control>("Ujraszamol1")),
+      opc1_(form.Get<ui::PageControl>("opc1")),
+      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+      table_(table),
+      browser_(browser),
+      scan_(scan),
+      list_(list),
+      services_(services),
+      programFolder_(std::move(programFolder)),
+      language_(language) {}
+
+Verification::~Verification() {
+    services_.application.onIdle = nullptr;
+}
+
+void Verification::EllenorzesClick(ui::Control&) {
+    hibaskepmemo_.Clear();
+    Megszakit_.SetVisible(true);
+    Ellenorzes_.SetVisible(false);
+    broken_.clear();
+    pb1_.SetValueText("%.0f%%");
+    pb1_.SetMaximum(list_.Count());
+    cursor_ = list_.Count() - 1;
+    services_.application.onIdle = [this] { EllenorzesOnIdle(); };
+}
+
+void Verification::EllenorzesOnIdle() {
+    if (cursor_ < 0)
+        Finish();
+    else
+        TestOneItem();
+    if (Megszakit_.Visible()) return;
+    pb1_.SetValueText("");
+    pb1_.SetPosition(0);
+    services_.application.onIdle = nullptr;
+}
+
+void Verification::MegszakitClick(ui::Control&) {
+    Megszakit_.SetVisible(false);
+    Ellenorzes_.SetVisible(true);
+}
+
+// A position past the end (items removed meanwhile) reads as the empty
+// path, which fails and is recorded as an empty line. A file that is there
+// but cannot be read now is no broken one: it stays.
+void Verification::TestOneItem() {
+    const std::string path = list_.FileName(cursor_);
+    if (TestJpegFile(services_.files, path) == JpegFileVerdict::Fail) {
+        broken_.push_back(path);
+        iemv1_.ListDelete(cursor_);
+    }
+    pb1_.SetPosition(cursor_);
+    pb1_.SetValueText(std::to_string(cursor_) + " / " + std::to_string(pb1_.Maximum()));
+    --cursor_;
+}
+
+void Verification::Finish() {
+    // The run ends whatever the report meets, so no error leaves the idle
+    // handler repeating it.
+    const OnExit end([this] {
+        broken_.clear();
+        pb1_.SetValueText("");
+        Megszakit_.SetVisible(false);
+        Ellenorzes_.SetVisible(true);
+        services_.workingSet.FreeRam(10);
+        services_.application.onIdle = nullptr;
+    });
+    if (!broken_.empty()) Report();
+}
+
+void Verification::Report() {
+    const std::string path = programFolder_ + kReportFile;
+    std::string text;
+    for (const std::string& broken : broken_) text += services_.locale.Utf8ToAnsi(broken) + "\r\n";
+    if (!services_.files.WriteWholeFile(path, text)) throw core::AppError("Unable to write to " + path);
+    hibaskepmemo_.SetLines(LinesOf(services_.locale.AnsiToUtf8(text)));
+    Ujraszamol1Click(Ellenorzes_);
+    opc1_.SetActiveIndex(1);
+    services_.dialogs.ShowMessage(language_.CatalogueText("IDS_25") + "\r" + path, "Rotapix",
+                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    list_.MentesClick(Ellenorzes_);
+}
+
+void Verification::Ujraszamol1Click(ui::Control& sender) {
+    Ujraszamol1_.SetEnabled(false);
+    const OnExit enable([this] { Ujraszamol1_.SetEnabled(true); });
+    int64_t total = 0;
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        if (table_.Folder(row).empty()) continue;
+        scan_.ClearFound();
+        scan_.ScanFile(table_.Folder(row) + FolderScan::kMask);
+        table_.SetCount(row, scan_.FoundCount());
+        total += scan_.FoundCount();
+    }
+    scan_.ClearFound();
+    table_.RecomputeTotal();
+    pb1_.SetValueText("");
+    if (total != list_.Count() &&
+        services_.dialogs.ShowMessage(language_.CatalogueText("IDS_30"), "Rotapix", platform::MessageIcon::Question,
+                                      platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes)
+        RereadList(sender);
+}
+
+// Folder by folder in table order, each keeping its row and check box.
+void Verification::RereadList(ui::Control& sender) {
+    iemv1_.ListClear();
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        services_.application.ProcessMessages();
+        // The table may have changed while messages were handled.
+        if (row >= table_.RowCount()) break;
+        if (table_.Folder(row).empty()) continue;
+        browser_.OpenFolder(table_.Folder(row));
+        scan_.RereadFolder(row, sender);
+        if (onScrollToNextImage) onScrollToNextImage();
+    }
+}
+
+}  // namespace rotapix::library

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/folder_browser.h"
+#include "library/folder_scan.h"
+#include "library/folder_table.h"
+#include "library/image_list.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/locale.h"
+#include "platform/working_set.h"
+#include "shell/base/ui_language.h"
+#include "ui/form.h"
+#include "ui/page_control.h"
+#include "ui/text_controls.h"
+#include "ui/thumbnail_view.h"
+#include "ui/value_controls.h"
+
+namespace rotapix::library {
+
+// Services the verification reaches the system through.
+struct VerificationServices {
+    platform::FileSystem& files;
+    platform::Locale& locale;
+    platform::Dialogs& dialogs;
+    platform::Application& application;
+    platform::WorkingSet& workingSet;
+};
+
+// Keeping the list honest. The verification (`Ellenorzes`, cancelled with
+// `Megszakit`) puts every item through the JPEG test, one per idle turn
+// from the last to the first, so removing one moves none still to test;
+// the broken ones leave the list and are reported in "rotapix_error.txt".
+// The recount (`Ujraszamol1`) scans every folder of the table again and,
+// when the files found and the items differ, offers to read the list anew
+// from the folders.
+class Verification {
+public:
+    static constexpr const char* kReportFile = "rotapix_error.txt";
+
+    Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan, ImageList& list,
+                 VerificationServices services, std::string programFolder, const shell::UiLanguage& language);
+    ~Verification();
+    Verification(const Verification&) = delete;
+    Verification& operator=(const Verification&) = delete;
+
+    void EllenorzesClick(ui::Control& sender);
+    void EllenorzesOnIdle();
+    void MegszakitClick(ui::Control& sender);
+    // Rows without a folder are passed by, in the recount and in the new
+    // reading of the list alike.
+    void Ujraszamol1Click(ui::Control& sender);
+
+    // The list was read anew from one folder: the view is to show the next image.
+    std::function<void()> onScrollToNextImage;
+
+private:
+    void TestOneItem();
+    // The end of a run through the whole list.
+    void Finish();
+    void Report();
+    void RereadList(ui::Control& sender);
+
+    ui::Control& Ellenorzes_;
+    ui::Control& Megszakit_;
+    ui::Memo& hibaskepmemo_;
+    ui::ProgressBar& pb1_;
+    ui::Control& Ujraszamol1_;
+    ui::PageControl& opc1_;
+    ui::ThumbnailView& iemv1_;
+    FolderTable& table_;
+    FolderBrowser& browser_;
+    FolderScan& scan_;
+    ImageList& list_;
+    VerificationServices services_;
+    std::string programFolder_;
+    const shell::UiLanguage& language_;
+
+    int cursor_ = -1;
+    std::vector<std::string> broken_;
+};
+
+}  // namespace rotapix::library
