@@ -106,10 +106,11 @@ int main() {
     platform::fake::FakePlatform fake;
     TimedFiles files;
     DiskFolders folders(root);
-    platform::Platform services{fake.application, files,          fake.locale,   fake.clock,
-                                fake.dialogs,     fake.program,   fake.registry, fake.desktop,
-                                fake.display,     fake.overlay,   fake.tray,     fake.workingSet,
-                                fake.shell,       fake.processes, fake.power,    folders};
+    platform::Platform services{fake.application,     files,          fake.locale,   fake.clock,
+                                fake.dialogs,         fake.program,   fake.registry, fake.desktop,
+                                fake.display,         fake.overlay,   fake.tray,     fake.workingSet,
+                                fake.shell,           fake.processes, fake.power,    folders,
+                                fake.companionWindow, fake.taskbar,   fake.priority};
     shell::TRotapix1 window(services);
     auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
 

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/companion_window.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
@@ -9,10 +10,12 @@
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/power.h"
+#include "platform/process_priority.h"
 #include "platform/processes.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
+#include "platform/taskbar_buttons.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
 #include "platform/working_set.h"
@@ -38,6 +41,9 @@ struct Platform {
     Processes& processes;
     PowerNotifications& power;
     Folders& folders;
+    CompanionWindow& companionWindow;
+    TaskbarButtons& taskbar;
+    ProcessPriority& priority;
 };
 
 }  // namespace rotapix::platform

@@ -198,7 +198,6 @@ TEST_F(StartupTest, UndecodableImagesAreBrokenImagesAndStopNothing) {
     File("Rotapix.ini") = "[Beallitasok]\r\nEffekt=17\r\nJelenlegi kep index=0\r\nGlobal kep index=1\r\n";
     EXPECT_NO_THROW(window.FormCreate());
     EXPECT_TRUE(window.Get<ui::Timer>("StartTimer1").Enabled());
-    window.AttachCompanion(companion);
     window.Get<ui::Timer>("StartTimer1").Fire();
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_NE(fake.dialogs.shown[0].text.find(Image(0)), std::string::npos);
@@ -337,7 +336,7 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
     WriteList(2);
     Start("Naplo=1\r\nNyelv=2\r\n");
     fake.tray.onClick();
-    EXPECT_EQ(window.trayAndHotkey.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
+    EXPECT_EQ(window.companion.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
 
     window.Get<ui::Timer>("Timer1").SetEnabled(true);
     window.countdown.Restart();
