@@ -49,6 +49,7 @@ NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.headingFont = headingFont_.get();
     context_.pageBrush = pageBrush_.get();
     context_.makeThumbnail = options.makeThumbnail;
+    context_.setPageColour = [this](COLORREF colour) { SetPageColour(colour); };
 
     RegisterClass(options.className, CS_DBLCLKS, options.icon);
     RECT frame{0, 0, context_.Scale(form.Bounds().width), context_.Scale(form.Bounds().height)};
@@ -174,6 +175,9 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
             break;
         }
         case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
+        case Aspect::Colour:
+            if (&control == &form_ && form_.Background()) SetPageColour(form_.Background()->colour);
+            break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
             ::SetWindowPos(Handle(), nullptr, form_.Bounds().x, form_.Bounds().y, 0, 0,
@@ -181,6 +185,17 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
             break;
         default: break;
     }
+}
+
+// The peers take the brush from the context each time they paint.
+void NativeForm::SetPageColour(COLORREF colour) {
+    if (colour == context_.pageColour) return;
+    platform::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+    if (!brush) return;
+    context_.pageColour = colour;
+    context_.pageBrush = brush.get();
+    pageBrush_ = std::move(brush);
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void NativeForm::MoveClientTo(int x, int y) {
