@@ -106,10 +106,12 @@ int main() {
     platform::fake::FakePlatform fake;
     TimedFiles files;
     DiskFolders folders(root);
-    platform::Platform services{fake.application, files,           fake.locale,     fake.clock,         fake.dialogs,
-                                fake.program,     fake.registry,   fake.desktop,    fake.display,       fake.overlay,
-                                fake.tray,        fake.workingSet, fake.shell,      fake.processes,     fake.power,
-                                folders,          fake.http,       fake.selfUpdate, fake.folderMonitors};
+    platform::Platform services{fake.application, files,           fake.locale,         fake.clock,
+                                fake.dialogs,     fake.program,    fake.registry,       fake.desktop,
+                                fake.display,     fake.overlay,    fake.tray,           fake.workingSet,
+                                fake.shell,       fake.processes,  fake.power,          folders,
+                                fake.http,        fake.selfUpdate, fake.folderMonitors, fake.companionWindow,
+                                fake.taskbar,     fake.priority};
     shell::TRotapix1 window(services);
     auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
 

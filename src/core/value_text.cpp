@@ -48,4 +48,21 @@ double ProgressPercent(int minimum, int maximum, int position) {
     return (static_cast<double>(position) - minimum) * 100.0 / (static_cast<double>(maximum) - minimum);
 }
 
+std::string FormatGroupedNumber(std::string_view pattern, double value, std::string_view separator) {
+    const size_t begin = pattern.find_first_of("#,");
+    if (begin == std::string_view::npos) return std::string(pattern);
+    size_t end = pattern.find_first_not_of("#,", begin);
+    if (end == std::string_view::npos) end = pattern.size();
+    const bool grouped = pattern.substr(begin, end - begin).find(',') != std::string_view::npos;
+
+    const long long whole = std::llround(value);
+    const std::string digits = whole == 0 ? std::string() : std::to_string(whole < 0 ? -whole : whole);
+    std::string number = whole < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) number += separator;
+        number += digits[i];
+    }
+    return std::string(pattern.substr(0, begin)) + number + std::string(pattern.substr(end));
+}
+
 }  // namespace rotapix::core

@@ -16,4 +16,10 @@ std::string FormatValueText(std::string_view pattern, double value);
 // down gives the maximum itself.
 double ProgressPercent(int minimum, int maximum, int position);
 
+// A number in a grouping pattern such as "Rotapix: ###,### KByte": the run
+// of '#' and ',' takes the value rounded to a whole number, with
+// `separator` between groups of three digits when the run holds a comma;
+// zero shows no digits at all; the rest of the pattern is copied.
+std::string FormatGroupedNumber(std::string_view pattern, double value, std::string_view separator);
+
 }  // namespace rotapix::core

@@ -32,14 +32,21 @@ void ImageList::MentesClick(ui::Control&) {
         ShowCount();
         return;
     }
-    // The new file replaces the old one only once it is completely written.
-    const std::string path = ProgramFile(kListFile);
-    const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), true);
-    if (!files_.WriteWholeFile(path, bytes)) return Refused(path);
+    if (!SaveList(true)) return;
     ShowCount();
     pb1_.SetValueText(language_.CatalogueText("IDS_11"));
     pb1_.SetPosition(0);
     log_.Log(language_.CatalogueText("LOG10"));
+}
+
+bool ImageList::SaveList(bool compressed) {
+    if (listFileHeld_) return false;
+    // The new file replaces the old one only once it is completely written.
+    const std::string path = ProgramFile(kListFile);
+    const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), compressed);
+    if (files_.WriteWholeFile(path, bytes)) return true;
+    Refused(path);
+    return false;
 }
 
 void ImageList::RemoveImage1Click(ui::Control& sender) {

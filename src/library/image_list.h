@@ -38,6 +38,9 @@ public:
     void RemoveAt(int position, ui::Control& sender);
     // Shows the number of items on the images page.
     void ShowCount();
+    // Writes "lista.bin" as it is, with no message; false when nothing was
+    // written (a file held since the start, a refused write).
+    bool SaveList(bool compressed);
 
     // Fills the view from "lista.bin"; false when there is no such file. A
     // damaged file is set aside and the user told.

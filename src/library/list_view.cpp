@@ -8,9 +8,7 @@
 #include "library/picture_loading.h"
 
 namespace rotapix::library {
-namespace {
 
-// The big preview's slide: outward, elastic at both ends.
 core::transitions::EffectSettings Nagyk() {
     core::transitions::EffectSettings effect{};
     effect.kind = core::transitions::EffectKind::Slide;
@@ -19,6 +17,8 @@ core::transitions::EffectSettings Nagyk() {
     effect.elasticDestination = true;
     return effect;
 }
+
+namespace {
 
 // The delete command keeps the window and the taskbar's delete button
 // disabled from the confirmation to its end, also when it ends in an error.

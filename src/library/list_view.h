@@ -20,6 +20,10 @@
 
 namespace rotapix::library {
 
+// The slide of the full-window picture `Nagykep1`: outward, elastic at both
+// ends.
+core::transitions::EffectSettings Nagyk();
+
 // The images page around the thumbnail view `iemv1`: selecting an item
 // (its preview and new size), the path under the pointer, the big preview
 // `Nagykep1`, deleting the selected file, emptying the list, shuffling, and

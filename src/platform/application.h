@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/geometry/anchor.h"
+
 namespace rotapix::platform {
 
 // The program as the shell sees it: the taskbar button's text and
@@ -29,6 +31,9 @@ public:
     // The system minimised the taskbar button's window itself while the
     // main window showed (minimise all).
     std::function<void()> onMinimized;
+    // The message loop took a message from the queue, for any window of the
+    // program; `cursor` is where the cursor was when it was posted.
+    std::function<void(core::ScreenPoint cursor)> onMessageTaken;
 };
 
 }  // namespace rotapix::platform

@@ -17,6 +17,8 @@ public:
     // Files the system writes in its ANSI code page (the settings file).
     virtual std::string AnsiToUtf8(const std::string& ansi) = 0;
     virtual std::string Utf8ToAnsi(const std::string& utf8) = 0;
+    // What separates groups of three digits in the user's numbers.
+    virtual std::string ThousandSeparator() = 0;
 };
 
 }  // namespace rotapix::platform

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/companion_window.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
@@ -11,11 +12,13 @@
 #include "platform/http_client.h"
 #include "platform/locale.h"
 #include "platform/power.h"
+#include "platform/process_priority.h"
 #include "platform/processes.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/self_update.h"
 #include "platform/shell_integration.h"
+#include "platform/taskbar_buttons.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
 #include "platform/working_set.h"
@@ -44,6 +47,9 @@ struct Platform {
     HttpClients& http;
     SelfUpdate& selfUpdate;
     FolderMonitors& folderMonitors;
+    CompanionWindow& companionWindow;
+    TaskbarButtons& taskbar;
+    ProcessPriority& priority;
 };
 
 }  // namespace rotapix::platform

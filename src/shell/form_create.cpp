@@ -1,7 +1,6 @@
 // The start-up: the creation step before the message loop runs, and the
 // start timer's one tick once both windows exist.
 
-#include "companion/hint_form.h"
 #include "core/geometry/anchor.h"
 #include "core/imaging/decode.h"
 #include "core/text.h"
@@ -71,6 +70,12 @@ void TRotapix1::CentreOnSelectedMonitor() {
     SetBounds({place.x, place.y, kClientWidth, kClientHeight});
 }
 
+void TRotapix1::RestoreListIndex(const char* name, const IntKey& key) {
+    auto& list = Get<ui::ComboBox>(name);
+    list.SetItemIndex(settings_.Read(key));
+    if (list.ItemIndex() < 0) list.SetItemIndex(key.defaultValue);
+}
+
 void TRotapix1::RestoreOptions() {
     const auto check = [this](const char* name, const BoolKey& key) {
         Get<ui::CheckBox>(name).SetChecked(settings_.Read(key));
@@ -122,11 +127,11 @@ void TRotapix1::FormCreate() {
     Get<ui::Control>("ido2").SetCaption("");
     platform_.application.RemoveRestoreAndMinimize();
 
-    Get<ui::ComboBox>("cblogo1").SetItemIndex(settings_.Read(keys::kLogo));
+    RestoreListIndex("cblogo1", keys::kLogo);
     Get<ui::CheckBox>("ocb12").SetChecked(settings_.Read(keys::kSplash));
     if (Get<ui::CheckBox>("ocb12").Checked()) ShowSplash();
-    Get<ui::ComboBox>("cbs1").SetItemIndex(settings_.Read(keys::kTheme));
-    ApplyTheme(*this);
+    RestoreListIndex("cbs1", keys::kTheme);
+    generalOptions.cbs1Change(*this);
 
     const std::string caption = CatalogueText("IDS_1") + " " + platform_.program.FileVersion();
     SetCaption(caption);
@@ -140,9 +145,8 @@ void TRotapix1::FormCreate() {
     Get<ui::RadioGroup>("org3").SetItemIndex(settings_.Read(keys::kFilter));
     Get<ui::SpinEdit>("spfade").SetValue(
         settings_.ReadInteger(keys::kCompanionFadeSpeed.name, Get<ui::SpinEdit>("spfade").Value()));
-    Get<ui::ComboBox>("cbpr1").SetItemIndex(
-        settings_.ReadInteger(keys::kPriority.name, Get<ui::ComboBox>("cbpr1").ItemIndex()));
-    ApplyPriority();
+    RestoreListIndex("cbpr1", keys::kPriority);
+    generalOptions.cbpr1Change(*this);
 
     // A stored value beyond 16 bits is no shortcut: the design value stands.
     auto& hotKey = Get<ui::HotKeyField>("HotKey1");
@@ -160,7 +164,6 @@ void TRotapix1::FormCreate() {
     LoadImageListAtStart();
     if (selection.NextImageIndex() != -1) folderTable.LoadFolderTable();
     Get<ui::ProgressBar>("pb1").SetValueText("");
-    ArmCompanionTimers();
     CentreOnSelectedMonitor();
     if (Get<ui::CheckBox>("ocb15").Checked()) pauseRules.WatchMonitorPower();
     StartTimer1_.SetEnabled(true);
@@ -209,7 +212,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
     if (Get<ui::CheckBox>("ocb16").Checked()) folderWatch.KonyvtarFigyeles1Click(StartTimer1_);
     if (splash) EndSplash();
     if (Get<ui::CheckBox>("ocb11").Checked()) browserLayout.HideFolderClick(StartTimer1_);
-    if (Get<ui::CheckBox>("ocb10").Checked()) DisableHints();
+    if (Get<ui::CheckBox>("ocb10").Checked()) companion.DisableHintClick();
 
     if (iemv1.ListCount() == 0) {
         SetVisible(true);
@@ -237,12 +240,12 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
         if (Get<ui::CheckBox>("ocb4").Checked()) {
             countdown.ValtKovetkezo1Click(StartTimer1_);
             if (!Get<ui::CheckBox>("ocb3").Checked()) countdown.IdozitoStopClick(StartTimer1_);
-            LoadCompanionPreview(imageList.FileName(selection.NextImageIndex()));
+            companion.ShowNextImage(imageList.FileName(selection.NextImageIndex()));
         }
         listView.iemv1ImageSelect(selection.NextImageIndex());
-        ShowCompanionSoon();
+        companion.HintMutatClick();
     }
-    if (platform_.display.IsVistaOrLater()) ActivateTaskbarIntegration();
+    if (platform_.display.IsVistaOrLater()) taskbarButtons.Activate();
     if (Get<ui::CheckBox>("ocb7").Checked()) updateCheck.ellenorzes1Click(StartTimer1_);
 }
 

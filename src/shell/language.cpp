@@ -1,4 +1,3 @@
-#include "companion/hint_form.h"
 #include "shell/main_window.h"
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
@@ -9,7 +8,8 @@ void TRotapix1::ActivateLanguage(core::Language language) {
     language_.Set(language);
     ApplyLanguage(language);
     messageToMaker.ShowAddressHint();
-    if (companion_) companion_->ApplyLanguage(language);
+    hintForm.ApplyLanguage(language);
+    taskbarButtons.ApplyLanguage();
 }
 
 void TRotapix1::cbnyelv1Change(ui::Control&) {

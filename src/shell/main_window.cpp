@@ -1,7 +1,5 @@
 #include "shell/main_window.h"
 
-#include "companion/hint_form.h"
-#include "library/picture_loading.h"
 #include "shell/main_window_map.h"
 #include "ui/picture.h"
 
@@ -18,8 +16,11 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       Programtimer_(Add<ui::Timer>("Programtimer", 60000)),
       ToltTimer1_(Add<ui::Timer>("ToltTimer1", 1000)),
       DirTimer1_(Add<ui::Timer>("DirTimer1", library::FolderWatch::kQuietMs)),
+      Timer2_(Add<ui::Timer>("Timer2", companion::Companion::kHintPauseMs)),
+      Timer3_(Add<ui::Timer>("Timer3", companion::Companion::kHintHidePauseMs)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
+      fspTaskbarMgr1_(Add<ui::Container>("fspTaskbarMgr1", ui::ControlKind::Component)),
       eventLog(*this, settings_, platform.clock, platform.locale),
       imageList(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
                 platform.program.ExecutableFolder(), eventLog, language_),
@@ -57,7 +58,16 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       verification(*this, folderTable, folderBrowser, folderScan, imageList,
                    library::VerificationServices{platform.files, platform.locale, platform.dialogs,
                                                  platform.application, platform.workingSet},
-                   platform.program.ExecutableFolder(), language_) {
+                   platform.program.ExecutableFolder(), language_),
+      companion(*this, hintForm, imageList, selection,
+                companion::CompanionServices{platform.companionWindow, platform.shell, platform.files, platform.dialogs,
+                                             platform.workingSet, platform.application, platform.locale},
+                settings_, language_),
+      taskbarButtons(*this, platform.taskbar, platform.application, language_),
+      generalOptions(*this, hintForm,
+                     GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
+                                            platform.clock},
+                     settings_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -73,11 +83,10 @@ TRotapix1::~TRotapix1() {
     AttachTrayHandlers(false);
     platform_.application.onTaskbarCommand = nullptr;
     platform_.application.onMinimized = nullptr;
-}
-
-void TRotapix1::AttachCompanion(companion::THintForm1& companion) {
-    companion_ = &companion;
-    trayAndHotkey.AttachCompanion(companion);
+    platform_.application.onMessageTaken = nullptr;
+    platform_.taskbar.onButtonClick = nullptr;
+    platform_.taskbar.onNeedThumbnail = nullptr;
+    platform_.taskbar.onNeedLivePreview = nullptr;
 }
 
 std::string TRotapix1::ProgramFile(const std::string& name) const {
@@ -88,8 +97,8 @@ void TRotapix1::AttachTrayHandlers(bool attach) {
     auto& tray = platform_.tray;
     tray.onClick = attach ? std::function<void()>([this] { trayAndHotkey.TrayIcon1Click(); }) : nullptr;
     tray.onDoubleClick = attach ? std::function<void()>([this] { trayAndHotkey.TrayIcon1DblClick(); }) : nullptr;
-    tray.onMouseEnter = attach ? std::function<void()>([this] { ShowCompanionSoon(); }) : nullptr;
-    tray.onMouseExit = attach ? std::function<void()>([this] { CancelCompanionShow(); }) : nullptr;
+    tray.onMouseEnter = attach ? std::function<void()>([this] { companion.TrayIcon1MouseEnter(); }) : nullptr;
+    tray.onMouseExit = attach ? std::function<void()>([this] { companion.TrayIcon1MouseExit(); }) : nullptr;
 }
 
 // Control events to the handlers that own them.
@@ -197,6 +206,39 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb18").onClick = bind(updateCheck, &net::UpdateCheck::ocb18Click);
     ToltTimer1_.onTimer = bind(updateCheck, &net::UpdateCheck::ToltTimer1Timer);
     Get<ui::Button>("mailkuldes1").onClick = bind(messageToMaker, &net::MessageToMaker::mailkuldes1Click);
+
+    using companion::Companion;
+    hintForm.Get<ui::TrackBar>("trb1").onChange = bind(companion, &Companion::trb1Change);
+    hintForm.Get<ui::Button>("Label3").onClick = bind(companion, &Companion::Label3Click);
+    hintForm.Get<ui::Button>("Delete1").onClick = bind(companion, &Companion::Delete1Click);
+    hintForm.Get<ui::Button>("Beallitas1").onClick = bind(companion, &Companion::Beallitas1Click);
+    hintForm.Get<ui::Button>("Elozo1").onClick = bind(companion, &Companion::Elozo1Click);
+    hintForm.Get<ui::Button>("HintValt1").onClick = bind(companion, &Companion::HintValt1Click);
+    hintForm.Get<ui::Button>("Masik1").onClick = bind(companion, &Companion::Masik1Click);
+    hintForm.Get<ui::Button>("Kilepes1").onClick = bind(companion, &Companion::Kilepes1Click);
+    Timer2_.onTimer = bind(companion, &Companion::Timer2Timer);
+    Timer3_.onTimer = bind(companion, &Companion::Timer3Timer);
+    Get<ui::SpinEdit>("spfade").onChange = bind(companion, &Companion::spfadeChange);
+    Get<ui::CheckBox>("ocb10").onClick = bind(companion, &Companion::ocb10Click);
+    platform_.application.onMessageTaken = [this](core::ScreenPoint cursor) {
+        companion.ApplicationEvents1Message(cursor);
+    };
+
+    platform_.taskbar.onButtonClick = [this](int id) { taskbarButtons.fspTaskbarMgr1ThumbButtonClick(id); };
+    platform_.taskbar.onNeedThumbnail = [this](core::PixelSize maximum) {
+        return taskbarButtons.fspTaskbarPreviews1NeedIconicBitmap(maximum);
+    };
+    platform_.taskbar.onNeedLivePreview = [this] { return taskbarButtons.fspTaskbarPreviews1NeedIconicLivePreview(); };
+
+    Get<ui::CheckBox>("ocb1").onClick = bind(generalOptions, &GeneralOptions::ocb1Click);
+    Get<ui::CheckBox>("ocb2").onClick = bind(generalOptions, &GeneralOptions::ocb2Click);
+    Get<ui::CheckBox>("ocb3").onClick = bind(generalOptions, &GeneralOptions::ocb3Click);
+    Get<ui::CheckBox>("ocb4").onClick = bind(generalOptions, &GeneralOptions::ocb4Click);
+    Get<ui::CheckBox>("ocb6").onClick = bind(generalOptions, &GeneralOptions::ocb6Click);
+    Get<ui::CheckBox>("ocb12").onClick = bind(generalOptions, &GeneralOptions::ocb12Click);
+    Get<ui::ComboBox>("cbs1").onChange = bind(generalOptions, &GeneralOptions::cbs1Change);
+    Get<ui::ComboBox>("cbpr1").onChange = bind(generalOptions, &GeneralOptions::cbpr1Change);
+    Get<ui::ComboBox>("cblogo1").onChange = bind(generalOptions, &GeneralOptions::cblogo1Change);
 }
 
 // The parts' events to the parts, windows and services that follow them.
@@ -206,26 +248,24 @@ void TRotapix1::WirePartEvents() {
         changeStep.Run(sender);
     };
     countdown.onStarted = [this](int maximumSeconds) {
-        ShowTaskbarProgress(maximumSeconds, maximumSeconds);
-        if (companion_) companion_->Get<ui::ProgressBar>("timepb1").SetMaximum(maximumSeconds);
+        taskbarButtons.ShowProgress(maximumSeconds, maximumSeconds);
+        companion.ShowCountdownMaximum(maximumSeconds);
     };
-    countdown.onStopped = [this] { ShowCompanionCountdown(0, "00:00:00"); };
+    countdown.onStopped = [this] { companion.ShowCountdown(0, "00:00:00"); };
     countdown.onRemainingShown = [this](int maximumSeconds, int seconds, const std::string& text) {
-        ShowTaskbarProgress(maximumSeconds, seconds);
-        ShowCompanionCountdown(seconds, text);
-        if (companion_ && companion_->Visible()) ShowMemoryInCompanionCaption();
+        taskbarButtons.ShowProgress(seconds, maximumSeconds);
+        companion.ShowCountdown(seconds, text);
+        companion.ShowMemoryUse();
     };
 
     selection.onNothingToChoose = [this] { countdown.Halt(); };
-    selection.onNextImageChosen = [this](const std::string&) { RefreshTaskbarPreview(); };
-    selection.onCompanionPreview = [this](const std::string& path) { LoadCompanionPreview(path); };
-    selection.onCompanionPreviousEnabled = [this](bool enabled) {
-        if (companion_) companion_->Get<ui::Button>("Elozo1").SetEnabled(enabled);
-    };
-    changeStep.onCompanionPreview = [this](const std::string& path) { LoadCompanionPreview(path); };
+    selection.onNextImageChosen = [this](const std::string&) { taskbarButtons.RefreshPreview(); };
+    selection.onCompanionPreview = [this](const std::string& path) { companion.ShowNextImage(path); };
+    selection.onCompanionPreviousEnabled = [this](bool enabled) { companion.EnablePrevious(enabled); };
+    changeStep.onCompanionPreview = [this](const std::string& path) { companion.ShowNextImage(path); };
 
     renderer.onChangeStarting = [this] { pauseRules.PauseFullScreenWatch(); };
-    renderer.onOverlayShown = [this] { FocusCompanion(); };
+    renderer.onOverlayShown = [this] { companion.FocusIfShown(); };
     renderer.onChangeFinished = [this] { pauseRules.ResumeFullScreenWatch(); };
 
     const auto rebuildWatchers = [this] {
@@ -241,27 +281,29 @@ void TRotapix1::WirePartEvents() {
     };
     listView.onCurrentImageChosen = [this](const std::string& path) { renderer.SetCurrentImagePath(path); };
     listView.onShuffle = [this] { selection.Shuffle(); };
-    listView.onDeleteRunning = [this](bool running) { EnableTaskbarDelete(!running); };
+    listView.onDeleteRunning = [this](bool running) { taskbarButtons.EnableDelete(!running); };
 
-    trayAndHotkey.onCancelCompanionShow = [this] { CancelCompanionShow(); };
-    trayAndHotkey.onShowCompanion = [this] { ShowCompanionNow(); };
+    trayAndHotkey.onShowCompanion = [this] { companion.ShowAtOnce(); };
     trayAndHotkey.onChangeAtNextTick = [this] { countdown.ChangeAtNextTick(); };
     trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
     trayAndHotkey.onHotkey = [this] { Get<ui::Button>("ValtKovetkezo1").Click(); };
 
     updateCheck.ShareHandlersWith(messageToMaker.Client());
-}
 
-// An image that cannot be shown leaves the preview as it was.
-void TRotapix1::LoadCompanionPreview(const std::string& path) {
-    if (companion_) library::LoadPicture(companion_->Get<ui::Picture>("KovImage1"), platform_.files, path);
-}
-
-void TRotapix1::ShowCompanionCountdown(int seconds, const std::string& text) {
-    if (!companion_) return;
-    auto& bar = companion_->Get<ui::ProgressBar>("timepb1");
-    bar.SetPosition(seconds);
-    bar.SetValueText(text);
+    companion.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
+    companion.onChangeNow = [this](ui::Control& sender) { countdown.ValtKovetkezo1Click(sender); };
+    companion.onNext = [this](ui::Control& sender) {
+        const WriteRefusals::GoOn goOn(refusals_);
+        selection.Kovetkezo1(sender);
+    };
+    // The show re-applies the theme by itself: a folder that refuses the
+    // stored item was reported once already.
+    companion.onThemeNeeded = [this](ui::Control& sender) {
+        const WriteRefusals::GoOn goOn(refusals_);
+        generalOptions.cbs1Change(sender);
+    };
+    companion.onHintsShown = [this](bool shown) { taskbarButtons.ShowHints(shown); };
+    taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
 }
 
 void TRotapix1::aop1Hide(ui::Control&) {

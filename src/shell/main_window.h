@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "companion/companion.h"
+#include "companion/hint_form.h"
 #include "core/catalogue.h"
 #include "library/browser_layout.h"
 #include "library/folder_browser.h"
@@ -17,6 +19,8 @@
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
+#include "shell/general_options.h"
+#include "shell/taskbar_buttons.h"
 #include "shell/tray_and_hotkey.h"
 #include "ui/form.h"
 #include "ui/timer.h"
@@ -26,10 +30,6 @@
 #include "wallpaper/pause_rules.h"
 #include "wallpaper/renderer.h"
 #include "wallpaper/selection.h"
-
-namespace rotapix::companion {
-class THintForm1;
-}
 
 namespace rotapix::shell {
 
@@ -48,9 +48,6 @@ public:
 
     explicit TRotapix1(platform::Platform& platform);
     ~TRotapix1() override;
-
-    // The companion window exists only after the creation step.
-    void AttachCompanion(companion::THintForm1& companion);
 
     platform::Platform& Services() { return platform_; }
     Settings& Ini() { return settings_; }
@@ -90,10 +87,16 @@ private:
     ui::Timer& Programtimer_;
     ui::Timer& ToltTimer1_;
     ui::Timer& DirTimer1_;
+    ui::Timer& Timer2_;
+    ui::Timer& Timer3_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
+    ui::Control& fspTaskbarMgr1_;
 
 public:
+    // The companion window's controls; its native window is made after the
+    // creation step.
+    companion::THintForm1 hintForm;
     EventLog eventLog;
     library::ImageList imageList;
     wallpaper::Countdown countdown;
@@ -112,6 +115,9 @@ public:
     net::MessageToMaker messageToMaker;
     library::FolderWatch folderWatch;
     library::Verification verification;
+    companion::Companion companion;
+    TaskbarButtons taskbarButtons;
+    GeneralOptions generalOptions;
 
 private:
     void WireHandlers();
@@ -130,27 +136,11 @@ private:
     void ShowMainWindow();
     void HideMainWindow();
 
-    // The companion window's controls that follow the main window's parts.
-    void LoadCompanionPreview(const std::string& path);
-    void ShowCompanionCountdown(int seconds, const std::string& text);
+    // A stored list index outside its list selects the key's default.
+    void RestoreListIndex(const char* name, const IntKey& key);
 
     // Parts of the program that do not exist yet; each is one place to fill.
-    void ApplyTheme(ui::Control& sender);
-    void ApplyPriority();
-    void ArmCompanionTimers();
     void StartResourceTimer();
-    void DisableHints();
-    void ShowCompanionSoon();
-    void CancelCompanionShow();
-    void ShowCompanionNow();
-    void ActivateTaskbarIntegration();
-    void RefreshTaskbarPreview();
-    void EnableTaskbarDelete(bool enabled);
-    void ShowTaskbarProgress(int maximumSeconds, int positionSeconds);
-    void ShowMemoryInCompanionCaption();
-    void FocusCompanion();
-
-    companion::THintForm1* companion_ = nullptr;
 };
 
 }  // namespace rotapix::shell

@@ -31,11 +31,6 @@ void TrayAndHotkey::ShowHotkeyPicture(const char* resourceName) {
 }
 
 void TrayAndHotkey::TrayIcon1Click() {
-    if (onCancelCompanionShow) onCancelCompanionShow();
-    const auto taskbar = shell_.Taskbar();
-    if (!taskbar) return;
-    const ui::Rect companion = companion_ ? companion_->Bounds() : ui::Rect{};
-    companionAnchor_ = core::CompanionAnchor(taskbar->edge, taskbar->rect, companion.width, companion.height);
     if (onShowCompanion) onShowCompanion();
 }
 

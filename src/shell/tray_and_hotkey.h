@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/geometry/anchor.h"
 #include "platform/dialogs.h"
 #include "platform/shell_integration.h"
 #include "shell/base/settings.h"
@@ -29,16 +28,10 @@ public:
     void hotkeybutton1Click(ui::Control& sender);
     void WMHotKey(int id);
 
-    // The window whose size places it at the tray, once it exists.
-    void AttachCompanion(const ui::Control& companion) { companion_ = &companion; }
-    // Where the companion window's bottom-right corner goes.
-    core::ScreenPoint CompanionAnchor() const { return companionAnchor_; }
     bool CloseToTray() const { return ocb14_.Checked(); }
     bool KeepTaskbarButton() const { return ocb19_.Checked(); }
 
-    // A click on the tray icon: the delayed show of the companion window is
-    // called off, then it shows at once at its anchor.
-    std::function<void()> onCancelCompanionShow;
+    // A click on the tray icon: the companion window shows at once.
     std::function<void()> onShowCompanion;
     // The double click's choices: change at the next tick, or show the
     // main window (`sender` is the tray icon).
@@ -61,10 +54,8 @@ private:
     Settings& settings_;
     const UiLanguage& language_;
 
-    const ui::Control* companion_ = nullptr;
     bool hotkeyRegistered_ = false;
     uint16_t hotkeyId_ = 0;
-    core::ScreenPoint companionAnchor_;
 };
 
 }  // namespace rotapix::shell

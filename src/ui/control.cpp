@@ -31,6 +31,18 @@ void Control::SetHint(const std::string& hint) {
     Notify(Aspect::Hint);
 }
 
+void Control::SetShowHint(bool show) {
+    if (show == showHint_) return;
+    showHint_ = show;
+    Notify(Aspect::Hint);
+}
+
+void Control::SetBackground(const ui::Fill& fill) {
+    if (background_ == fill) return;
+    background_ = fill;
+    Notify(Aspect::Colour);
+}
+
 void Control::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ enum class Aspect {
     Style,
     Parent,
     Picture,
-    Transition  // a picture's transition is prepared or runs
+    Transition,  // a picture's transition is prepared or runs
+    Colour       // the background colours of the theme
 };
 
 // The native side of a control (an HWND on Windows). Controls work without
@@ -37,6 +40,17 @@ public:
 
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A background of the theme: a colour and the end colour of its gradient,
+// as Windows keeps colours (0x00BBGGRR).
+struct Fill {
+    uint32_t colour = 0;
+    uint32_t gradientEnd = 0;
+    friend bool operator==(const Fill& a, const Fill& b) {
+        return a.colour == b.colour && a.gradientEnd == b.gradientEnd;
+    }
+    friend bool operator!=(const Fill& a, const Fill& b) { return !(a == b); }
 };
 
 // A handler receives the component that asked for the action.
@@ -66,6 +80,14 @@ public:
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
+    // Whether the hint pops up over the control (the tips switch).
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+
+    // Nothing: the page's own colour. A progress bar fills its background
+    // with it; a thumbnail view's gradient end is its cells' background.
+    const std::optional<ui::Fill>& Background() const { return background_; }
+    void SetBackground(const ui::Fill& fill);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -88,6 +110,8 @@ private:
     Rect bounds_;
     std::string caption_;
     std::string hint_;
+    bool showHint_ = true;
+    std::optional<ui::Fill> background_;
     bool visible_ = true;
     bool enabled_ = true;
     ControlPeer* peer_ = nullptr;

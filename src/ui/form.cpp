@@ -139,6 +139,12 @@ const ControlSpec* Form::SpecOf(const Control& control) const {
     return it == specs_.end() ? nullptr : &it->second;
 }
 
+void Form::SetHintBackground(const Fill& fill) {
+    if (hintBackground_ == fill) return;
+    hintBackground_ = fill;
+    Notify(Aspect::Colour);
+}
+
 void Form::ApplyLanguage(core::Language language) {
     for (Control* control : order_) {
         const ControlSpec* spec = SpecOf(*control);

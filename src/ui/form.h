@@ -53,6 +53,10 @@ public:
     // A design length in screen pixels, rounded as the native side rounds.
     int Scaled(int length) const { return static_cast<int>((static_cast<long long>(length) * dpi_ + 48) / 96); }
 
+    // The pop-up hints' background, for every control of the window.
+    const std::optional<Fill>& HintBackground() const { return hintBackground_; }
+    void SetHintBackground(const Fill& fill);
+
     // Captions, tips, item lists and multi-line texts of the designed
     // controls in the language. Texts the design leaves out (logs, run-time
     // values) stay as they are.
@@ -66,6 +70,7 @@ private:
     std::map<std::string, Control*> byName_;
     std::map<const Control*, ControlSpec> specs_;
     int dpi_ = 96;
+    std::optional<Fill> hintBackground_;
 };
 
 }  // namespace rotapix::ui

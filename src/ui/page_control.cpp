@@ -24,4 +24,10 @@ void PageControl::SetTabHeight(int height) {
     Notify(Aspect::Style);
 }
 
+void PageControl::SetTabBackground(const Fill& fill) {
+    if (tabBackground_ == fill) return;
+    tabBackground_ = fill;
+    Notify(Aspect::Colour);
+}
+
 }  // namespace rotapix::ui

@@ -34,7 +34,12 @@ public:
     int TabHeight() const { return tabHeight_; }
     void SetTabHeight(int height);
 
+    // The tab area's background; the pages take the control's own one.
+    const std::optional<Fill>& TabBackground() const { return tabBackground_; }
+    void SetTabBackground(const Fill& fill);
+
 private:
+    std::optional<Fill> tabBackground_;
     std::vector<Page*> pages_;
     int active_ = -1;
     int tabHeight_ = kTabHeight;

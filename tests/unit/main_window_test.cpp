@@ -20,8 +20,9 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowInTheSystemLanguage) {
     EXPECT_EQ(window.Caption(), "Orvani 2026.12.12.1");
     EXPECT_EQ(fake.application.title, "Orvani");
     EXPECT_EQ(window.Get<ui::CheckBox>("ocb17").Caption(), "Események naplózása");
-    // Radio groups whose stored index differs from the design store it again.
-    EXPECT_EQ(Ini(), "[Beallitasok]\r\nSzuro=10\r\nMonitor=0\r\nNyelv=1\r\n");
+    // Radio groups whose stored index differs from the design store it
+    // again; the theme and priority steps store theirs.
+    EXPECT_EQ(Ini(), "[Beallitasok]\r\nTema=0\r\nSzuro=10\r\nPrioritas=1\r\nMonitor=0\r\nNyelv=1\r\n");
     EXPECT_EQ(window.Get<ui::PageControl>("opc1").ActivePage()->Name(), "aop2");
 }
 

@@ -22,10 +22,8 @@ TEST(NetWindowStartTest, ChecksAtStartWhenEitherOptionSaysSo) {
         SCOPED_TRACE(c.settings);
         platform::fake::FakePlatform fake;
         shell::TRotapix1 window{fake.platform};
-        companion::THintForm1 companion;
         fake.files.files["C:\\Rotapix\\Rotapix.ini"] = std::string("[Beallitasok]\r\n") + c.settings;
         window.FormCreate();
-        window.AttachCompanion(companion);
         window.Get<ui::Timer>("StartTimer1").Fire();
         ASSERT_EQ(fake.http.sent.size(), c.checks ? 1u : 0u);
         for (const auto& sent : fake.http.sent) EXPECT_EQ(sent.url, "https://rotapix.example/update/rotapix.txt");

@@ -18,22 +18,13 @@ protected:
 
 TEST_F(TrayAndHotkeyTest, ClicksOnTheTrayIcon) {
     int companions = 0, changes = 0;
-    std::string shownBy, order;
-    part.onCancelCompanionShow = [&] { order += "cancel "; };
-    part.onShowCompanion = [&] {
-        ++companions;
-        order += "show ";
-    };
+    std::string shownBy;
+    part.onShowCompanion = [&] { ++companions; };
     part.onChangeAtNextTick = [&] { ++changes; };
     part.onShowMainWindow = [&](ui::Control& sender) { shownBy = sender.Name(); };
 
-    ui::Form companion("HintForm1");
-    companion.SetBounds({0, 0, 216, 202});
-    part.AttachCompanion(companion);
     part.TrayIcon1Click();
     EXPECT_EQ(companions, 1);
-    EXPECT_EQ(part.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
-    EXPECT_EQ(order, "cancel show ");
 
     auto& choice = form.Get<ui::RadioGroup>("org5");
     choice.SetItemIndex(0);
@@ -44,11 +35,6 @@ TEST_F(TrayAndHotkeyTest, ClicksOnTheTrayIcon) {
     part.TrayIcon1DblClick();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(shownBy, "TrayIcon1");
-
-    services.fake.shell.taskbar.reset();
-    part.TrayIcon1Click();  // the shell cannot tell where the taskbar is
-    EXPECT_EQ(companions, 1);
-    EXPECT_EQ(order, "cancel show cancel ");
 }
 
 TEST_F(TrayAndHotkeyTest, TheHotkeyButtonTogglesTheRegistration) {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "companion/hint_form.h"
 #include "core/listfile/list_writer.h"
 #include "platform/fake/fake_platform.h"
 #include "shell/main_window.h"
@@ -21,7 +20,7 @@ protected:
     const std::string folder = "C:\\Rotapix\\";
     platform::fake::FakePlatform fake;
     shell::TRotapix1 window{fake.platform};
-    companion::THintForm1 companion;
+    ui::Form& companion = window.hintForm;
 
     static std::string Image(int i) { return "C:\\img\\" + std::to_string(i) + ".jpg"; }
     std::string& File(const std::string& name) { return fake.files.files[folder + name]; }
@@ -44,7 +43,6 @@ protected:
     void Start(const std::string& settings = {}) {
         if (!settings.empty()) File("Rotapix.ini") = "[Beallitasok]\r\n" + settings;
         window.FormCreate();
-        window.AttachCompanion(companion);
         window.Get<ui::Timer>("StartTimer1").Fire();
     }
 };

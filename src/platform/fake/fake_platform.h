@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fake/fake_net.h"
@@ -45,9 +47,11 @@ public:
     unsigned short SystemLanguage() override { return systemLanguage; }
     std::string AnsiToUtf8(const std::string& ansi) override { return ansi; }
     std::string Utf8ToAnsi(const std::string& utf8) override { return utf8; }
+    std::string ThousandSeparator() override { return thousandSeparator; }
 
     core::DateTimeFormats formats{"yyyy. MM. dd.", "H:mm:ss", "de.", "du.", {}};
     unsigned short systemLanguage = 1033;
+    std::string thousandSeparator = " ";
 };
 
 class FakeClock : public Clock {
@@ -227,7 +231,9 @@ public:
         trims.push_back(size);
         return true;
     }
+    uint64_t CurrentSize() override { return size; }
     std::vector<size_t> trims;
+    uint64_t size = 12'345'678;
 };
 
 // The foreground window and the processes a test sets up. A process
@@ -308,6 +314,68 @@ private:
     std::vector<Monitor*> live_;
 };
 
+// The companion window at `position` with an outer size of `size`. Every
+// opacity set is kept in `opacities`; `steps` records the other requests in
+// order ("repaint", "top", "focus", "foreground <id>").
+class FakeCompanionWindow : public CompanionWindow {
+public:
+    static constexpr WindowId kSelf = 0xC0;
+
+    core::ScreenRect Bounds() override {
+        return {position.x, position.y, position.x + size.width, position.y + size.height};
+    }
+    void MoveTo(int left, int top) override { position = {left, top}; }
+    int Opacity() override { return opacity; }
+    void SetOpacity(int value) override {
+        opacity = value;
+        opacities.push_back(value);
+    }
+    void Repaint() override { steps.push_back("repaint"); }
+    void PlaceOnTop() override {
+        steps.push_back("top");
+        if (whilePlacedOnTop) whilePlacedOnTop();
+    }
+    void Focus() override { steps.push_back("focus"); }
+    WindowId Self() override { return kSelf; }
+    WindowId Foreground() override { return foreground; }
+    void SetForeground(WindowId window) override {
+        foreground = window;
+        steps.push_back("foreground " + std::to_string(window));
+    }
+
+    core::ScreenPoint position;
+    core::PixelSize size{216, 202};
+    int opacity = 255;
+    std::vector<int> opacities;
+    std::vector<std::string> steps;
+    WindowId foreground = 0x10;
+    std::function<void()> whilePlacedOnTop;  // as if the system activated it
+};
+
+// Keeps what the taskbar would show once activated.
+class FakeTaskbarButtons : public TaskbarButtons {
+public:
+    void Activate() override { active = true; }
+    void SetButtons(const std::vector<ThumbButton>& shown) override {
+        buttons = shown;
+        ++buttonUpdates;
+    }
+    void SetProgress(int value, int maximum) override { progress = {value, maximum}; }
+    void InvalidatePreviews() override { ++invalidations; }
+
+    bool active = false;
+    std::vector<ThumbButton> buttons;
+    int buttonUpdates = 0;
+    std::optional<std::pair<int, int>> progress;  // value, maximum
+    int invalidations = 0;
+};
+
+class FakeProcessPriority : public ProcessPriority {
+public:
+    void SetPriorityClass(PriorityClass priority) override { classes.push_back(priority); }
+    std::vector<PriorityClass> classes;
+};
+
 // Every fake together, viewable as the Platform a window takes.
 struct FakePlatform {
     FakeApplication application;
@@ -329,9 +397,12 @@ struct FakePlatform {
     FakeHttpClients http;
     FakeSelfUpdate selfUpdate;
     FakeFolderMonitors folderMonitors;
-    Platform platform{application, files,   locale,  clock,      dialogs,       program, registry,
-                      desktop,     display, overlay, tray,       workingSet,    shell,   processes,
-                      power,       folders, http,    selfUpdate, folderMonitors};
+    FakeCompanionWindow companionWindow;
+    FakeTaskbarButtons taskbar;
+    FakeProcessPriority priority;
+    Platform platform{application, files,      locale,         clock,           dialogs, program,   registry, desktop,
+                      display,     overlay,    tray,           workingSet,      shell,   processes, power,    folders,
+                      http,        selfUpdate, folderMonitors, companionWindow, taskbar, priority};
 };
 
 }  // namespace rotapix::platform::fake

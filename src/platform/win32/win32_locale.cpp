@@ -48,6 +48,10 @@ std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) {
     return win32::Utf8ToAnsi(utf8);
 }
 
+std::string Win32Locale::ThousandSeparator() {
+    return LocaleText(LOCALE_STHOUSAND);
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
     if (ansi.empty()) return {};
     const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);

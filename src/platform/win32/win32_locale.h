@@ -10,6 +10,7 @@ public:
     unsigned short SystemLanguage() override;
     std::string AnsiToUtf8(const std::string& ansi) override;
     std::string Utf8ToAnsi(const std::string& utf8) override;
+    std::string ThousandSeparator() override;
 };
 
 }  // namespace rotapix::platform::win32

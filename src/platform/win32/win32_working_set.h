@@ -12,6 +12,7 @@ class Win32WorkingSet : public WorkingSet {
 public:
     Win32WorkingSet();
     bool FreeRam(size_t size) override;
+    uint64_t CurrentSize() override;
 
 private:
     bool SetWorkingSet(SIZE_T size);

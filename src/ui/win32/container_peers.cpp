@@ -41,6 +41,8 @@ void PageControlPeer::Create(HWND parent) {
 
 void PageControlPeer::Sync(Aspect aspect) {
     PanelPeer::Sync(aspect);
+    if (aspect == Aspect::Colour && pages_.Background() && context_.setPageColour)
+        context_.setPageColour(pages_.Background()->colour);
     if (aspect == Aspect::Value || aspect == Aspect::Style || aspect == Aspect::Items) {
         for (Page* page : pages_.Pages())
             if (page->Peer()) page->Peer()->Changed(*page, Aspect::Bounds);
@@ -53,7 +55,8 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
     const int width = context_.Scale(PageControl::kTabWidth);
     const int height = context_.Scale(pages_.TabHeight());
     RECT strip{0, 0, width, client.bottom};
-    HBRUSH stripBrush = ::CreateSolidBrush(RGB(191, 219, 255));
+    const auto& theme = pages_.TabBackground();
+    HBRUSH stripBrush = ::CreateSolidBrush(theme ? theme->colour : RGB(191, 219, 255));
     ::FillRect(dc, &strip, stripBrush);
     ::DeleteObject(stripBrush);
     ::SetBkMode(dc, TRANSPARENT);

@@ -19,6 +19,8 @@ struct NativeContext {
     COLORREF pageColour = RGB(227, 239, 255);
     COLORREF accentColour = RGB(89, 135, 214);
     HBRUSH pageBrush = nullptr;
+    // The theme's page colour for the whole window; it is repainted.
+    std::function<void(COLORREF colour)> setPageColour;
     // Makes the thumbnail of an image file (UTF-8 path). Runs on the
     // thumbnail view's loader threads, two at a time. Empty: the view shows
     // no thumbnails.

@@ -49,6 +49,7 @@ NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.headingFont = headingFont_.get();
     context_.pageBrush = pageBrush_.get();
     context_.makeThumbnail = options.makeThumbnail;
+    context_.setPageColour = [this](COLORREF colour) { SetPageColour(colour); };
 
     RegisterClass(options.className, CS_DBLCLKS, options.icon);
     RECT frame{0, 0, context_.Scale(form.Bounds().width), context_.Scale(form.Bounds().height)};
@@ -167,8 +168,16 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
     if (auto* timer = dynamic_cast<Timer*>(&control)) return SyncTimer(*timer);
     switch (aspect) {
         case Aspect::Caption: ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str()); break;
-        case Aspect::Visible: ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE); break;
+        case Aspect::Visible: {
+            // A tool window shows without taking the foreground.
+            const bool tool = ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW;
+            ::ShowWindow(Handle(), !form_.Visible() ? SW_HIDE : tool ? SW_SHOWNA : SW_SHOWNORMAL);
+            break;
+        }
         case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
+        case Aspect::Colour:
+            if (&control == &form_ && form_.Background()) SetPageColour(form_.Background()->colour);
+            break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
             ::SetWindowPos(Handle(), nullptr, form_.Bounds().x, form_.Bounds().y, 0, 0,
@@ -176,6 +185,17 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
             break;
         default: break;
     }
+}
+
+// The peers take the brush from the context each time they paint.
+void NativeForm::SetPageColour(COLORREF colour) {
+    if (colour == context_.pageColour) return;
+    platform::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+    if (!brush) return;
+    context_.pageColour = colour;
+    context_.pageBrush = brush.get();
+    pageBrush_ = std::move(brush);
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void NativeForm::MoveClientTo(int x, int y) {

@@ -44,6 +44,7 @@ private:
     void CreatePeers();
     std::unique_ptr<NativePeer> MakePeer(Control& control);
     void SyncTimer(Timer& timer);
+    void SetPageColour(COLORREF colour);
 
     Form& form_;
     // The fonts and brush the peers borrow through the context.
