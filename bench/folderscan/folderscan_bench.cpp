@@ -110,7 +110,7 @@ int main() {
                                 fake.dialogs,         fake.program,   fake.registry, fake.desktop,
                                 fake.display,         fake.overlay,   fake.tray,     fake.workingSet,
                                 fake.shell,           fake.processes, fake.power,    folders,
-                                fake.companionWindow, fake.taskbar,   fake.priority};
+                                fake.companionWindow, fake.taskbar,   fake.priority, fake.systemMonitor};
     shell::TRotapix1 window(services);
     auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
 

@@ -15,6 +15,7 @@
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
+#include "platform/system_monitor.h"
 #include "platform/taskbar_buttons.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
@@ -44,6 +45,7 @@ struct Platform {
     CompanionWindow& companionWindow;
     TaskbarButtons& taskbar;
     ProcessPriority& priority;
+    SystemMonitor& systemMonitor;
 };
 
 }  // namespace rotapix::platform

@@ -18,6 +18,7 @@
 #include "shell/general_options.h"
 #include "shell/taskbar_buttons.h"
 #include "shell/tray_and_hotkey.h"
+#include "sysmon/resource_panel.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 #include "wallpaper/change_step.h"
@@ -81,6 +82,7 @@ private:
     ui::Timer& Timer1_;
     ui::Timer& Fullscreen_;
     ui::Timer& Programtimer_;
+    ui::Timer& CpuTimer_;
     ui::Timer& Timer2_;
     ui::Timer& Timer3_;
     ui::Control& TrayIcon1_;
@@ -108,6 +110,7 @@ public:
     companion::Companion companion;
     TaskbarButtons taskbarButtons;
     GeneralOptions generalOptions;
+    sysmon::ResourcePanel resourcePanel;
 
 private:
     void WireHandlers();
@@ -130,7 +133,6 @@ private:
     void RestoreListIndex(const char* name, const IntKey& key);
 
     // Parts of the program that do not exist yet; each is one place to fill.
-    void StartResourceTimer();
     void StartFolderWatching();
     void CheckForUpdate();
 };

@@ -5,9 +5,6 @@
 
 namespace rotapix::shell {
 
-// The resource panel's timer.
-void TRotapix1::StartResourceTimer() {}
-
 // Watching the listed folders for new images.
 void TRotapix1::StartFolderWatching() {}
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fake/fake_system_monitor.h"
 #include "platform/platform.h"
 
 namespace rotapix::platform::fake {
@@ -47,10 +48,12 @@ public:
     std::string AnsiToUtf8(const std::string& ansi) override { return ansi; }
     std::string Utf8ToAnsi(const std::string& utf8) override { return utf8; }
     std::string ThousandSeparator() override { return thousandSeparator; }
+    std::string DecimalSeparator() override { return decimalSeparator; }
 
     core::DateTimeFormats formats{"yyyy. MM. dd.", "H:mm:ss", "de.", "du.", {}};
     unsigned short systemLanguage = 1033;
     std::string thousandSeparator = " ";
+    std::string decimalSeparator = ",";
 };
 
 class FakeClock : public Clock {
@@ -365,9 +368,10 @@ struct FakePlatform {
     FakeCompanionWindow companionWindow;
     FakeTaskbarButtons taskbar;
     FakeProcessPriority priority;
-    Platform platform{application, files,   locale,          clock,   dialogs,    program, registry,
-                      desktop,     display, overlay,         tray,    workingSet, shell,   processes,
-                      power,       folders, companionWindow, taskbar, priority};
+    FakeSystemMonitor systemMonitor;
+    Platform platform{application, files,   locale,          clock,   dialogs,    program,      registry,
+                      desktop,     display, overlay,         tray,    workingSet, shell,        processes,
+                      power,       folders, companionWindow, taskbar, priority,   systemMonitor};
 };
 
 }  // namespace rotapix::platform::fake
