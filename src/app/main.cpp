@@ -4,26 +4,30 @@
 
 #include <memory>
 
-#include "companion/hint_form.h"
 #include "library/thumbnails.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_companion_window.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_folders.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_power.h"
+#include "platform/win32/win32_process_priority.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell_integration.h"
+#include "platform/win32/win32_system_monitor.h"
+#include "platform/win32/win32_taskbar_buttons.h"
 #include "platform/win32/win32_transition_overlay.h"
 #include "platform/win32/win32_tray_icon.h"
 #include "platform/win32/win32_working_set.h"
 #include "shell/main_window.h"
 #include "shell/program_entry.h"
 #include "ui/win32/native_form.h"
+#include "ui/win32/peer.h"
 
 namespace rotapix {
 namespace {
@@ -61,11 +65,13 @@ public:
         application_->SetTitle(title);
         tray_ = std::make_unique<platform::win32::Win32TrayIcon>(application_->Handle(), 1);
         application_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-            return tray_->HandleMessage(message, wParam, lParam, result);
+            return tray_->HandleMessage(message, wParam, lParam, result) ||
+                   taskbar_.HandleMessage(application_->Handle(), message, wParam, lParam, result);
         };
-        platform_.reset(new platform::Platform{*application_, files_, locale_, clock_, dialogs_, program_, registry_,
-                                               desktop_, display_, overlay_, *tray_, workingSet_, shell_, processes_,
-                                               power_, folders_});
+        platform_.reset(new platform::Platform{*application_, files_,           locale_,  clock_,     dialogs_,
+                                               program_,      registry_,        desktop_, display_,   overlay_,
+                                               *tray_,        workingSet_,      shell_,   processes_, power_,
+                                               folders_,      companionWindow_, taskbar_, priority_,  systemMonitor_});
     }
 
     void CreateMainWindow() override {
@@ -97,17 +103,28 @@ public:
         if (show) main_->SetVisible(true);
     }
 
+    // Layered, so that its opacity can fade; it shows only at its anchor.
     void CreateCompanionWindow() override {
-        companion_ = std::make_unique<companion::THintForm1>();
         nativeCompanion_ = std::make_unique<ui::win32::NativeForm>(
-            *companion_, ui::win32::NativeForm::Options{L"THintForm1", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                                        WS_EX_TOOLWINDOW | WS_EX_TOPMOST, nullptr, nullptr});
-        main_->AttachCompanion(*companion_);
+            main_->hintForm,
+            ui::win32::NativeForm::Options{L"THintForm1", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, nullptr, nullptr});
+        companionWindow_.SetWindow(nativeCompanion_->Handle());
+        nativeCompanion_->hook = [this](UINT message, WPARAM, LPARAM, LRESULT& result) {
+            if (message != WM_CLOSE) return false;
+            main_->companion.FormClose();
+            result = 0;
+            return true;
+        };
+        const auto* preview = dynamic_cast<ui::win32::NativePeer*>(main_->Get<ui::Control>("KovImage1").Peer());
+        taskbar_.SetWindows(application_->Handle(), nativeMain_->Handle(), preview ? preview->Handle() : nullptr);
     }
 
     void RunMessageLoop() override {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (const auto taken = application_->onMessageTaken)
+                ui::win32::Guarded([&] { taken({message.pt.x, message.pt.y}); });
             if (application_->TakeQueuedCommand(message)) continue;
             if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) continue;
             ::TranslateMessage(&message);
@@ -119,6 +136,7 @@ public:
 
 private:
     bool MainWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        if (taskbar_.HandleMessage(nativeMain_->Handle(), message, wParam, lParam, result)) return true;
         switch (message) {
             case shell::kRestoreRequestMessage:
                 main_->RestoreRequest();
@@ -162,12 +180,15 @@ private:
     platform::win32::Win32Processes processes_;
     platform::win32::Win32PowerNotifications power_;
     platform::win32::Win32Folders folders_;
+    platform::win32::Win32CompanionWindow companionWindow_;
+    platform::win32::Win32ProcessPriority priority_;
+    platform::win32::Win32TaskbarButtons taskbar_;
+    platform::win32::Win32SystemMonitor systemMonitor_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<shell::TRotapix1> main_;
     std::unique_ptr<ui::win32::NativeForm> nativeMain_;
-    std::unique_ptr<companion::THintForm1> companion_;
     std::unique_ptr<ui::win32::NativeForm> nativeCompanion_;
 };
 

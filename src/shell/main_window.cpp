@@ -271,7 +271,12 @@ void TRotapix1::WirePartEvents() {
         const WriteRefusals::GoOn goOn(refusals_);
         selection.Kovetkezo1(sender);
     };
-    companion.onThemeNeeded = [this](ui::Control& sender) { generalOptions.cbs1Change(sender); };
+    // The show re-applies the theme by itself: a folder that refuses the
+    // stored item was reported once already.
+    companion.onThemeNeeded = [this](ui::Control& sender) {
+        const WriteRefusals::GoOn goOn(refusals_);
+        generalOptions.cbs1Change(sender);
+    };
     companion.onHintsShown = [this](bool shown) { taskbarButtons.ShowHints(shown); };
     taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
 }

@@ -358,6 +358,52 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
     EXPECT_TRUE(window.Visible());
 }
 
+// The start wires the companion window, the taskbar buttons and the
+// general options to the parts they ask.
+TEST_F(StartupTest, TheCompanionAndTheTaskbarFollowTheStartAndEachOther) {
+    WriteList(3);
+    Start("Hint kikapcsolasa=1\r\nPrioritas=2\r\nKisablak sebesseg=20\r\nNyelv=2\r\n");
+    EXPECT_EQ(fake.priority.classes, std::vector<platform::PriorityClass>{platform::PriorityClass::High});
+    EXPECT_TRUE(fake.taskbar.active);
+    ASSERT_EQ(fake.taskbar.buttons.size(), 7u);
+    EXPECT_FALSE(fake.taskbar.buttons[0].tipShown);  // the tips switch was on
+    EXPECT_FALSE(companion.Get<ui::Control>("Masik1").ShowHint());
+
+    // The start asked for the companion window after the show delay.
+    auto& Timer2 = window.Get<ui::Timer>("Timer2");
+    EXPECT_TRUE(Timer2.Enabled());
+    Timer2.Fire();
+    EXPECT_TRUE(companion.Visible());
+    EXPECT_EQ(companion.Get<ui::Picture>("KovImage1").PictureSize(), (core::imaging::Size{32, 24}));
+    // Its colours came from the theme step at the show.
+    EXPECT_TRUE(companion.Background().has_value());
+
+    // Next from the taskbar: a new next image, and the thumbnail asked anew.
+    const std::string next = window.Get<ui::Control>("Label9").Caption();
+    const int invalidations = fake.taskbar.invalidations;
+    fake.taskbar.onButtonClick(6);
+    EXPECT_NE(window.Get<ui::Control>("Label9").Caption(), next);
+    EXPECT_GT(fake.taskbar.invalidations, invalidations);
+
+    // Change from the companion window runs the change step.
+    const std::string before = File("Rotapix.ini");
+    companion.Get<ui::Button>("HintValt1").Click();
+    EXPECT_NE(File("Rotapix.ini").find("Jelenlegi kep index="), std::string::npos);
+    EXPECT_NE(File("Rotapix.ini"), before);
+
+    // The countdown shows in the companion window and on the taskbar button.
+    window.Get<ui::Timer>("Timer1").SetEnabled(true);
+    window.countdown.Restart();
+    window.Get<ui::Timer>("Timer1").Fire();
+    ASSERT_TRUE(fake.taskbar.progress.has_value());
+    EXPECT_EQ(fake.taskbar.progress->first, companion.Get<ui::ProgressBar>("timepb1").Position());
+
+    // The close box fades it out; the cursor elsewhere starts no hide then.
+    fake.application.onMessageTaken({0, 0});
+    window.companion.FormClose();
+    EXPECT_FALSE(companion.Visible());
+}
+
 // A standard user running the program from a folder only administrators
 // may write to: it comes up and works for the session, telling once.
 TEST_F(StartupTest, AProgramFolderThatRefusesWritesStillGivesAWorkingProgram) {
@@ -373,6 +419,10 @@ TEST_F(StartupTest, AProgramFolderThatRefusesWritesStillGivesAWorkingProgram) {
 
     window.Get<ui::Button>("ValtKovetkezo1").Click();  // the session works
     EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 1u);
+    // The companion window's first show stores the theme again, quietly.
+    EXPECT_NO_THROW(window.Get<ui::Timer>("Timer2").Fire());
+    EXPECT_TRUE(companion.Visible());
+    EXPECT_EQ(fake.dialogs.shown.size(), 1u);
     auto& logging = window.Get<ui::CheckBox>("ocb17");
     logging.SetChecked(false);
     EXPECT_THROW(window.eventLog.ocb17Click(logging), core::AppError);  // later changes report as always

@@ -24,11 +24,11 @@ void Win32CompanionWindow::SetOpacity(int opacity) {
     if (window_) ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(opacity_), LWA_ALPHA);
 }
 
-// The fades step the opacity with nothing between the steps: each step is
-// painted before the next.
+// The system blends a layered window at its new opacity by itself; a step
+// paints only what is still invalid, so a fade of hundreds of steps does
+// not redraw the whole window each time.
 void Win32CompanionWindow::Repaint() {
-    if (window_)
-        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (window_) ::UpdateWindow(window_);
 }
 
 void Win32CompanionWindow::PlaceOnTop() {

@@ -167,7 +167,12 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
     if (auto* timer = dynamic_cast<Timer*>(&control)) return SyncTimer(*timer);
     switch (aspect) {
         case Aspect::Caption: ::SetWindowTextW(Handle(), Wide(form_.Caption()).c_str()); break;
-        case Aspect::Visible: ::ShowWindow(Handle(), form_.Visible() ? SW_SHOWNORMAL : SW_HIDE); break;
+        case Aspect::Visible: {
+            // A tool window shows without taking the foreground.
+            const bool tool = ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW;
+            ::ShowWindow(Handle(), !form_.Visible() ? SW_HIDE : tool ? SW_SHOWNA : SW_SHOWNORMAL);
+            break;
+        }
         case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.

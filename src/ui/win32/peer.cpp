@@ -116,7 +116,8 @@ void NativePeer::Sync(Aspect aspect) {
 
 void NativePeer::UpdateTooltip() {
     if (!context_.tooltip) return;
-    const std::wstring text = Wide(control_.Hint());
+    // The tips switch takes the tip away; the text stays for when it is back.
+    const std::wstring text = control_.ShowHint() ? Wide(control_.Hint()) : std::wstring();
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
