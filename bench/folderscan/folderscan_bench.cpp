@@ -111,7 +111,7 @@ int main() {
                                 fake.display,     fake.overlay,    fake.tray,           fake.workingSet,
                                 fake.shell,       fake.processes,  fake.power,          folders,
                                 fake.http,        fake.selfUpdate, fake.folderMonitors, fake.companionWindow,
-                                fake.taskbar,     fake.priority};
+                                fake.taskbar,     fake.priority,   fake.systemMonitor};
     shell::TRotapix1 window(services);
     auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
 

@@ -22,6 +22,7 @@
 #include "platform/win32/win32_self_update.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell_integration.h"
+#include "platform/win32/win32_system_monitor.h"
 #include "platform/win32/win32_taskbar_buttons.h"
 #include "platform/win32/win32_transition_overlay.h"
 #include "platform/win32/win32_tray_icon.h"
@@ -70,10 +71,11 @@ public:
             return tray_->HandleMessage(message, wParam, lParam, result) ||
                    taskbar_.HandleMessage(application_->Handle(), message, wParam, lParam, result);
         };
-        platform_.reset(new platform::Platform{
-            *application_, files_,      locale_,         clock_,           dialogs_, program_,   registry_, desktop_,
-            display_,      overlay_,    *tray_,          workingSet_,      shell_,   processes_, power_,    folders_,
-            http_,         selfUpdate_, folderMonitors_, companionWindow_, taskbar_, priority_});
+        platform_.reset(
+            new platform::Platform{*application_,   files_,           locale_,  clock_,    dialogs_,      program_,
+                                   registry_,       desktop_,         display_, overlay_,  *tray_,        workingSet_,
+                                   shell_,          processes_,       power_,   folders_,  http_,         selfUpdate_,
+                                   folderMonitors_, companionWindow_, taskbar_, priority_, systemMonitor_});
     }
 
     void CreateMainWindow() override {
@@ -195,6 +197,7 @@ private:
     platform::win32::Win32CompanionWindow companionWindow_;
     platform::win32::Win32ProcessPriority priority_;
     platform::win32::Win32TaskbarButtons taskbar_;
+    platform::win32::Win32SystemMonitor systemMonitor_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
     std::unique_ptr<platform::Platform> platform_;

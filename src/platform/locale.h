@@ -19,6 +19,8 @@ public:
     virtual std::string Utf8ToAnsi(const std::string& utf8) = 0;
     // What separates groups of three digits in the user's numbers.
     virtual std::string ThousandSeparator() = 0;
+    // What separates the whole part of the user's numbers from the fraction.
+    virtual std::string DecimalSeparator() = 0;
 };
 
 }  // namespace rotapix::platform

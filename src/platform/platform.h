@@ -18,6 +18,7 @@
 #include "platform/registry.h"
 #include "platform/self_update.h"
 #include "platform/shell_integration.h"
+#include "platform/system_monitor.h"
 #include "platform/taskbar_buttons.h"
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
@@ -50,6 +51,7 @@ struct Platform {
     CompanionWindow& companionWindow;
     TaskbarButtons& taskbar;
     ProcessPriority& priority;
+    SystemMonitor& systemMonitor;
 };
 
 }  // namespace rotapix::platform

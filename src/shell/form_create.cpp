@@ -191,7 +191,7 @@ void TRotapix1::StartTimer1Timer(ui::Control&) {
     auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
     if (Get<ui::CheckBox>("ocb3").Checked() && iemv1.ListCount() > 0) countdown.IdozitoClick(StartTimer1_);
     pauseRules.StartWatches();
-    StartResourceTimer();
+    resourcePanel.Start();
 
     const core::Language language =
         core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage());

@@ -16,6 +16,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       Programtimer_(Add<ui::Timer>("Programtimer", 60000)),
       ToltTimer1_(Add<ui::Timer>("ToltTimer1", 1000)),
       DirTimer1_(Add<ui::Timer>("DirTimer1", library::FolderWatch::kQuietMs)),
+      CpuTimer_(Add<ui::Timer>("CpuTimer", 2000)),
       Timer2_(Add<ui::Timer>("Timer2", companion::Companion::kHintPauseMs)),
       Timer3_(Add<ui::Timer>("Timer3", companion::Companion::kHintHidePauseMs)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
@@ -67,7 +68,10 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       generalOptions(*this, hintForm,
                      GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
                                             platform.clock},
-                     settings_) {
+                     settings_),
+      resourcePanel(*this, hintForm,
+                    sysmon::ResourceServices{platform.systemMonitor, platform.workingSet, platform.locale}, settings_,
+                    language_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
     SetVisible(false);
@@ -146,6 +150,10 @@ void TRotapix1::WireHandlers() {
     Get<ui::RadioGroup>("org4").onClick = bind(monitors, &wallpaper::Monitors::org4Click);
     Get<ui::CheckBox>("ocb20").onClick = bind(monitors, &wallpaper::Monitors::ocb20Click);
     Get<ui::Button>("FelbontasFrissites").onClick = bind(monitors, &wallpaper::Monitors::FelbontasFrissitesClick);
+
+    Get<ui::CheckBox>("ocb9").onClick = bind(resourcePanel, &sysmon::ResourcePanel::ocb9Click);
+    Get<ui::SpinEdit>("sp2").onChange = bind(resourcePanel, &sysmon::ResourcePanel::sp2Change);
+    CpuTimer_.onTimer = bind(resourcePanel, &sysmon::ResourcePanel::CpuTimerTimer);
 
     Get<ui::CheckBox>("ocb13").onClick = bind(pauseRules, &wallpaper::PauseRules::ocb13Click);
     Get<ui::CheckBox>("ocb8").onClick = bind(pauseRules, &wallpaper::PauseRules::ocb8Click);
@@ -255,7 +263,8 @@ void TRotapix1::WirePartEvents() {
     countdown.onRemainingShown = [this](int maximumSeconds, int seconds, const std::string& text) {
         taskbarButtons.ShowProgress(seconds, maximumSeconds);
         companion.ShowCountdown(seconds, text);
-        companion.ShowMemoryUse();
+        // The resource panel writes a fuller caption while it runs.
+        if (!resourcePanel.Running()) companion.ShowMemoryUse();
     };
 
     selection.onNothingToChoose = [this] { countdown.Halt(); };

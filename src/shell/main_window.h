@@ -22,6 +22,7 @@
 #include "shell/general_options.h"
 #include "shell/taskbar_buttons.h"
 #include "shell/tray_and_hotkey.h"
+#include "sysmon/resource_panel.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 #include "wallpaper/change_step.h"
@@ -87,6 +88,7 @@ private:
     ui::Timer& Programtimer_;
     ui::Timer& ToltTimer1_;
     ui::Timer& DirTimer1_;
+    ui::Timer& CpuTimer_;
     ui::Timer& Timer2_;
     ui::Timer& Timer3_;
     ui::Control& TrayIcon1_;
@@ -118,6 +120,7 @@ public:
     companion::Companion companion;
     TaskbarButtons taskbarButtons;
     GeneralOptions generalOptions;
+    sysmon::ResourcePanel resourcePanel;
 
 private:
     void WireHandlers();
@@ -138,9 +141,6 @@ private:
 
     // A stored list index outside its list selects the key's default.
     void RestoreListIndex(const char* name, const IntKey& key);
-
-    // Parts of the program that do not exist yet; each is one place to fill.
-    void StartResourceTimer();
 };
 
 }  // namespace rotapix::shell

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fake/fake_net.h"
+#include "platform/fake/fake_system_monitor.h"
 #include "platform/platform.h"
 
 namespace rotapix::platform::fake {
@@ -48,10 +49,12 @@ public:
     std::string AnsiToUtf8(const std::string& ansi) override { return ansi; }
     std::string Utf8ToAnsi(const std::string& utf8) override { return utf8; }
     std::string ThousandSeparator() override { return thousandSeparator; }
+    std::string DecimalSeparator() override { return decimalSeparator; }
 
     core::DateTimeFormats formats{"yyyy. MM. dd.", "H:mm:ss", "de.", "du.", {}};
     unsigned short systemLanguage = 1033;
     std::string thousandSeparator = " ";
+    std::string decimalSeparator = ",";
 };
 
 class FakeClock : public Clock {
@@ -400,9 +403,11 @@ struct FakePlatform {
     FakeCompanionWindow companionWindow;
     FakeTaskbarButtons taskbar;
     FakeProcessPriority priority;
-    Platform platform{application, files,      locale,         clock,           dialogs, program,   registry, desktop,
-                      display,     overlay,    tray,           workingSet,      shell,   processes, power,    folders,
-                      http,        selfUpdate, folderMonitors, companionWindow, taskbar, priority};
+    FakeSystemMonitor systemMonitor;
+    Platform platform{application,    files,           locale,  clock,    dialogs,      program,
+                      registry,       desktop,         display, overlay,  tray,         workingSet,
+                      shell,          processes,       power,   folders,  http,         selfUpdate,
+                      folderMonitors, companionWindow, taskbar, priority, systemMonitor};
 };
 
 }  // namespace rotapix::platform::fake

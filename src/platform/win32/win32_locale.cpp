@@ -52,6 +52,10 @@ std::string Win32Locale::ThousandSeparator() {
     return LocaleText(LOCALE_STHOUSAND);
 }
 
+std::string Win32Locale::DecimalSeparator() {
+    return LocaleText(LOCALE_SDECIMAL);
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
     if (ansi.empty()) return {};
     const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);

@@ -11,6 +11,7 @@ public:
     std::string AnsiToUtf8(const std::string& ansi) override;
     std::string Utf8ToAnsi(const std::string& utf8) override;
     std::string ThousandSeparator() override;
+    std::string DecimalSeparator() override;
 };
 
 }  // namespace rotapix::platform::win32
