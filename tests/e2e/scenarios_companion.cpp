@@ -194,6 +194,37 @@ E2E_SCENARIO(companion_buttons_change_and_next) {
     CHECK_MSG(Responds(w.main) && IsVisible(w.companion), "the companion window went away during the change");
 }
 
+// While the resource panel runs, the companion window's title bar shows the
+// program's memory and the processor load; switching the panel off empties
+// it at once.
+E2E_SCENARIO(companion_caption_follows_the_resource_panel) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", std::string(kSettings) + "CPU frissites=1000\r\n");
+    WriteImageList(app, ThreeImages());
+    Process& rotapix = app.Start();
+    const Windows w = StartQuiet(run, rotapix);
+    REQUIRE_MSG(SelectPage(w.main, "aop1"), "program settings page does not show");
+    HWND panelBox = RequireControl(w.main, "ocb9");
+
+    TrayEvent(w.application, WM_LBUTTONDOWN);
+    TrayEvent(w.application, WM_LBUTTONUP);
+    REQUIRE_MSG(Shows(w.companion, 2000), "a click on the tray icon shows no companion window");
+    RECT shown{};
+    GetWindowRect(w.companion, &shown);
+    SetCursorPos((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+
+    CHECK_EQ(Click(panelBox), Delivery::Handled);
+    const auto withLoad = [&] {
+        const std::string caption = GetText(w.companion);
+        return StartsWith(caption, "Rotapix: ") && Contains(caption, " KByte - CPU: ") && caption.back() == '%';
+    };
+    CHECK_MSG(WaitUntil(withLoad, 5000), "no memory and load in the title: " + Quote(GetText(w.companion)));
+    run.Screenshot("caption");
+
+    CHECK_EQ(Click(panelBox), Delivery::Handled);
+    CHECK_EQ(GetText(w.companion), "");
+}
+
 E2E_SCENARIO(autostart_writes_and_deletes_the_run_value) {
     HKEY run_key = nullptr;
     RegCreateKeyExW(HKEY_CURRENT_USER, Widen(kRunKey).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &run_key,
