@@ -3,26 +3,11 @@
 #include <algorithm>
 
 #include "core/folder_paths.h"
+#include "core/on_exit.h"
 #include "core/text.h"
 
 namespace rotapix::library {
-namespace {
-
-// Undoes a step of the command when it ends, also when it ends in an error,
-// so that no error leaves the add button disabled or the view unpainted.
-template <class Undo>
-class OnExit {
-public:
-    explicit OnExit(Undo undo) : undo_(std::move(undo)) {}
-    ~OnExit() { undo_(); }
-    OnExit(const OnExit&) = delete;
-    OnExit& operator=(const OnExit&) = delete;
-
-private:
-    Undo undo_;
-};
-
-}  // namespace
+using core::OnExit;
 
 FolderScan::FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list,
                        platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,

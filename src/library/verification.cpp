@@ -1,23 +1,13 @@
 #include "library/verification.h"
 
 #include "core/app_error.h"
+#include "core/on_exit.h"
 #include "library/jpeg_file_test.h"
 
 namespace rotapix::library {
+using core::OnExit;
+
 namespace {
-
-// Runs an undo step when a scope ends, also when it ends in an error.
-template <class Undo>
-class OnExit {
-public:
-    explicit OnExit(Undo undo) : undo_(std::move(undo)) {}
-    ~OnExit() { undo_(); }
-    OnExit(const OnExit&) = delete;
-    OnExit& operator=(const OnExit&) = delete;
-
-private:
-    Undo undo_;
-};
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -20,15 +20,8 @@ protected:
     ui::Timer& Timer2 = form.AddTimer("Timer2", companion::Companion::kHintPauseMs);
     ui::Timer& Timer3 = form.AddTimer("Timer3", companion::Companion::kHintHidePauseMs);
     companion::THintForm1 hint;
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Selection selection{form,
                                    list,
                                    services.fake.files,

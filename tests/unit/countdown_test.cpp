@@ -13,7 +13,7 @@ protected:
     PartServices services;
     PartForm form{{"TimeP1", "timepb1", "ido2", "ocb17", "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
+    shell::EventLog log = services.MakeEventLog(form);
     wallpaper::Countdown countdown{form, services.settings, log, services.language};
 
     void SetUp() override {

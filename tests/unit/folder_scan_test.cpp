@@ -15,22 +15,9 @@ protected:
     PartServices services;
     platform::fake::FakeFolders& folders = services.fake.folders;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
-    library::FolderTable table{form,
-                               services.fake.files,
-                               services.fake.locale,
-                               services.fake.clock,
-                               services.fake.dialogs,
-                               PartServices::kFolder,
-                               services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
+    library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{form, folders};
     library::FolderScan scan{
         form, browser, table, list, folders, services.fake.application, services.fake.dialogs, services.language};

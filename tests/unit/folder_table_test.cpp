@@ -57,13 +57,7 @@ class FolderTableTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"KonyvtarGrid1"}};
-    library::FolderTable table{form,
-                               services.fake.files,
-                               services.fake.locale,
-                               services.fake.clock,
-                               services.fake.dialogs,
-                               PartServices::kFolder,
-                               services.language};
+    library::FolderTable table = services.MakeFolderTable(form);
     ui::Grid& grid = form.Get<ui::Grid>("KonyvtarGrid1");
 
     core::listfile::TableContent Saved() {

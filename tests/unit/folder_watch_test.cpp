@@ -18,22 +18,9 @@ protected:
     platform::fake::FakeFolderMonitors& monitors = services.fake.folderMonitors;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "ocb16", "ocb6"}};
     ui::Timer& DirTimer1 = form.AddTimer("DirTimer1", library::FolderWatch::kQuietMs);
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
-    library::FolderTable table{form,
-                               services.fake.files,
-                               services.fake.locale,
-                               services.fake.clock,
-                               services.fake.dialogs,
-                               PartServices::kFolder,
-                               services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
+    library::FolderTable table = services.MakeFolderTable(form);
     library::FolderWatch watch{
         form, table, list, monitors, services.fake.application, services.settings, log, services.language};
     ui::ThumbnailView& iemv1 = form.Get<ui::ThumbnailView>("iemv1");

@@ -13,15 +13,8 @@ class ImageListTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
 };
 
 TEST_F(ImageListTest, LoadsSavesAndRemoves) {

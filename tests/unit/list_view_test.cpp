@@ -15,22 +15,9 @@ protected:
     PartServices services;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Label9", "Label12", "KovImage1",
                    "Nagykep1", "org2", "Edit1i", "Edit2i", "Edit1b"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
-    library::FolderTable table{form,
-                               services.fake.files,
-                               services.fake.locale,
-                               services.fake.clock,
-                               services.fake.dialogs,
-                               PartServices::kFolder,
-                               services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
+    library::FolderTable table = services.MakeFolderTable(form);
     library::ListView view{form,
                            list,
                            table,

@@ -11,7 +11,7 @@ class MonitorsPartTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"org4", "ocb20", "ocb17", "logmemo1"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
+    shell::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
     ui::RadioGroup& choice = form.Get<ui::RadioGroup>("org4");
 };

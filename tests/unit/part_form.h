@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/listfile/list_writer.h"
+#include "library/folder_table.h"
+#include "library/image_list.h"
 #include "platform/fake/fake_platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -50,6 +52,15 @@ struct PartServices {
     shell::UiLanguage language;
 
     std::string& File(const std::string& name) { return fake.files.files[kFolder + name]; }
+
+    // The parts most others stand on, over these services.
+    shell::EventLog MakeEventLog(ui::Form& form) { return {form, settings, fake.clock, fake.locale}; }
+    library::ImageList MakeImageList(ui::Form& form, shell::EventLog& log) {
+        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, kFolder, log, language};
+    }
+    library::FolderTable MakeFolderTable(ui::Form& form) {
+        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, kFolder, language};
+    }
     // Small JPEGs at these paths and "lista.bin" listing them in order.
     void WriteList(const std::vector<std::string>& paths) {
         core::listfile::ListFile list;

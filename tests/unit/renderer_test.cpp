@@ -23,7 +23,7 @@ protected:
     PartServices services;
     PartForm form{{"TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b", "Edit2b", "Edit1e", "Edit2e",
                    "Edit1i", "Edit2i", "Label1", "ocb17", "logmemo1"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
+    shell::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
     platform::fake::FakePlatform& fake = services.fake;
     wallpaper::Renderer renderer{

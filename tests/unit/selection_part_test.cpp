@@ -13,15 +13,8 @@ protected:
     PartServices services;
     PartForm form{
         {"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17", "logmemo1"}};
-    shell::EventLog log{form, services.settings, services.fake.clock, services.fake.locale};
-    library::ImageList list{form,
-                            services.fake.files,
-                            services.fake.locale,
-                            services.fake.clock,
-                            services.fake.dialogs,
-                            PartServices::kFolder,
-                            log,
-                            services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Selection selection{form,
                                    list,
                                    services.fake.files,
