@@ -110,6 +110,18 @@ Windows StartQuiet(ScenarioRun& run, Process& rotapix) {
     return {main, companion, application};
 }
 
+// A click on the tray icon shows the window; the cursor then rests over it,
+// which keeps it.
+bool ClickTrayAndHold(const Windows& w) {
+    TrayEvent(w.application, WM_LBUTTONDOWN);
+    TrayEvent(w.application, WM_LBUTTONUP);
+    if (!Shows(w.companion, 2000)) return false;
+    RECT shown{};
+    GetWindowRect(w.companion, &shown);
+    SetCursorPos((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    return true;
+}
+
 }  // namespace
 
 E2E_SCENARIO(companion_shows_at_the_tray) {
@@ -156,13 +168,7 @@ E2E_SCENARIO(companion_buttons_change_and_next) {
     Process& rotapix = app.Start();
     const Windows w = StartQuiet(run, rotapix);
 
-    TrayEvent(w.application, WM_LBUTTONDOWN);
-    TrayEvent(w.application, WM_LBUTTONUP);
-    REQUIRE_MSG(Shows(w.companion, 2000), "a click on the tray icon shows no companion window");
-    // The cursor over the window keeps it.
-    RECT shown{};
-    GetWindowRect(w.companion, &shown);
-    SetCursorPos((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    REQUIRE_MSG(ClickTrayAndHold(w), "a click on the tray icon shows no companion window");
 
     HWND preview = RequireControl(w.companion, "KovImage1");
     HWND nextName = RequireControl(w.main, "Label9");
@@ -206,12 +212,7 @@ E2E_SCENARIO(companion_caption_follows_the_resource_panel) {
     REQUIRE_MSG(SelectPage(w.main, "aop1"), "program settings page does not show");
     HWND panelBox = RequireControl(w.main, "ocb9");
 
-    TrayEvent(w.application, WM_LBUTTONDOWN);
-    TrayEvent(w.application, WM_LBUTTONUP);
-    REQUIRE_MSG(Shows(w.companion, 2000), "a click on the tray icon shows no companion window");
-    RECT shown{};
-    GetWindowRect(w.companion, &shown);
-    SetCursorPos((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    REQUIRE_MSG(ClickTrayAndHold(w), "a click on the tray icon shows no companion window");
 
     CHECK_EQ(Click(panelBox), Delivery::Handled);
     const auto withLoad = [&] {
