@@ -17,21 +17,12 @@ protected:
                    "org3",   "org4",    "ocb19",     "ocb20",  "Edit1b",   "Edit2b", "Edit1e",
                    "Edit2e", "Edit1i",  "Edit2i",    "Label1", "keplabel", "ocb17",  "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    shell::EventLog log{form, services.settings, fake.clock, fake.locale};
-    library::ImageList list{form, fake.files,       fake.locale, fake.clock, fake.dialogs, PartServices::kFolder,
-                            log,  services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Countdown countdown{form, services.settings, log, services.language};
     wallpaper::Monitors monitors{form, fake.display, services.settings, log};
-    wallpaper::Selection selection{
-        form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet, services.settings, log, services.language};
-    wallpaper::Renderer renderer{
-        form,
-        monitors,
-        wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay, fake.tray,
-                                    fake.workingSet, fake.application},
-        services.settings,
-        log,
-        services.language};
+    wallpaper::Selection selection = services.MakeSelection(form, list, log);
+    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, log);
     wallpaper::ChangeStep step{form, countdown,        selection, list, renderer, fake.files, services.settings,
                                log,  services.language};
     std::vector<std::string> previews;

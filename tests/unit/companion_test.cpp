@@ -22,15 +22,7 @@ protected:
     companion::THintForm1 hint;
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Selection selection{form,
-                                   list,
-                                   services.fake.files,
-                                   services.fake.clock,
-                                   services.fake.dialogs,
-                                   services.fake.workingSet,
-                                   services.settings,
-                                   log,
-                                   services.language};
+    wallpaper::Selection selection = services.MakeSelection(form, list, log);
     FakeCompanionWindow& window = services.fake.companionWindow;
     companion::Companion part{
         form,

@@ -15,6 +15,9 @@
 #include "test_images.h"
 #include "ui/form.h"
 #include "ui/timer.h"
+#include "wallpaper/monitors.h"
+#include "wallpaper/renderer.h"
+#include "wallpaper/selection.h"
 
 namespace rotapix {
 
@@ -60,6 +63,18 @@ struct PartServices {
     }
     library::FolderTable MakeFolderTable(ui::Form& form) {
         return {form, fake.files, fake.locale, fake.clock, fake.dialogs, kFolder, language};
+    }
+    wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, shell::EventLog& log) {
+        return {form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet, settings, log, language};
+    }
+    wallpaper::Renderer MakeRenderer(ui::Form& form, wallpaper::Monitors& monitors, shell::EventLog& log) {
+        return {form,
+                monitors,
+                wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay,
+                                            fake.tray, fake.workingSet, fake.application},
+                settings,
+                log,
+                language};
     }
     // Small JPEGs at these paths and "lista.bin" listing them in order.
     void WriteList(const std::vector<std::string>& paths) {

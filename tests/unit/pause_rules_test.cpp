@@ -19,9 +19,8 @@ protected:
     ui::Timer& Timer1 = form.AddTimer("Timer1", 1000);
     ui::Timer& Fullscreen = form.AddTimer("Fullscreen", 5000);
     ui::Timer& Programtimer = form.AddTimer("Programtimer", 60000);
-    shell::EventLog log{form, services.settings, fake.clock, fake.locale};
-    library::ImageList list{form, fake.files,       fake.locale, fake.clock, fake.dialogs, PartServices::kFolder,
-                            log,  services.language};
+    shell::EventLog log = services.MakeEventLog(form);
+    library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Countdown countdown{form, services.settings, log, services.language};
     wallpaper::Monitors monitors{form, fake.display, services.settings, log};
     wallpaper::PauseRules rules{form,

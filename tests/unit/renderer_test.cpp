@@ -26,14 +26,7 @@ protected:
     shell::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
     platform::fake::FakePlatform& fake = services.fake;
-    wallpaper::Renderer renderer{
-        form,
-        monitors,
-        wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay, fake.tray,
-                                    fake.workingSet, fake.application},
-        services.settings,
-        log,
-        services.language};
+    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, log);
     const std::string ours = windows + "OrvaniWall.bmp";
     const std::string old = windows + "OldWall.bmp";
     std::vector<std::string> steps;

@@ -15,15 +15,7 @@ protected:
         {"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17", "logmemo1"}};
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Selection selection{form,
-                                   list,
-                                   services.fake.files,
-                                   services.fake.clock,
-                                   services.fake.dialogs,
-                                   services.fake.workingSet,
-                                   services.settings,
-                                   log,
-                                   services.language};
+    wallpaper::Selection selection = services.MakeSelection(form, list, log);
     ui::Control& next = form.AddComponent("MasikKep1");
     ui::Control& previous = form.Get<ui::Control>("Elozo1");
 
