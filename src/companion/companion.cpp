@@ -3,6 +3,7 @@
 
 #include "companion/companion.h"
 
+#include "core/on_exit.h"
 #include "core/value_text.h"
 #include "library/picture_loading.h"
 
@@ -12,19 +13,6 @@ namespace {
 constexpr int kFirstShowHideMs = 3500;  // a new picture stays a second longer
 constexpr int kOutsideHideMs = Companion::kHintHidePauseMs - 1000;
 constexpr core::ScreenPoint kHidden{-1, -1};
-
-// The window takes no input while a command works on what it shows, also
-// when the command ends in an error.
-class DisabledWhile {
-public:
-    explicit DisabledWhile(ui::Control& window) : window_(window) { window_.SetEnabled(false); }
-    ~DisabledWhile() { window_.SetEnabled(true); }
-    DisabledWhile(const DisabledWhile&) = delete;
-    DisabledWhile& operator=(const DisabledWhile&) = delete;
-
-private:
-    ui::Control& window_;
-};
 
 // Every picture button of a window.
 template <class Action>
@@ -97,7 +85,10 @@ void Companion::Delete1Click(ui::Control&) {
                                       platform::MessageIcon::Warning,
                                       platform::MessageButtons::YesNoDefaultNo) != platform::MessageResult::Yes)
         return;
-    const DisabledWhile disabled(hintForm_);
+    // The window takes no input while the delete works, also when it ends in
+    // an error.
+    hintForm_.SetEnabled(false);
+    const core::OnExit enable([this] { hintForm_.SetEnabled(true); });
     services_.files.RemoveFile(path);
     iemv1_.ListDelete(iemv1_.PositionOf(asked));
     list_.ShowCount();
@@ -154,23 +145,23 @@ void Companion::ApplicationEvents1Message(core::ScreenPoint cursor) {
     if (!Timer3_.Enabled() && hintForm_.Visible()) Timer3_.SetEnabled(true);
 }
 
-void Companion::HintMutatClick() {
+// The corner by the taskbar for the window's size; false without a taskbar.
+bool Companion::TakeAnchor() {
     const auto taskbar = services_.shell.Taskbar();
-    if (!taskbar) return;
+    if (!taskbar) return false;
     const core::ScreenRect window = services_.window.Bounds();
     anchor_ =
         core::CompanionAnchor(taskbar->edge, taskbar->rect, window.right - window.left, window.bottom - window.top);
-    if (!Timer2_.Enabled()) Timer2_.SetEnabled(true);
+    return true;
+}
+
+void Companion::HintMutatClick() {
+    if (TakeAnchor() && !Timer2_.Enabled()) Timer2_.SetEnabled(true);
 }
 
 void Companion::ShowAtOnce() {
     Timer2_.SetEnabled(false);
-    const auto taskbar = services_.shell.Taskbar();
-    if (!taskbar) return;
-    const core::ScreenRect window = services_.window.Bounds();
-    anchor_ =
-        core::CompanionAnchor(taskbar->edge, taskbar->rect, window.right - window.left, window.bottom - window.top);
-    Timer2Timer(Timer2_);
+    if (TakeAnchor()) Timer2Timer(Timer2_);
 }
 
 void Companion::Timer2Timer(ui::Control& sender) {

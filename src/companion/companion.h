@@ -114,6 +114,7 @@ public:
 private:
     core::ThemeColours StyleColours() const;
     std::string NextImagePath() const;
+    bool TakeAnchor();
     void ShowHints(bool shown);
     void RunFade(bool in);
 

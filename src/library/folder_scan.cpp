@@ -5,6 +5,7 @@
 #include "core/folder_paths.h"
 #include "core/on_exit.h"
 #include "core/text.h"
+#include "library/append_files.h"
 
 namespace rotapix::library {
 using core::OnExit;
@@ -57,18 +58,7 @@ void FolderScan::ScanFile(const std::string& pattern) {
 }
 
 void FolderScan::AppendFound() {
-    pb1_.SetValueText("%.0f%%");
-    pb1_.SetMaximum(static_cast<int>(found_.size()) - 1);
-    iemv1_.ListLockPaint();
-    const OnExit unlock([this] { iemv1_.ListUnlockPaint(); });
-    for (size_t i = 0; i < found_.size(); ++i) {
-        const int position = iemv1_.ListAppend();
-        iemv1_.ListSetFileName(position, found_[i]);
-        iemv1_.ListSetBottomCaption(position, core::FileNameOf(found_[i]));
-        if (i % 100 == 0) application_.ProcessMessages();
-        pb1_.SetPosition(static_cast<int>(i));
-    }
-    iemv1_.ListDecorate();
+    AppendFiles(iemv1_, pb1_, application_, found_);
 }
 
 void FolderScan::ShowSearching() {

@@ -2,6 +2,7 @@
 
 #include "core/folder_paths.h"
 #include "core/text.h"
+#include "library/append_files.h"
 
 namespace rotapix::library {
 namespace {
@@ -53,7 +54,6 @@ void FolderWatch::DirMon101Created(const std::string& folder, const std::string&
     lastReportingFolder_ = folder;
     queue_.push_back(folder + name);
     DirTimer1_.SetEnabled(false);
-    DirTimer1_.SetInterval(kQuietMs);
     DirTimer1_.SetEnabled(true);
 }
 
@@ -74,28 +74,10 @@ void FolderWatch::DirTimer1Timer(ui::Control& sender) {
     }
     table_.RecomputeTotal();
 
-    AppendBatch(batch);
+    AppendFiles(iemv1_, pb1_, application_, batch);
     log_.Log(language_.CatalogueText("LOG12") + " " + DirTimer1_.Name() + " - " + std::to_string(added) + " db");
     list_.MentesClick(sender);
     if (added > 0 && ocb6_.Checked() && onSelectionStep) onSelectionStep(DirTimer1_);
-}
-
-void FolderWatch::AppendBatch(const std::vector<std::string>& batch) {
-    pb1_.SetValueText("%.0f%%");
-    pb1_.SetMaximum(static_cast<int>(batch.size()) - 1);
-    iemv1_.ListLockPaint();
-    struct Unlock {
-        ui::ThumbnailView& view;
-        ~Unlock() { view.ListUnlockPaint(); }
-    } unlock{iemv1_};
-    for (size_t j = 0; j < batch.size(); ++j) {
-        const int position = iemv1_.ListAppend();
-        iemv1_.ListSetFileName(position, batch[j]);
-        iemv1_.ListSetBottomCaption(position, core::FileNameOf(batch[j]));
-        if (j % 100 == 0) application_.ProcessMessages();
-        pb1_.SetPosition(static_cast<int>(j));
-    }
-    iemv1_.ListDecorate();
 }
 
 void FolderWatch::ocb16Click(ui::Control& sender) {

@@ -49,8 +49,6 @@ public:
     std::function<void(ui::Control& sender)> onSelectionStep;
 
 private:
-    void AppendBatch(const std::vector<std::string>& batch);
-
     ui::CheckBox& ocb16_;
     ui::CheckBox& ocb6_;
     ui::Timer& DirTimer1_;

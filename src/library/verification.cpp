@@ -7,19 +7,6 @@
 namespace rotapix::library {
 using core::OnExit;
 
-namespace {
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 Verification::Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
                            ImageList& list, VerificationServices services, std::string programFolder,
                            const shell::UiLanguage& language)
@@ -99,10 +86,16 @@ void Verification::Finish() {
 
 void Verification::Report() {
     const std::string path = programFolder_ + kReportFile;
+    // The memo shows what the file holds, as the code page kept it.
     std::string text;
-    for (const std::string& broken : broken_) text += services_.locale.Utf8ToAnsi(broken) + "\r\n";
+    std::vector<std::string> lines;
+    for (const std::string& broken : broken_) {
+        const std::string ansi = services_.locale.Utf8ToAnsi(broken);
+        text += ansi + "\r\n";
+        lines.push_back(services_.locale.AnsiToUtf8(ansi));
+    }
     if (!services_.files.WriteWholeFile(path, text)) throw core::AppError("Unable to write to " + path);
-    hibaskepmemo_.SetLines(LinesOf(services_.locale.AnsiToUtf8(text)));
+    hibaskepmemo_.SetLines(lines);
     Ujraszamol1Click(Ellenorzes_);
     opc1_.SetActiveIndex(1);
     services_.dialogs.ShowMessage(language_.CatalogueText("IDS_25") + "\r" + path, "Rotapix",

@@ -1,7 +1,5 @@
 #include "sysmon/resource_panel.h"
 
-#include <cstdio>
-
 #include "core/value_text.h"
 #include "shell/base/settings_keys.h"
 
@@ -10,11 +8,14 @@ namespace {
 
 // "CPU: %5.2f%%" with the user's decimal separator.
 std::string CpuText(double percent, const std::string& decimalSeparator) {
-    char text[32];
-    std::snprintf(text, sizeof text, "CPU: %5.2f%%", percent);
-    std::string result = text;
+    std::string result = core::FormatValueText("CPU: %5.2f%%", percent);
     if (const size_t dot = result.find('.'); dot != std::string::npos) result.replace(dot, 1, decimalSeparator);
     return result;
+}
+
+// Bytes as kilobytes in a "###,###" pattern.
+std::string Grouped(const char* pattern, uint64_t bytes, const std::string& separator) {
+    return core::FormatGroupedNumber(pattern, static_cast<double>(bytes) / 1024.0, separator);
 }
 
 double UsedPercent(uint64_t total, uint64_t available) {
@@ -50,41 +51,37 @@ ResourcePanel::ResourcePanel(const ui::Form& mainWindow, ui::Form& hintForm, con
       settings_(settings),
       language_(language) {}
 
-std::string ResourcePanel::Grouped(const char* pattern, uint64_t bytes) const {
-    return core::FormatGroupedNumber(pattern, static_cast<double>(bytes) / 1024.0,
-                                     services_.locale.ThousandSeparator());
-}
-
 void ResourcePanel::CpuTimerTimer(ui::Control&) {
     // A sampler that fails ends this refresh: the labels keep their texts.
     if (!services_.monitor.SampleProcessors()) return;
     const int counters = services_.monitor.ProcessorCounters();
     const double load = counters > 0 ? services_.monitor.BusyFraction(counters - 1) * 100.0 : 0.0;
     const uint64_t programMemory = services_.workingSet.CurrentSize();
+    const std::string separator = services_.locale.ThousandSeparator();
 
     if (hintForm_.Visible()) {
-        std::string caption = Grouped("Rotapix: ###,### KByte", programMemory);
+        std::string caption = Grouped("Rotapix: ###,### KByte", programMemory, separator);
         if (counters > 0) caption += " - " + CpuText(load, services_.locale.DecimalSeparator());
         hintForm_.SetCaption(caption);
     }
     if (counters > 0) cpubar1_.SetPosition(BarPosition(load));
-    Label13_.SetCaption(Text("IDS_2") + Grouped(" ###,### KByte", programMemory));
-    ShowMemoryStatus();
+    Label13_.SetCaption(Text("IDS_2") + Grouped(" ###,### KByte", programMemory, separator));
+    ShowMemoryStatus(separator);
 }
 
 // The physical-memory lines have a blank before the number, the page-file
 // and virtual-memory lines none.
-void ResourcePanel::ShowMemoryStatus() {
+void ResourcePanel::ShowMemoryStatus(const std::string& separator) {
     const auto status = services_.monitor.ReadMemoryStatus();
     if (!status) return;
-    TotalMemoryLabel_.SetCaption(Text("IDS_3") + Grouped(" ###,###", status->totalPhysical) + " KByte");
-    FreeMemoryLabel_.SetCaption(Text("IDS_4") + Grouped(" ###,###", status->availablePhysical) + " KByte");
+    TotalMemoryLabel_.SetCaption(Text("IDS_3") + Grouped(" ###,###", status->totalPhysical, separator) + " KByte");
+    FreeMemoryLabel_.SetCaption(Text("IDS_4") + Grouped(" ###,###", status->availablePhysical, separator) + " KByte");
     Memorypb_.SetPosition(BarPosition(UsedPercent(status->totalPhysical, status->availablePhysical)));
-    TotalPageFileLabel_.SetCaption(Text("IDS_5") + Grouped("###,###", status->totalPageFile) + " KByte");
-    AvailPageFileLabel_.SetCaption(Text("IDS_6") + Grouped("###,###", status->availablePageFile) + " KByte");
+    TotalPageFileLabel_.SetCaption(Text("IDS_5") + Grouped("###,###", status->totalPageFile, separator) + " KByte");
+    AvailPageFileLabel_.SetCaption(Text("IDS_6") + Grouped("###,###", status->availablePageFile, separator) + " KByte");
     PageFilepb_.SetPosition(BarPosition(UsedPercent(status->totalPageFile, status->availablePageFile)));
-    TotalVirtualLabel_.SetCaption(Text("IDS_7") + Grouped("###,###", status->totalVirtual) + " KByte");
-    AvailVirtualLabel_.SetCaption(Text("IDS_8") + Grouped("###,###", status->availableVirtual) + " KByte");
+    TotalVirtualLabel_.SetCaption(Text("IDS_7") + Grouped("###,###", status->totalVirtual, separator) + " KByte");
+    AvailVirtualLabel_.SetCaption(Text("IDS_8") + Grouped("###,###", status->availableVirtual, separator) + " KByte");
     VirtualMemorypb_.SetPosition(BarPosition(UsedPercent(status->totalVirtual, status->availableVirtual)));
     MemoryLoad_.SetPosition(static_cast<int>(status->memoryLoad));
 }

@@ -40,8 +40,7 @@ public:
 
 private:
     std::string Text(const char* id) const { return language_.CatalogueText(id); }
-    std::string Grouped(const char* pattern, uint64_t bytes) const;
-    void ShowMemoryStatus();
+    void ShowMemoryStatus(const std::string& separator);
 
     ui::CheckBox& ocb9_;
     ui::SpinEdit& sp2_;

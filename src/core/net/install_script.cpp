@@ -3,20 +3,28 @@
 namespace rotapix::core {
 
 std::string InstallScript() {
+    const std::string download = std::string("\"%~dp0") + kDownloadFileName + "\"";
+    const std::string program = std::string("\"%") + kProgramVariable + "%\"";
     // One move replaces the old program only with the whole new one; a
     // failed move leaves both files as they were. "ping -n 2" waits a
     // second on every Windows since XP.
     return "@echo off\r\n"
            "set tries=0\r\n"
            ":Label1\r\n"
-           "move /y \"%~dp0Rotapix.new\" \"%ROTAPIX_PROGRAM%\" >nul 2>&1\r\n"
-           "if not exist \"%~dp0Rotapix.new\" goto Label2\r\n"
+           "move /y " +
+           download + " " + program +
+           " >nul 2>&1\r\n"
+           "if not exist " +
+           download +
+           " goto Label2\r\n"
            "set /a tries+=1\r\n"
            "if %tries% geq 60 goto Label2\r\n"
            "ping -n 2 127.0.0.1 >nul\r\n"
            "goto Label1\r\n"
            ":Label2\r\n"
-           "start \"\" \"%ROTAPIX_PROGRAM%\"\r\n"
+           "start \"\" " +
+           program +
+           "\r\n"
            "del \"%~f0\"\r\n";
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/on_exit.h"
+
 namespace rotapix::platform::fake {
 namespace {
 
@@ -12,10 +14,7 @@ public:
     bool Request(const std::string& url, const std::string& formData) override {
         if (busy_) return false;
         busy_ = true;
-        struct Idle {
-            bool& busy;
-            ~Idle() { busy = false; }
-        } idle{busy_};
+        const core::OnExit idle([this] { busy_ = false; });
         const FakeHttpClients::Sent sent{url, formData};
         site_.sent.push_back(sent);
         if (site_.whileBusy) site_.whileBusy(sent);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <windows.h>
+#include <unknwn.h>
 
 #include <memory>
 
 namespace rotapix::platform::win32 {
 
-// Owners for kernel and GDI handles.
+// Owners for kernel, GDI and icon handles.
 struct HandleCloser {
     void operator()(HANDLE handle) const {
         if (handle && handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
@@ -32,5 +33,21 @@ struct IconDestroyer {
     }
 };
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
+
+// Owners for a loaded library and a COM object.
+struct ComReleaser {
+    void operator()(IUnknown* object) const {
+        if (object) object->Release();
+    }
+};
+template <class T>
+using ComPtr = std::unique_ptr<T, ComReleaser>;
+
+struct ModuleFreer {
+    void operator()(HMODULE module) const {
+        if (module) ::FreeLibrary(module);
+    }
+};
+using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
 
 }  // namespace rotapix::platform::win32

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_error.h"
+#include "core/on_exit.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide.h"
 
@@ -40,7 +41,6 @@ public:
           wake_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
         if (!wake_) throw core::AppError("Unable to start a transfer");
     }
-    ~Transfer() { Release(); }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -49,10 +49,11 @@ public:
 
     // The waiting thread.
     void Cancel() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        cancelled_ = true;
-        if (request_) ::InternetCloseHandle(request_);
-        request_ = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            cancelled_ = true;
+        }
+        Release();
     }
     std::vector<int> TakeProgress() {
         std::vector<int> taken;
@@ -238,10 +239,7 @@ private:
 bool Win32HttpClient::Request(const std::string& url, const std::string& formData) {
     if (busy_) return false;
     busy_ = true;
-    struct Idle {
-        bool& busy;
-        ~Idle() { busy = false; }
-    } idle{busy_};
+    const core::OnExit idle([this] { busy_ = false; });
 
     const auto transfer = std::make_shared<Transfer>(userAgent_, Wide(url), formData);
     bool quit = false;

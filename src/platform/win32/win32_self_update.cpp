@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/net/install_script.h"
+#include "core/text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide.h"
 
@@ -90,10 +91,9 @@ bool Win32SelfUpdate::StartInstallScript(const std::string& scriptPath, const st
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return false;
     const std::wstring interpreter = std::wstring(system, length) + L"\\cmd.exe";
-    const std::wstring script = Wide(scriptPath);
-    const size_t slash = script.find_last_of(L'\\');
-    const std::wstring folder = script.substr(0, slash + 1);
-    std::wstring command = L"cmd.exe /d /c \"" + script.substr(slash + 1) + L"\"";
+    const std::string name = core::FileNameOf(scriptPath);
+    const std::wstring folder = Wide(scriptPath.substr(0, scriptPath.size() - name.size()));
+    std::wstring command = L"cmd.exe /d /c \"" + Wide(name) + L"\"";
     if (!::SetEnvironmentVariableW(Wide(core::kProgramVariable).c_str(), Wide(executablePath).c_str())) return false;
 
     STARTUPINFOW startup{};

@@ -11,21 +11,6 @@
 
 namespace rotapix::platform::win32 {
 
-struct ComReleaser {
-    void operator()(IUnknown* object) const {
-        if (object) object->Release();
-    }
-};
-template <class T>
-using ComPtr = std::unique_ptr<T, ComReleaser>;
-
-struct ModuleFreer {
-    void operator()(HMODULE module) const {
-        if (module) ::FreeLibrary(module);
-    }
-};
-using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
-
 // The taskbar list of Windows 7 (ITaskbarList3) for the thumbnail buttons
 // and the progress, and the Desktop Window Manager for the thumbnail and
 // peek pictures. Both are looked for at activation: Windows XP has neither,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/on_exit.h"
 #include "platform/win32/wide.h"
 #include "ui/win32/window.h"
 
@@ -201,11 +202,8 @@ void MemoPeer::InsertLine() {
 
 void MemoPeer::Sync(Aspect aspect) {
     // Our own changes of the box (EM_REPLACESEL) report a change as typing does.
-    struct Syncing {
-        bool& flag;
-        const bool before = flag;
-        ~Syncing() { flag = before; }
-    } syncing{syncing_};
+    const bool before = syncing_;
+    const core::OnExit restore([this, before] { syncing_ = before; });
     syncing_ = true;
     switch (aspect) {
         case Aspect::Lines: SetText(memo_.Text()); break;
