@@ -22,15 +22,18 @@ void CheckPiece(const MonitorPiece& piece, const std::vector<const imaging::Imag
         throw imaging::ImageError("A piece of the virtual screen lies outside its image or the bitmap");
 }
 
+// The first row pixel by pixel, the others copied from it; the allocation
+// is zeroed already, so black needs nothing.
 void Fill(imaging::Image& bitmap, imaging::Rgb colour) {
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::uint8_t* pixel = bitmap.Row(y);
-        for (int x = 0; x < bitmap.width; ++x, pixel += 3) {
-            pixel[0] = colour.blue;
-            pixel[1] = colour.green;
-            pixel[2] = colour.red;
-        }
+    if (colour == imaging::Rgb{} || bitmap.Empty()) return;
+    std::uint8_t* first = bitmap.Row(0);
+    for (int x = 0; x < bitmap.width; ++x) {
+        first[x * 3] = colour.blue;
+        first[x * 3 + 1] = colour.green;
+        first[x * 3 + 2] = colour.red;
     }
+    for (int y = 1; y < bitmap.height; ++y)
+        std::memcpy(bitmap.Row(y), first, static_cast<std::size_t>(bitmap.width) * 3);
 }
 
 void CopyPiece(const imaging::Image& from, const PixelRect& source, imaging::Image& to, const PixelRect& target) {
