@@ -75,7 +75,7 @@ TEST(VirtualScreenTest, RectanglesFoldIntoTheTileModuloItsSize) {
     for (const Case& c : cases) EXPECT_EQ(Pieces(WrapIntoTile(c.rect, c.origin, c.tile)), c.pieces) << c.name;
 }
 
-TEST(VirtualScreenTest, MonitorsLeftOfAndAbovethePrimaryWrapRound) {
+TEST(VirtualScreenTest, MonitorsLeftOfAndAboveThePrimaryWrapRound) {
     struct Case {
         const char* name;
         std::vector<MonitorInfo> monitors;
