@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_payload.h"
 #include "core/imaging/bmp_encoder.h"
 #include "core/listfile/component_stream.h"
 #include "core/listfile/folder_table_file.h"
@@ -233,6 +234,11 @@ int main(int argc, char** argv) {
     Save(images + "cmyk.jpg", "\x45" + rotapix::test_images::EncodeCmykJpeg(8, 8, cmyk, true));
     Save(images + "bitmap.bmp", "\x3b" + EncodeBmp24(photo));
     Save(images + "cut.bmp", "\x04" + EncodeBmp24(photo).substr(0, 200));
+
+    const std::string commands = root + "/command_payload_fuzzer/";
+    std::filesystem::create_directories(commands);
+    Save(commands + "change.bin", rotapix::core::EncodeCommandPayload(rotapix::core::RunningCopyCommand::Change));
+    Save(commands + "exit.bin", rotapix::core::EncodeCommandPayload(rotapix::core::RunningCopyCommand::Exit));
 
     const std::string executables = root + "/executable_check_fuzzer/";
     std::filesystem::create_directories(executables);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of "lista.bin", "listakep.bin", "rotapix.lst" and "listak.bin", the JPEG test and the
-# check of a downloaded executable with libFuzzer, AddressSanitizer and UBSan (clang), built in build-fuzz/.
+# Fuzzes the readers of "lista.bin", "listakep.bin", "rotapix.lst" and "listak.bin", the JPEG test, the
+# check of a downloaded executable and the command payload of a second start with libFuzzer,
+# AddressSanitizer and UBSan (clang), built in build-fuzz/.
 #   scripts/fuzz.sh [seconds]  fuzz each target for that long (default 60)
 #   scripts/fuzz.sh --replay   run every seed once and stop: quick, for the tests
 #   scripts/fuzz.sh --seeds    rewrite the committed seeds in fuzz/seeds/
@@ -10,7 +11,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 SEEDS="$ROOT/fuzz/seeds"
 TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_test_fuzzer image_decode_fuzzer folder_table_fuzzer
-         executable_check_fuzzer)
+         executable_check_fuzzer command_payload_fuzzer)
 
 mode="${1:-60}"
 case "$mode" in

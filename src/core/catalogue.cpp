@@ -165,6 +165,32 @@ constexpr Entry kEntries[] = {
      "telepítette. A jelenlegi változat marad.",
      "The downloaded update is not a complete copy of the program signed with the release key, so it was not "
      "installed. The current version stays."},
+    // A start with an argument it does not know; the commands are the same
+    // words in both languages.
+    {"MSG_UNKNOWN_ARGUMENT", "Ismeretlen parancssori argumentum:", "Unknown command-line argument:"},
+    {"MSG_COMMAND_USAGE",
+     "A futó Rotapix parancsai:\r\n"
+     "/change\ta háttérkép váltása most\r\n"
+     "/next\tmásik következő kép választása\r\n"
+     "/previous\tegy képpel vissza a sorrendben\r\n"
+     "/pause\taz időzítő megállítása\r\n"
+     "/resume\taz időzítő újraindítása\r\n"
+     "/show\ta főablak megjelenítése\r\n"
+     "/exit\ta program bezárása\r\n"
+     "\r\n"
+     "Egyszerre egy parancs adható meg, kis- vagy nagybetűvel, \"/\" helyett \"-\" jellel is (például -next). "
+     "A -safe csökkentett módban indítja a programot.",
+     "Commands for the running Rotapix:\r\n"
+     "/change\tchange the wallpaper now\r\n"
+     "/next\tchoose another next image\r\n"
+     "/previous\tgo back one image in the order\r\n"
+     "/pause\tstop the countdown\r\n"
+     "/resume\tstart the countdown again\r\n"
+     "/show\tshow the main window\r\n"
+     "/exit\tend the program\r\n"
+     "\r\n"
+     "Give one command at a time, in any letter case, with \"-\" in place of \"/\" too (for example -next). "
+     "-safe starts the program in safe mode."},
 };
 
 }  // namespace

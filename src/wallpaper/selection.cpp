@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "core/play_order.h"
 #include "core/text.h"
 #include "library/picture_loading.h"
 
@@ -80,6 +81,9 @@ void Selection::Shuffle() {
         for (int i = 0; i < n; ++i)
             std::swap(randomOrder_[static_cast<size_t>(position(generator))],
                       randomOrder_[static_cast<size_t>(position(generator))]);
+        // The wallpaper now must not come first again in the new cycle.
+        core::KeepLastShownOffFront(randomOrder_, std::to_string(settings_.Read(shell::keys::kCurrentImage)),
+                                    generator);
     }
     list_.SavePlayOrder(randomOrder_);
 }

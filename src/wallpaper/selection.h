@@ -36,7 +36,9 @@ public:
     void Kovetkezo1(ui::Control& sender);
     void Elozo1Click(ui::Control& sender);
     void EzlegyenaKovetkezoClick(ui::Control& sender);
-    // A new random order of all positions, saved to "listakep.bin".
+    // A new random order of all positions, saved to "listakep.bin"; it never
+    // begins with the image now on the desktop ("Jelenlegi kep index") unless
+    // that is the only one.
     void Shuffle();
 
     // Start-up: no orders and no history before the list loads, then the

@@ -103,5 +103,21 @@ TEST(JpegTest, DecidesWithoutReadingPastTheHeader) {
     EXPECT_EQ(early.Feed("GIF89a"), JpegVerdict::Fail) << "fails on the first bytes";
 }
 
+TEST(JpegTest, GivesTheHeaderSizeOnlyOncePassed) {
+    for (const JpegSpec& spec : {JpegSpec{40, 24}, JpegSpec{24, 40, 1}, JpegSpec{33, 33, 3, true}}) {
+        const std::string jpeg = EncodeJpeg(spec);
+        const size_t end = HeaderEnd(jpeg);
+        JpegTester tester;
+        tester.Feed(jpeg.substr(0, end - 1));
+        EXPECT_EQ(tester.HeaderSize(), JpegHeaderSize{}) << "header not complete yet";
+        tester.Feed(jpeg.substr(end - 1));
+        EXPECT_EQ(tester.HeaderSize(), (JpegHeaderSize{spec.width, spec.height}));
+    }
+    JpegTester cut;
+    cut.Feed(EncodeJpeg({}).substr(0, 30));
+    cut.Finish();
+    EXPECT_EQ(cut.HeaderSize(), JpegHeaderSize{}) << "a failed test knows no size";
+}
+
 }  // namespace
 }  // namespace rotapix::core::listfile

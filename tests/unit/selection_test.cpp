@@ -94,6 +94,34 @@ TEST_F(SelectionTest, RandomPlayShowsEveryImageOncePerCycle) {
     }
 }
 
+// Two images: without the rule, about every other new cycle would begin
+// with the image just shown.
+TEST_F(SelectionTest, ANewShuffleNeverBeginsWithTheImageShownLast) {
+    Start(2, "Veletlen=1\r\n");
+    int shown = -1;
+    for (int change = 0; change < 40; ++change) {
+        fake.clock.tick += 977;  // every shuffle draws from another seed
+        const int next = window.selection.NextImageIndex();
+        EXPECT_NE(next, shown) << "change " << change;
+        Button("ValtKovetkezo1").Click();
+        shown = next;
+    }
+    EXPECT_EQ(fake.desktop.wallpaperCalls.size(), 40u);
+}
+
+// Next pressed past the end of the order: the wallpaper (still image 1)
+// does not come first either.
+TEST_F(SelectionTest, ANewShuffleAfterNextKeepsTheWallpaperOffItsFront) {
+    Start(2, "Veletlen=1\r\nJelenlegi kep index=1\r\n");
+    for (int press = 0; press < 40; ++press) {
+        fake.clock.tick += 977;
+        Button("MasikKep1").Click();
+        if (window.selection.OrderPosition() == 0) {
+            EXPECT_EQ(window.selection.NextImageIndex(), 0) << press;
+        }
+    }
+}
+
 TEST_F(SelectionTest, EmptyListStopsTheTimerAndSaysSo) {
     Start(0);
     window.Get<ui::Timer>("Timer1").SetEnabled(true);

@@ -127,6 +127,12 @@ JpegVerdict JpegTester::Finish() {
     return d.verdict;
 }
 
+JpegHeaderSize JpegTester::HeaderSize() const {
+    const Decoder& d = *decoder_;
+    if (d.verdict != JpegVerdict::Pass) return {};
+    return {static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height)};
+}
+
 bool PassesJpegTest(std::string_view fileBytes) {
     JpegTester tester;
     tester.Feed(fileBytes);

@@ -9,6 +9,13 @@ namespace rotapix::core::listfile {
 
 enum class JpegVerdict { Pass, Fail, NeedMore };
 
+// Width and height as a JPEG's header gives them.
+struct JpegHeaderSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(JpegHeaderSize a, JpegHeaderSize b) { return a.width == b.width && a.height == b.height; }
+};
+
 // The JPEG test, fed with a file from its start in slices, so the caller
 // reads no more of the file than its header needs: the markers from the
 // start of the image up to the first scan must parse. The image data after
@@ -25,6 +32,10 @@ public:
     JpegVerdict Feed(std::string_view bytes);
     // The file ends here: decides a verdict still open.
     JpegVerdict Finish();
+    // The image's size, known once the verdict is Pass (zero until then):
+    // what the header test reads anyway, so the list gets image shapes
+    // without a decode.
+    JpegHeaderSize HeaderSize() const;
 
 private:
     struct Decoder;
