@@ -14,13 +14,15 @@ class FolderScanTest : public testing::Test {
 protected:
     PartServices services;
     platform::fake::FakeFolders& folders = services.fake.folders;
-    PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1"}};
+    PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1",
+                   "Ujraszamol1", "Ellenorzes"}};
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{form, folders};
+    library::ScanLock lock{form};
     library::FolderScan scan{
-        form, browser, table, list, folders, services.fake.application, services.fake.dialogs, services.language};
+        form, browser, table, list, lock, folders, services.fake.application, services.fake.dialogs, services.language};
     ui::ThumbnailView& iemv1 = form.Get<ui::ThumbnailView>("iemv1");
     ui::Grid& grid = form.Get<ui::Grid>("KonyvtarGrid1");
     ui::Button& Hozzaad = form.Get<ui::Button>("Hozzaad");

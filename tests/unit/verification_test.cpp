@@ -20,19 +20,18 @@ protected:
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1",
                    "Ellenorzes", "Megszakit", "hibaskepmemo", "Ujraszamol1", "ocb11"}};
     shell::EventLog log = services.MakeEventLog(form);
-    library::ImageList list{
-        form, services.fake.files, services.fake.locale, services.fake.clock, dialogs, PartServices::kFolder,
-        log,  services.language};
-    library::FolderTable table{form,    services.fake.files,   services.fake.locale, services.fake.clock,
-                               dialogs, PartServices::kFolder, services.language};
+    library::ImageList list = services.MakeImageList(form, log);
+    library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{form, folders};
-    library::FolderScan scan{form, browser, table, list, folders, application, dialogs, services.language};
+    library::ScanLock lock{form};
+    library::FolderScan scan{form, browser, table, list, lock, folders, application, dialogs, services.language};
     library::Verification verification{
         form,
         table,
         browser,
         scan,
         list,
+        lock,
         {services.fake.files, services.fake.locale, dialogs, application, services.fake.workingSet},
         PartServices::kFolder,
         services.language};
