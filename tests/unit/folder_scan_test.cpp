@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_error.h"
 #include "core/listfile/list_reader.h"
 #include "part_form.h"
 
@@ -163,6 +164,20 @@ TEST_F(FolderScanTest, AFailedSaveLeavesTheAddButtonUsable) {
     EXPECT_ANY_THROW(scan.HozzaadClick(Hozzaad));
     EXPECT_TRUE(Hozzaad.Enabled());
     EXPECT_FALSE(iemv1.PaintLocked());
+}
+
+// The files join the list and "lista.bin" before the table is saved: a
+// table that cannot be written is an error, but costs no image.
+TEST_F(FolderScanTest, ATableThatCannotBeSavedCostsTheAddNoFile) {
+    folders.AddFile("C:\\Pics\\a.jpg");
+    services.fake.files.readOnly.insert(std::string(PartServices::kFolder) + "listak.bin");
+    browser.OpenFolder("C:\\Pics\\");
+    EXPECT_THROW(scan.HozzaadClick(Hozzaad), core::AppError);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"C:\\Pics\\a.jpg"});
+    EXPECT_EQ(core::listfile::ReadListFile(services.File("lista.bin")).list.items.size(), 1u);
+    EXPECT_EQ(selectionSenders.size(), 1u);
+    EXPECT_EQ(grid.CellText(1, 1), "C:\\Pics\\");
+    EXPECT_TRUE(Hozzaad.Enabled());
 }
 
 TEST_F(FolderScanTest, TheBrowserFollowsDrivesAndOpenedFolders) {
