@@ -33,7 +33,6 @@ public:
 
     // Nothing while another scan holds the lock.
     std::optional<Hold> Take();
-    bool Held() const { return held_; }
 
 private:
     void Release();
