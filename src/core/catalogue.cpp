@@ -160,6 +160,19 @@ constexpr Entry kEntries[] = {
      "megőrizte ezen a néven:",
      "The file in the folder table's place is not a folder table file. The program starts with an empty table "
      "and kept the file under this name:"},
+    {"MSG_TABLE_UNREADABLE",
+     "A könyvtárlista fájlja megvan, de most nem olvasható (lehet, hogy egy másik program fogja, vagy a meghajtója "
+     "nem érhető el). A program üres táblázattal indul, és ebben a futásban nem írja felül a fájlt; a következő "
+     "indításkor újra beolvassa:",
+     "The folder table file is there but cannot be read now (another program may hold it, or its drive may be "
+     "unavailable). The program starts with an empty table and does not write over the file in this run; it reads "
+     "it again at the next start:"},
+    // The list and the folder table change together or not at all.
+    {"MSG_CHANGES_NOT_KEPT",
+     "Ez a változás nem lesz elmentve: ebben a futásban a program sem a képlistát, sem a könyvtárlistát nem írja, "
+     "mert ez a fájl induláskor nem volt olvasható:",
+     "This change is not saved: in this run the program writes neither the image list nor the folder table, "
+     "because this file could not be read at start:"},
     {"MSG_UPDATE_REFUSED",
      "A letöltött frissítés nem a program teljes, a kiadói kulccsal aláírt változata, ezért a program nem "
      "telepítette. A jelenlegi változat marad.",

@@ -16,6 +16,11 @@ bool FoldersOverlap(std::string_view listed, std::string_view candidate);
 // Whether a path lies in the folder (ending with "\"), letter case aside.
 bool IsInFolder(std::string_view path, std::string_view folder);
 
+// The root a path lives under: "C:\" for a path on a drive,
+// "\\server\share\" for one on a network share (with the "\\?\" and
+// "\\?\UNC\" forms kept as written); empty when the path names neither.
+std::string VolumeRootOf(std::string_view path);
+
 // A file name the mask "*.jpg" takes: the extension ".jpg" in any letter
 // case. Longer extensions that only begin with "jpg" are not taken.
 bool IsJpgName(std::string_view name);

@@ -3,23 +3,21 @@
 #include <algorithm>
 
 #include "core/folder_paths.h"
-#include "core/on_exit.h"
 #include "core/text.h"
 #include "library/append_files.h"
 
 namespace rotapix::library {
-using core::OnExit;
 
-FolderScan::FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list,
+FolderScan::FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list, ScanLock& lock,
                        platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,
                        const shell::UiLanguage& language)
     : mainWindow_(form),
-      Hozzaad_(form.Get<ui::Button>("Hozzaad")),
       pb1_(form.Get<ui::ProgressBar>("pb1")),
       iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
       browser_(browser),
       table_(table),
       list_(list),
+      lock_(lock),
       folders_(folders),
       application_(application),
       dialogs_(dialogs),
@@ -67,6 +65,8 @@ void FolderScan::ShowSearching() {
 }
 
 void FolderScan::HozzaadClick(ui::Control& sender) {
+    const auto scanning = lock_.Take();
+    if (!scanning) return;
     const bool hadItems = list_.Count() > 0;
     ShowSearching();
     const std::string folder = core::WithTrailingBackslash(browser_.Directory());
@@ -75,30 +75,28 @@ void FolderScan::HozzaadClick(ui::Control& sender) {
                              platform::MessageIcon::Warning, platform::MessageButtons::Ok);
         return;
     }
-    AddFolder(folder, 0, sender, hadItems ? sender : mainWindow_);
+    AddFolder(folder, false, sender, hadItems ? sender : mainWindow_);
 }
 
-void FolderScan::RereadFolder(int row, ui::Control& sender) {
+void FolderScan::RereadFolder(const std::string& folder, ui::Control& sender) {
     ShowSearching();
-    AddFolder(core::WithTrailingBackslash(browser_.Directory()), row, sender, sender);
+    AddFolder(folder, true, sender, sender);
 }
 
-void FolderScan::AddFolder(const std::string& folder, int row, ui::Control& sender, ui::Control& selectionSender) {
-    Hozzaad_.SetEnabled(false);
-    const OnExit enable([this] { Hozzaad_.SetEnabled(true); });
+void FolderScan::AddFolder(const std::string& folder, bool listed, ui::Control& sender, ui::Control& selectionSender) {
     ClearFound();
     ScanFile(folder + kMask);
-    if (row > 0) {
-        table_.SetCount(row, foundCount_);
-        table_.RecomputeTotal();
-    } else if (foundCount_ > 0) {
-        table_.RecordFolder(folder, foundCount_);
-    }
+    const int found = foundCount_;
     AppendFound();
     found_.clear();
     list_.MentesClick(sender);
     if (onSelectionStep) onSelectionStep(selectionSender);
-    Hozzaad_.SetEnabled(true);
+    if (listed) {
+        table_.SetFolderCount(folder, found);
+        table_.RecomputeTotal();
+    } else if (found > 0) {
+        table_.RecordFolder(folder, found);
+    }
     if (onFolderAdded) onFolderAdded();
 }
 

@@ -8,6 +8,7 @@
 #include "library/folder_browser.h"
 #include "library/folder_table.h"
 #include "library/image_list.h"
+#include "library/scan_lock.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -22,20 +23,24 @@ namespace rotapix::library {
 // browser and its subfolders for JPEG files, records the folder in the
 // folder table with the number found and appends the files to the list.
 // Window messages are handled once per folder scanned and every 100 files
-// appended, so the window stays responsive; the add button is disabled
-// meanwhile.
+// appended, so the window stays responsive; the scan holds the ScanLock
+// meanwhile. The files join the list, and the list is saved, before the
+// table is: a table that cannot be written costs no file.
 class FolderScan {
 public:
     static constexpr const char* kMask = "*.jpg";
 
-    FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list, platform::Folders& folders,
-               platform::Application& application, platform::Dialogs& dialogs, const shell::UiLanguage& language);
+    FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list, ScanLock& lock,
+               platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,
+               const shell::UiLanguage& language);
 
+    // Refused while another scan runs.
     void HozzaadClick(ui::Control& sender);
-    // The add command's steps for the folder open in the browser, which is
-    // already in the table's row: no duplicate check, and the row gets the
-    // count found. The selection step gets `sender`.
-    void RereadFolder(int row, ui::Control& sender);
+    // The add command's steps for a folder of the table (ending with "\"):
+    // no duplicate check, and its row, looked up by the folder once the scan
+    // is done, gets the count found. The selection step gets `sender`. The
+    // caller holds the ScanLock.
+    void RereadFolder(const std::string& folder, ui::Control& sender);
     // Scans a folder ending with "\" followed by the mask, depth first in
     // the file system's listing order: the matching files of a folder, then
     // its subfolders. Hidden files are taken; system files, hidden and system
@@ -53,18 +58,19 @@ public:
 
 private:
     void ShowSearching();
-    // Scans the folder, records its count (in `row`, or as a new row when
-    // files were found and `row` is 0), appends the files and saves.
-    void AddFolder(const std::string& folder, int row, ui::Control& sender, ui::Control& selectionSender);
+    // Scans the folder, appends the files and saves the list, then records
+    // the count (in the folder's row when it is `listed`, else as a new row
+    // when files were found) and saves the table.
+    void AddFolder(const std::string& folder, bool listed, ui::Control& sender, ui::Control& selectionSender);
     void AppendFound();
 
     ui::Control& mainWindow_;
-    ui::Button& Hozzaad_;
     ui::ProgressBar& pb1_;
     ui::ThumbnailView& iemv1_;
     FolderBrowser& browser_;
     FolderTable& table_;
     ImageList& list_;
+    ScanLock& lock_;
     platform::Folders& folders_;
     platform::Application& application_;
     platform::Dialogs& dialogs_;

@@ -1,6 +1,8 @@
 #include "library/folder_table.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/app_error.h"
 #include "core/folder_paths.h"
@@ -10,54 +12,73 @@
 namespace rotapix::library {
 namespace {
 
-// An empty count cell counts 0; so does a text that is no number.
-int64_t CountIn(const std::string& text) {
+// The count a cell holds; an empty cell holds 0, a text that is no count
+// from 0 to the most a folder can hold holds none.
+std::optional<int64_t> CountIn(const std::string& text) {
+    if (text.empty()) return 0;
     int64_t value = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() ? value : 0;
+    const bool whole = parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    if (!whole || value < 0 || value > FolderTable::kMaxCount) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 FolderTable::FolderTable(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
-                         platform::Clock& clock, platform::Dialogs& dialogs, std::string programFolder,
+                         platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
                          const shell::UiLanguage& language)
     : KonyvtarGrid1_(form.Get<ui::Grid>("KonyvtarGrid1")),
       files_(files),
       locale_(locale),
       clock_(clock),
       dialogs_(dialogs),
+      held_(held),
       programFolder_(std::move(programFolder)),
       language_(language) {}
 
 void FolderTable::LoadFolderTable() {
     const std::string path = TablePath();
-    if (const auto bytes = files_.ReadWholeFile(path)) {
+    const platform::FileRead file = files_.Read(path);
+    if (file.outcome == platform::ReadOutcome::Unavailable) held_.Hold(path, "MSG_TABLE_UNREADABLE");
+    if (file.outcome == platform::ReadOutcome::Ok) {
         auto read = core::listfile::ReadFolderTableFile(
-            *bytes, [this](std::string_view ansi) { return locale_.AnsiToUtf8(std::string(ansi)); });
+            file.bytes, [this](std::string_view ansi) { return locale_.AnsiToUtf8(std::string(ansi)); });
         if (read.status != core::listfile::TableReadStatus::NotATable) KonyvtarGrid1_.SetContent(std::move(read.table));
-        if (read.status == core::listfile::TableReadStatus::Damaged) {
-            ShowTotal();  // over the rows kept
+        // Over the rows kept, or without the counts refused.
+        if (EmptyCountsThatAreNone() || read.status == core::listfile::TableReadStatus::Damaged) ShowTotal();
+        if (read.status == core::listfile::TableReadStatus::Damaged)
             KeepFileAside(files_, clock_, dialogs_, language_, path, "damaged", "MSG_TABLE_DAMAGED");
-        } else if (read.status == core::listfile::TableReadStatus::NotATable) {
+        else if (read.status == core::listfile::TableReadStatus::NotATable)
             KeepFileAside(files_, clock_, dialogs_, language_, path, "not-a-table", "MSG_TABLE_FOREIGN");
-        }
     }
     KonyvtarGrid1_.SetCellText(kFolderColumn, 0, language_.CatalogueText("IDS_26"));
+}
+
+bool FolderTable::EmptyCountsThatAreNone() {
+    bool emptied = false;
+    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row) {
+        if (CountIn(KonyvtarGrid1_.CellText(kCountColumn, row))) continue;
+        KonyvtarGrid1_.SetCellText(kCountColumn, row, "");
+        emptied = true;
+    }
+    return emptied;
 }
 
 void FolderTable::ShowTotal() {
     int64_t total = 0;
     for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
-        total += CountIn(KonyvtarGrid1_.CellText(kCountColumn, row));
+        total += CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)).value_or(0);
     KonyvtarGrid1_.SetCellText(kCountColumn, 0, std::to_string(total));
 }
 
 void FolderTable::Save() {
+    if (!held_.MayChange()) return;
     const std::string path = TablePath();
     // The headless table has no window handle to record; readers ignore it.
-    if (!files_.WriteWholeFile(path, core::listfile::WriteFolderTableFile(KonyvtarGrid1_.Content(), 0)))
-        throw core::AppError("Unable to write to " + path);
+    if (files_.WriteWholeFile(path, core::listfile::WriteFolderTableFile(KonyvtarGrid1_.Content(), 0))) return;
+    if (!refusals_) throw core::AppError("Unable to write to " + path);
+    refusals_->Refuse(path);
 }
 
 void FolderTable::RecomputeTotal() {
@@ -75,11 +96,34 @@ void FolderTable::SetAllWatched(bool watched) {
 }
 
 void FolderTable::SetCount(int row, int64_t count) {
-    KonyvtarGrid1_.SetCellText(kCountColumn, row, std::to_string(count));
+    KonyvtarGrid1_.SetCellText(kCountColumn, row, std::to_string(std::clamp<int64_t>(count, 0, kMaxCount)));
 }
 
 void FolderTable::AddToCount(int row, int64_t count) {
-    SetCount(row, CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)) + count);
+    SetCount(row, CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)).value_or(0) + count);
+}
+
+std::vector<std::string> FolderTable::Folders() const {
+    std::vector<std::string> folders;
+    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
+        if (!Folder(row).empty()) folders.push_back(Folder(row));
+    return folders;
+}
+
+int FolderTable::LastRowOf(const std::string& folder) const {
+    for (int row = KonyvtarGrid1_.RowCount() - 1; row >= 1 && !folder.empty(); --row)
+        if (Folder(row) == folder) return row;
+    return -1;
+}
+
+bool FolderTable::SetFolderCount(const std::string& folder, int64_t count) {
+    bool found = false;
+    for (int row = 1; row < KonyvtarGrid1_.RowCount() && !folder.empty(); ++row) {
+        if (Folder(row) != folder) continue;
+        SetCount(row, count);
+        found = true;
+    }
+    return found;
 }
 
 bool FolderTable::HasFolders() const {
@@ -110,9 +154,7 @@ void FolderTable::DeleteKonytarFigyeles(const std::string& path) {
         const std::string& folder = KonyvtarGrid1_.CellText(kFolderColumn, row);
         if (!folder.empty() && core::IsInFolder(path, folder)) match = row;
     }
-    if (match > 0)
-        KonyvtarGrid1_.SetCellText(kCountColumn, match,
-                                   std::to_string(CountIn(KonyvtarGrid1_.CellText(kCountColumn, match)) - 1));
+    if (match > 0) AddToCount(match, -1);
     RecomputeTotal();
 }
 
@@ -122,7 +164,7 @@ void FolderTable::Empty() {
 }
 
 void FolderTable::DeleteTableFile() {
-    if (files_.FileExists(TablePath())) files_.RemoveFile(TablePath());
+    if (held_.MayChange() && files_.FileExists(TablePath())) files_.RemoveFile(TablePath());
 }
 
 void FolderTable::KonyvtarGrid1AutoDeleteRow(ui::Control&) {

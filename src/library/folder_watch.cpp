@@ -66,18 +66,17 @@ void FolderWatch::DirTimer1Timer(ui::Control& sender) {
     const std::vector<std::string> batch = JpegFilesOf(reported);
     const int added = static_cast<int>(batch.size());
 
-    // All of a batch counts for the folder that reported last.
-    for (int row = table_.RowCount() - 1; row >= 1; --row) {
-        if (table_.Folder(row) != lastReportingFolder_) continue;
-        table_.AddToCount(row, added);
-        break;
-    }
-    table_.RecomputeTotal();
-
+    // The files join the list and its file before the table is saved: the
+    // monitors never report them again, so a table that cannot be written
+    // must not cost them.
     AppendFiles(iemv1_, pb1_, application_, batch);
     log_.Log(language_.CatalogueText("LOG12") + " " + DirTimer1_.Name() + " - " + std::to_string(added) + " db");
     list_.MentesClick(sender);
     if (added > 0 && ocb6_.Checked() && onSelectionStep) onSelectionStep(DirTimer1_);
+
+    // All of a batch counts for the folder that reported last.
+    if (const int row = table_.LastRowOf(lastReportingFolder_); row > 0) table_.AddToCount(row, added);
+    table_.RecomputeTotal();
 }
 
 void FolderWatch::ocb16Click(ui::Control& sender) {

@@ -14,7 +14,7 @@ constexpr const char* kPlayOrderFile = "listakep.bin";
 }  // namespace
 
 ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
-                     platform::Clock& clock, platform::Dialogs& dialogs, std::string programFolder,
+                     platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
                      shell::EventLog& log, const shell::UiLanguage& language)
     : iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
       Label5_(form.Get<ui::Control>("Label5")),
@@ -23,12 +23,13 @@ ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform
       locale_(locale),
       clock_(clock),
       dialogs_(dialogs),
+      held_(held),
       programFolder_(std::move(programFolder)),
       log_(log),
       language_(language) {}
 
 void ImageList::MentesClick(ui::Control&) {
-    if (listFileHeld_) {
+    if (!held_.MayChange()) {
         ShowCount();
         return;
     }
@@ -40,7 +41,7 @@ void ImageList::MentesClick(ui::Control&) {
 }
 
 bool ImageList::SaveList(bool compressed) {
-    if (listFileHeld_) return false;
+    if (!held_.MayChange()) return false;
     // The new file replaces the old one only once it is completely written.
     const std::string path = ProgramFile(kListFile);
     const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), compressed);
@@ -50,14 +51,19 @@ bool ImageList::SaveList(bool compressed) {
 }
 
 void ImageList::RemoveImage1Click(ui::Control& sender) {
-    iemv1_.ListDelete(iemv1_.ListSelected());
-    MentesClick(sender);
+    Remove(iemv1_.ListSelected(), sender);
 }
 
 void ImageList::RemoveAt(int position, ui::Control& sender) {
     if (position < 0 || position >= Count()) return;
     iemv1_.ListSelect(position);
     RemoveImage1Click(sender);
+}
+
+void ImageList::Remove(int position, ui::Control& sender) {
+    if (position < 0 || position >= Count()) return;
+    iemv1_.ListDelete(position);
+    MentesClick(sender);
 }
 
 void ImageList::ShowCount() {
@@ -76,20 +82,19 @@ void ImageList::KeepFileAside(const std::string& path, const char* tag, const ch
     library::KeepFileAside(files_, clock_, dialogs_, language_, path, tag, messageId);
 }
 
-std::optional<std::string> ImageList::ReadProgramFile(const std::string& path, bool& held, const char* messageId) {
+std::optional<std::string> ImageList::ReadProgramFile(const std::string& path, bool& held) {
     platform::FileRead read = files_.Read(path);
     if (read.outcome == platform::ReadOutcome::Ok) return std::move(read.bytes);
-    if (read.outcome == platform::ReadOutcome::Unavailable) {
-        held = true;
-        dialogs_.ShowMessage(language_.CatalogueText(messageId) + "\n" + path, "Rotapix",
-                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-    }
+    held = read.outcome == platform::ReadOutcome::Unavailable;
     return std::nullopt;
 }
 
 std::vector<std::string> ImageList::ReadPlayOrder() {
     const std::string path = ProgramFile(kPlayOrderFile);
-    const auto bytes = ReadProgramFile(path, orderFileHeld_, "MSG_ORDER_UNREADABLE");
+    const auto bytes = ReadProgramFile(path, orderFileHeld_);
+    if (orderFileHeld_)
+        dialogs_.ShowMessage(language_.CatalogueText("MSG_ORDER_UNREADABLE") + "\n" + path, "Rotapix",
+                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     if (!bytes) return {};
     bool damaged = false;
     std::vector<std::string> order = core::listfile::ReadPlayOrder(*bytes, &damaged);
@@ -110,7 +115,9 @@ void ImageList::Refused(const std::string& path) {
 
 bool ImageList::LoadListFile() {
     const std::string path = ProgramFile(kListFile);
-    const auto bytes = ReadProgramFile(path, listFileHeld_, "MSG_LIST_UNREADABLE");
+    bool held = false;
+    const auto bytes = ReadProgramFile(path, held);
+    if (held) held_.Hold(path, "MSG_LIST_UNREADABLE");
     if (!bytes) return false;
     iemv1_.ListLockPaint();
     auto result = core::listfile::ReadListFile(

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "library/held_files.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -23,7 +24,7 @@ namespace rotapix::library {
 class ImageList {
 public:
     ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale, platform::Clock& clock,
-              platform::Dialogs& dialogs, std::string programFolder, shell::EventLog& log,
+              platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder, shell::EventLog& log,
               const shell::UiLanguage& language);
 
     void MentesClick(ui::Control& sender);
@@ -36,6 +37,10 @@ public:
     // Selects the item and removes it as the remove command does; nothing
     // outside the list.
     void RemoveAt(int position, ui::Control& sender);
+    // Removes the item and runs the save command (the count, the log line,
+    // the file), leaving the selection where it was; nothing outside the
+    // list.
+    void Remove(int position, ui::Control& sender);
     // Shows the number of items on the images page.
     void ShowCount();
     // Writes "lista.bin" as it is, with no message; false when nothing was
@@ -48,8 +53,9 @@ public:
     // A file that is there but cannot be read (locked by another program,
     // on a share that is offline) is the user's list all the same: the user
     // is told, the view stays empty, and no save of this run writes over
-    // the file. The next start reads it again. "listakep.bin" is kept the
-    // same way by ReadPlayOrder and SavePlayOrder.
+    // the file or the folder table's (HeldFiles). The next start reads it
+    // again. "listakep.bin" is kept the same way by ReadPlayOrder and
+    // SavePlayOrder.
     bool LoadListFile();
     // The stored shuffled order; empty when there is none. A damaged file is
     // set aside and the user told.
@@ -61,8 +67,8 @@ public:
 private:
     std::string ProgramFile(const char* name) const { return programFolder_ + name; }
     // The file's bytes; nothing when it is missing or cannot be read, and in
-    // the second case `held` is set and the user told with `messageId`.
-    std::optional<std::string> ReadProgramFile(const std::string& path, bool& held, const char* messageId);
+    // the second case `held` is set.
+    std::optional<std::string> ReadProgramFile(const std::string& path, bool& held);
     // Moves a damaged or foreign file out of the way of the next save (its
     // name gets ".<tag>-<date>-<time>") and tells the user.
     void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
@@ -75,12 +81,12 @@ private:
     platform::Locale& locale_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
+    HeldFiles& held_;
     std::string programFolder_;
     shell::EventLog& log_;
     const shell::UiLanguage& language_;
     shell::WriteRefusals* refusals_ = nullptr;
     // Left alone for this run: the file was there at start but could not be read.
-    bool listFileHeld_ = false;
     bool orderFileHeld_ = false;
 };
 

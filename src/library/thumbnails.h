@@ -14,7 +14,7 @@ namespace rotapix::library {
 core::listfile::Thumbnail ToStoredThumbnail(const core::imaging::Image& image, core::imaging::Size sourceSize);
 
 // The thumbnail of an image file. A file that is gone or cannot be decoded
-// comes back as CannotDecode (the view then removes the item); one that
+// comes back as CannotDecode (its item then leaves the list); one that
 // cannot be read now, that memory ran out for or that the decoder refuses
 // as too large, as TryLater. Runs on the thumbnail view's loader threads: it
 // keeps no state of its own.

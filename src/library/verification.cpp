@@ -8,19 +8,19 @@ namespace rotapix::library {
 using core::OnExit;
 
 Verification::Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
-                           ImageList& list, VerificationServices services, std::string programFolder,
+                           ImageList& list, ScanLock& lock, VerificationServices services, std::string programFolder,
                            const shell::UiLanguage& language)
     : Ellenorzes_(form.Get<ui::Control>("Ellenorzes")),
       Megszakit_(form.Get<ui::Control>("Megszakit")),
       hibaskepmemo_(form.Get<ui::Memo>("hibaskepmemo")),
       pb1_(form.Get<ui::ProgressBar>("pb1")),
-      Ujraszamol1_(form.Get<ui::Control>("Ujraszamol1")),
       opc1_(form.Get<ui::PageControl>("opc1")),
       iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
       table_(table),
       browser_(browser),
       scan_(scan),
       list_(list),
+      lock_(lock),
       services_(services),
       programFolder_(std::move(programFolder)),
       language_(language) {}
@@ -30,6 +30,9 @@ Verification::~Verification() {
 }
 
 void Verification::EllenorzesClick(ui::Control&) {
+    auto hold = lock_.Take();
+    if (!hold) return;
+    running_.emplace(std::move(*hold));
     hibaskepmemo_.Clear();
     Megszakit_.SetVisible(true);
     Ellenorzes_.SetVisible(false);
@@ -48,7 +51,12 @@ void Verification::EllenorzesOnIdle() {
     if (Megszakit_.Visible()) return;
     pb1_.SetValueText("");
     pb1_.SetPosition(0);
+    Stop();
+}
+
+void Verification::Stop() {
     services_.application.onIdle = nullptr;
+    running_.reset();
 }
 
 void Verification::MegszakitClick(ui::Control&) {
@@ -56,12 +64,11 @@ void Verification::MegszakitClick(ui::Control&) {
     Ellenorzes_.SetVisible(true);
 }
 
-// A position past the end (items removed meanwhile) reads as the empty
-// path, which fails and is recorded as an empty line. A file that is there
-// but cannot be read now is no broken one: it stays.
+// A position past the end (items removed meanwhile) holds no item to test.
+// A file that is there but cannot be read now is no broken one: it stays.
 void Verification::TestOneItem() {
     const std::string path = list_.FileName(cursor_);
-    if (TestJpegFile(services_.files, path) == JpegFileVerdict::Fail) {
+    if (cursor_ < list_.Count() && TestJpegFile(services_.files, path) == JpegFileVerdict::Fail) {
         broken_.push_back(path);
         iemv1_.ListDelete(cursor_);
     }
@@ -79,7 +86,7 @@ void Verification::Finish() {
         Megszakit_.SetVisible(false);
         Ellenorzes_.SetVisible(true);
         services_.workingSet.FreeRam(10);
-        services_.application.onIdle = nullptr;
+        Stop();
     });
     if (!broken_.empty()) Report();
 }
@@ -96,7 +103,7 @@ void Verification::Report() {
     }
     if (!services_.files.WriteWholeFile(path, text)) throw core::AppError("Unable to write to " + path);
     hibaskepmemo_.SetLines(lines);
-    Ujraszamol1Click(Ellenorzes_);
+    Recount(Ellenorzes_);
     opc1_.SetActiveIndex(1);
     services_.dialogs.ShowMessage(language_.CatalogueText("IDS_25") + "\r" + path, "Rotapix",
                                   platform::MessageIcon::Warning, platform::MessageButtons::Ok);
@@ -104,15 +111,16 @@ void Verification::Report() {
 }
 
 void Verification::Ujraszamol1Click(ui::Control& sender) {
-    Ujraszamol1_.SetEnabled(false);
-    const OnExit enable([this] { Ujraszamol1_.SetEnabled(true); });
+    const auto scanning = lock_.Take();
+    if (scanning) Recount(sender);
+}
+
+void Verification::Recount(ui::Control& sender) {
     int64_t total = 0;
-    for (int row = 1; row < table_.RowCount(); ++row) {
-        if (table_.Folder(row).empty()) continue;
+    for (const std::string& folder : table_.Folders()) {
         scan_.ClearFound();
-        scan_.ScanFile(table_.Folder(row) + FolderScan::kMask);
-        table_.SetCount(row, scan_.FoundCount());
-        total += scan_.FoundCount();
+        scan_.ScanFile(folder + FolderScan::kMask);
+        if (table_.SetFolderCount(folder, scan_.FoundCount())) total += scan_.FoundCount();
     }
     scan_.ClearFound();
     table_.RecomputeTotal();
@@ -126,13 +134,12 @@ void Verification::Ujraszamol1Click(ui::Control& sender) {
 // Folder by folder in table order, each keeping its row and check box.
 void Verification::RereadList(ui::Control& sender) {
     iemv1_.ListClear();
-    for (int row = 1; row < table_.RowCount(); ++row) {
+    for (const std::string& folder : table_.Folders()) {
         services_.application.ProcessMessages();
-        // The table may have changed while messages were handled.
-        if (row >= table_.RowCount()) break;
-        if (table_.Folder(row).empty()) continue;
-        browser_.OpenFolder(table_.Folder(row));
-        scan_.RereadFolder(row, sender);
+        // A row removed while messages were handled is read no more.
+        if (table_.LastRowOf(folder) < 0) continue;
+        browser_.OpenFolder(folder);
+        scan_.RereadFolder(folder, sender);
         if (onScrollToNextImage) onScrollToNextImage();
     }
 }

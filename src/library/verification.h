@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
 #include "library/image_list.h"
+#include "library/scan_lock.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -37,13 +39,15 @@ struct VerificationServices {
 // the broken ones leave the list and are reported in "rotapix_error.txt".
 // The recount (`Ujraszamol1`) scans every folder of the table again and,
 // when the files found and the items differ, offers to read the list anew
-// from the folders.
+// from the folders. Each holds the ScanLock while it runs (the verification
+// from its start to its end), so neither starts while another scan runs.
 class Verification {
 public:
     static constexpr const char* kReportFile = "rotapix_error.txt";
 
     Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan, ImageList& list,
-                 VerificationServices services, std::string programFolder, const shell::UiLanguage& language);
+                 ScanLock& lock, VerificationServices services, std::string programFolder,
+                 const shell::UiLanguage& language);
     ~Verification();
     Verification(const Verification&) = delete;
     Verification& operator=(const Verification&) = delete;
@@ -52,7 +56,9 @@ public:
     void EllenorzesOnIdle();
     void MegszakitClick(ui::Control& sender);
     // Rows without a folder are passed by, in the recount and in the new
-    // reading of the list alike.
+    // reading of the list alike. Rows may move or go while messages are
+    // handled: each count goes to the row of the folder scanned, found
+    // again once the scan is done.
     void Ujraszamol1Click(ui::Control& sender);
 
     // The list was read anew from one folder: the view is to show the next image.
@@ -62,26 +68,30 @@ private:
     void TestOneItem();
     // The end of a run through the whole list.
     void Finish();
+    // No more idle turns; the lock goes.
+    void Stop();
     void Report();
+    void Recount(ui::Control& sender);
     void RereadList(ui::Control& sender);
 
     ui::Control& Ellenorzes_;
     ui::Control& Megszakit_;
     ui::Memo& hibaskepmemo_;
     ui::ProgressBar& pb1_;
-    ui::Control& Ujraszamol1_;
     ui::PageControl& opc1_;
     ui::ThumbnailView& iemv1_;
     FolderTable& table_;
     FolderBrowser& browser_;
     FolderScan& scan_;
     ImageList& list_;
+    ScanLock& lock_;
     VerificationServices services_;
     std::string programFolder_;
     const shell::UiLanguage& language_;
 
     int cursor_ = -1;
     std::vector<std::string> broken_;
+    std::optional<ScanLock::Hold> running_;
 };
 
 }  // namespace rotapix::library

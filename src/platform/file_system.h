@@ -9,11 +9,12 @@
 
 namespace rotapix::platform {
 
-// How reading a whole file ended. Only a missing file may stand for an
-// empty one or for a file that is gone for good; a file that is there but
-// cannot be read now (locked by another program, access denied, share
-// offline, read cut short, no memory for it) may read later, and must
-// neither be overwritten as if empty nor be given up as broken.
+// How reading a whole file ended. Only a missing file (or one whose folder
+// is gone from a drive or share that is there) may stand for an empty one
+// or for a file that is gone for good; a file that is there but cannot be
+// read now (locked by another program, access denied, drive unplugged,
+// share offline, read cut short, no memory for it) may read later, and
+// must neither be overwritten as if empty nor be given up as broken.
 enum class ReadOutcome { Ok, Missing, Unavailable };
 
 struct FileRead {

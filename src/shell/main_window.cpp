@@ -10,6 +10,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       platform_(platform),
       refusals_(platform.dialogs),
       settings_(platform.files, platform.locale, platform.program.ExecutableFolder() + "Rotapix.ini"),
+      heldFiles_(platform.dialogs, language_),
+      scanLock_(*this),
       StartTimer1_(Add<ui::Timer>("StartTimer1", 200)),
       Timer1_(Add<ui::Timer>("Timer1", 1000)),
       Fullscreen_(Add<ui::Timer>("Fullscreen", 5000)),
@@ -23,7 +25,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       fspTaskbarMgr1_(Add<ui::Container>("fspTaskbarMgr1", ui::ControlKind::Component)),
       eventLog(*this, settings_, platform.clock, platform.locale),
-      imageList(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
+      imageList(*this, platform.files, platform.locale, platform.clock, platform.dialogs, heldFiles_,
                 platform.program.ExecutableFolder(), eventLog, language_),
       countdown(*this, settings_, eventLog, language_),
       monitors(*this, platform.display, settings_, eventLog),
@@ -38,11 +40,11 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       pauseRules(*this, countdown, monitors, imageList,
                  wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale},
                  platform.program.ExecutableFolder(), settings_, eventLog, language_),
-      folderTable(*this, platform.files, platform.locale, platform.clock, platform.dialogs,
+      folderTable(*this, platform.files, platform.locale, platform.clock, platform.dialogs, heldFiles_,
                   platform.program.ExecutableFolder(), language_),
       folderBrowser(*this, platform.folders),
-      folderScan(*this, folderBrowser, folderTable, imageList, platform.folders, platform.application, platform.dialogs,
-                 language_),
+      folderScan(*this, folderBrowser, folderTable, imageList, scanLock_, platform.folders, platform.application,
+                 platform.dialogs, language_),
       listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs, platform.workingSet,
                platform.shell, eventLog, language_),
       browserLayout(*this, settings_),
@@ -56,7 +58,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
           language_),
       folderWatch(*this, folderTable, imageList, platform.folderMonitors, platform.application, settings_, eventLog,
                   language_),
-      verification(*this, folderTable, folderBrowser, folderScan, imageList,
+      verification(*this, folderTable, folderBrowser, folderScan, imageList, scanLock_,
                    library::VerificationServices{platform.files, platform.locale, platform.dialogs,
                                                  platform.application, platform.workingSet},
                    platform.program.ExecutableFolder(), language_),
@@ -74,6 +76,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                     language_) {
     settings_.ReportRefusalsTo(refusals_);
     imageList.ReportRefusalsTo(refusals_);
+    folderTable.ReportRefusalsTo(refusals_);
     SetVisible(false);
     for (const char* memo : {"logmemo1", "VerzioMemo", "gplmemo1", "hibaskepmemo"})
         Get<ui::Memo>(memo).SetReadOnly(true);
@@ -122,6 +125,13 @@ void TRotapix1::WireHandlers() {
     Get<ui::Button>("Mentes").onClick = bind(imageList, &library::ImageList::MentesClick);
     Get<ui::ThumbnailView>("iemv1").onBeforeImageDraw = [this](int position) {
         imageList.iemv1BeforeImageDraw(position);
+    };
+    // The view found an item's file gone or undecodable: it leaves the list
+    // the way every removed item does. The view asks on its own, so a
+    // refused save does not stop it.
+    Get<ui::ThumbnailView>("iemv1").onThumbnailFailed = [this](int position) {
+        const WriteRefusals::GoOn goOn(refusals_);
+        imageList.Remove(position, Get<ui::ThumbnailView>("iemv1"));
     };
 
     // Choosing and changing store positions and orders as they go; a refused
@@ -198,7 +208,9 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb11").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
     Get<ui::Button>("HideFolder").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
     Get<ui::CheckBox>("ocb16").onClick = bind(folderWatch, &library::FolderWatch::ocb16Click);
-    DirTimer1_.onTimer = bind(folderWatch, &library::FolderWatch::DirTimer1Timer);
+    // New files join the list by themselves: a refused save is told once
+    // and does not keep the rest of the batch from its files.
+    DirTimer1_.onTimer = goingOn(folderWatch, &library::FolderWatch::DirTimer1Timer);
     Get<ui::Button>("Ellenorzes").onClick = bind(verification, &library::Verification::EllenorzesClick);
     Get<ui::Button>("Megszakit").onClick = bind(verification, &library::Verification::MegszakitClick);
     Get<ui::Button>("Ujraszamol1").onClick = bind(verification, &library::Verification::Ujraszamol1Click);

@@ -10,8 +10,10 @@
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
 #include "library/folder_watch.h"
+#include "library/held_files.h"
 #include "library/image_list.h"
 #include "library/list_view.h"
+#include "library/scan_lock.h"
 #include "library/verification.h"
 #include "net/message_to_maker.h"
 #include "net/update_check.h"
@@ -82,6 +84,8 @@ private:
     WriteRefusals refusals_;
     Settings settings_;
     UiLanguage language_;
+    library::HeldFiles heldFiles_;
+    library::ScanLock scanLock_;
     ui::Timer& StartTimer1_;
     ui::Timer& Timer1_;
     ui::Timer& Fullscreen_;

@@ -13,7 +13,7 @@ namespace rotapix::ui {
 using core::listfile::Thumbnail;
 
 // What came of making one thumbnail. Only a file that cannot be decoded is
-// given up on (the view removes its item); a file that cannot be read now
+// given up on (its item leaves the list); a file that cannot be read now
 // (locked by another program, share offline) or that memory ran out for is
 // asked for again later.
 enum class ThumbnailOutcome { Made, CannotDecode, TryLater };

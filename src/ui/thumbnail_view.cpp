@@ -134,7 +134,8 @@ void ThumbnailView::SetThumbnail(uint64_t serial, Thumbnail thumbnail) {
 }
 
 void ThumbnailView::ThumbnailFailed(uint64_t serial) {
-    ListDelete(PositionOf(serial));
+    const int position = PositionOf(serial);
+    if (position >= 0 && onThumbnailFailed) onThumbnailFailed(position);
 }
 
 core::listfile::ListFile ThumbnailView::ToListFile() const {

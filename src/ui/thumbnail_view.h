@@ -79,7 +79,8 @@ public:
     // Thumbnails, by the serial of the item they were made for.
     const Thumbnail* ThumbnailFor(int position);
     void SetThumbnail(uint64_t serial, Thumbnail thumbnail);
-    // The file could not be decoded: the view removes the item itself.
+    // The file is gone or could not be decoded: the owner hears of it. The
+    // view removes nothing itself, so the list and its file never disagree.
     void ThumbnailFailed(uint64_t serial);
     ThumbnailStore& Thumbnails() { return store_; }
 
@@ -99,6 +100,8 @@ public:
     Handler onAllDisplayed;
     // Before an item is drawn: the owner may rewrite its captions.
     std::function<void(int position)> onBeforeImageDraw;
+    // No thumbnail can be made of the item at the position.
+    std::function<void(int position)> onThumbnailFailed;
 
 private:
     bool Inside(int position) const { return position >= 0 && position < ListCount(); }

@@ -1,6 +1,7 @@
 // Building the collection: a folder tree added through the browser, its
 // thumbnails and its row in the folder table, a file deleted after the
-// confirmation, and the list emptied.
+// confirmation, and the list emptied; a folder table another program holds
+// at start, and the verification after a folder of the list was deleted.
 
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include "scenario.h"
 #include "text.h"
 #include "wait_until.h"
+#include "win32.h"
 #include "window_lookup.h"
 
 namespace rotapix::e2e {
@@ -77,6 +79,38 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::string TableText(HWND grid) {
     std::string text = GetText(grid);
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.replace(at, 2, " | ");
+    return text;
+}
+
+// A folder table of one watched folder with its count.
+std::string OneFolderTable(const std::string& folder, int count) {
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(2, 0).text = std::to_string(count);
+    table.At(0, 1) = {"", true, true};
+    table.At(1, 1).text = folder;
+    table.At(2, 1).text = std::to_string(count);
+    return core::listfile::WriteFolderTableFile(table, 0);
+}
+
+// The whole file through a handle that is open already.
+std::string ReadThrough(HANDLE file) {
+    std::string bytes;
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    char buffer[4096];
+    DWORD done = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &done, nullptr) && done > 0) bytes.append(buffer, done);
+    return bytes;
+}
+
+// Presses OK on the next message box "Rotapix" and returns its text; empty
+// when none comes.
+std::string AcknowledgeMessage(ScenarioRun& run, const Process& process, const std::string& label) {
+    HWND box = WaitForMessageBox(process.Id(), "Rotapix", kReactMs);
+    if (!CHECK_MSG(box, "no message box: " + label)) return {};
+    run.Screenshot(label);
+    const std::string text = MessageBoxText(box);
+    CHECK(PressButton(box, IDOK));
     return text;
 }
 
@@ -189,6 +223,94 @@ E2E_SCENARIO(clear_list) {
     REQUIRE(saved.has_value());
     CHECK(saved->list.items.empty());
     CHECK(FileExists(app.Path("a.jpg")));
+}
+
+// Another program holds "listak.bin" at start (opened sharing nothing): the
+// user is told, a folder added shows in the window but is not kept, and
+// neither the table nor the list file changes by a byte.
+E2E_SCENARIO(held_folder_table) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\n");
+    WriteImageList(app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"b.jpg", PhotoJpeg(320, 240, 2)}});
+    app.WriteFile("listak.bin", OneFolderTable("C:\\elsewhere\\", 2));
+    MakeFolder(app, "pics");
+    app.WriteFile("pics\\c.jpg", PhotoJpeg(320, 240, 3));
+    const auto list = ReadFileBytes(app.Path("lista.bin"));
+    const auto table = ReadFileBytes(app.Path("listak.bin"));
+    const HANDLE opened =
+        CreateFileW(app.Path("listak.bin").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    REQUIRE_MSG(opened != INVALID_HANDLE_VALUE, LastErrorText("holding listak.bin"));
+    const UniqueHandle held(opened);
+
+    Process& rotapix = app.Start();
+    const std::string path = Narrow(app.Path("listak.bin"));
+    const std::string atStart = AcknowledgeMessage(run, rotapix, "at-start");
+    CHECK_MSG(Contains(atStart, "folder table file is there but cannot be read") && Contains(atStart, path),
+              "message " + Quote(atStart));
+    HWND main = RequireMainWindow(run, rotapix);
+    CHECK_EQ(GetText(RequireControl(main, "Label5")), "2");
+
+    REQUIRE_MSG(OpenFolderEntry(RequireControl(main, "dlb1"), "pics"), "no entry \"pics\" in the folder list");
+    CHECK_EQ(Click(RequireControl(main, "Hozzaad")), Delivery::DialogOpened);
+    const std::string added = AcknowledgeMessage(run, rotapix, "added");
+    CHECK_MSG(Contains(added, "This change is not saved") && Contains(added, path), "message " + Quote(added));
+    CHECK_MSG(WaitUntil([&] { return GetText(RequireControl(main, "Label5")) == "3"; }, kReactMs),
+              "the added image does not show");
+    // Told once: emptying the list says nothing more and deletes nothing.
+    CHECK_EQ(Click(RequireControl(main, "RemoveAll")), Delivery::Handled);
+    CHECK(Responds(main));
+
+    CHECK_EQ(ReadThrough(held.get()), table.value_or(""));
+    CHECK_EQ(ReadFileBytes(app.Path("lista.bin")), list);
+}
+
+// A folder of the list deleted while the program was not running: the
+// verification removes its images and reports them. An image on a drive
+// that is not there stays: the drive may be plugged in again.
+E2E_SCENARIO(verification_deleted_folder) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\n");
+    // Enough images before the doomed ones that the view never shows those,
+    // so only the verification meets them.
+    std::vector<std::wstring> paths;
+    MakeFolder(app, "pics");
+    const std::string photo = PhotoJpeg(160, 120, 1);
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "pics\\" + std::to_string(10 + i) + ".jpg";
+        app.WriteFile(name, photo);
+        paths.push_back(app.Path(name));
+    }
+    paths.push_back(app.Path("gone\\sub\\x.jpg"));
+    paths.push_back(app.Path("gone\\y.jpg"));
+    // Wine knows no drive Q: unless one was set up; then that case is left out.
+    const bool driveAbsent = GetFileAttributesW(L"Q:\\") == INVALID_FILE_ATTRIBUTES;
+    if (driveAbsent) paths.push_back(L"Q:\\photos\\z.jpg");
+    app.WriteFile("lista.bin", ListFileOf(paths, true));
+
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    CHECK_EQ(Click(RequireControl(main, "Ellenorzes")), Delivery::Handled);
+    // The recount finds fewer files than items (the table lists no folder) and asks.
+    HWND question = WaitForMessageBox(rotapix.Id(), "Rotapix", 20000);
+    REQUIRE_MSG(question, "the verification never ended");
+    CHECK_MSG(Contains(MessageBoxText(question), "Re-read"), "message " + Quote(MessageBoxText(question)));
+    CHECK(PressButton(question, IDNO));
+    const std::string report = AcknowledgeMessage(run, rotapix, "report");
+    const std::wstring errors = app.Path("rotapix_error.txt");
+    CHECK_MSG(Contains(report, "were removed from the list") && Contains(report, Narrow(errors)),
+              "message " + Quote(report));
+
+    CHECK_EQ(ReadFileBytes(errors),
+             Narrow(app.Path("gone\\y.jpg")) + "\r\n" + Narrow(app.Path("gone\\sub\\x.jpg")) + "\r\n");
+    const size_t kept = driveAbsent ? 13 : 12;
+    CHECK_MSG(WaitUntil([&] { return GetText(RequireControl(main, "Label5")) == std::to_string(kept); }, kReactMs),
+              "count " + Quote(GetText(RequireControl(main, "Label5"))));
+    const auto saved = ReadList(app);
+    REQUIRE(saved.has_value());
+    CHECK_EQ(saved->list.items.size(), kept);
+    for (const auto& item : saved->list.items)
+        CHECK_MSG(!Contains(item.PathUtf8(), "\\gone\\"), "still listed: " + item.PathUtf8());
+    if (driveAbsent) CHECK_EQ(saved->list.items.back().PathUtf8(), std::string("Q:\\photos\\z.jpg"));
 }
 
 }  // namespace rotapix::e2e

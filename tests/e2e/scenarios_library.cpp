@@ -44,8 +44,18 @@ E2E_SCENARIO(image_list_thumbnails) {
     HWND main = RequireMainWindow(run, rotapix);
     HWND save = RequireControl(main, "Mentes");
 
-    // The view makes the thumbnails of what it shows and drops the file it
-    // cannot decode; saving writes whatever thumbnails exist by then.
+    // The file it cannot decode leaves the list as every removed item does:
+    // the count shows it and "lista.bin" is saved without it at once.
+    const bool removed = WaitUntil(
+        [&] {
+            const auto listed = ReadList(app);
+            return listed && listed->list.items.size() == 5 && GetText(RequireControl(main, "Label5")) == "5";
+        },
+        15000, 300);
+    CHECK_MSG(removed, "broken.jpg did not leave lista.bin and the count by itself");
+
+    // The view makes the thumbnails of what it shows; saving writes whatever
+    // thumbnails exist by then.
     std::optional<core::listfile::ReadResult> saved;
     const bool complete = WaitUntil(
         [&] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_error.h"
 #include "core/listfile/list_reader.h"
 #include "part_form.h"
 
@@ -14,13 +15,15 @@ class FolderScanTest : public testing::Test {
 protected:
     PartServices services;
     platform::fake::FakeFolders& folders = services.fake.folders;
-    PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1"}};
+    PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1",
+                   "Ujraszamol1", "Ellenorzes"}};
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{form, folders};
+    library::ScanLock lock{form};
     library::FolderScan scan{
-        form, browser, table, list, folders, services.fake.application, services.fake.dialogs, services.language};
+        form, browser, table, list, lock, folders, services.fake.application, services.fake.dialogs, services.language};
     ui::ThumbnailView& iemv1 = form.Get<ui::ThumbnailView>("iemv1");
     ui::Grid& grid = form.Get<ui::Grid>("KonyvtarGrid1");
     ui::Button& Hozzaad = form.Get<ui::Button>("Hozzaad");
@@ -161,6 +164,20 @@ TEST_F(FolderScanTest, AFailedSaveLeavesTheAddButtonUsable) {
     EXPECT_ANY_THROW(scan.HozzaadClick(Hozzaad));
     EXPECT_TRUE(Hozzaad.Enabled());
     EXPECT_FALSE(iemv1.PaintLocked());
+}
+
+// The files join the list and "lista.bin" before the table is saved: a
+// table that cannot be written is an error, but costs no image.
+TEST_F(FolderScanTest, ATableThatCannotBeSavedCostsTheAddNoFile) {
+    folders.AddFile("C:\\Pics\\a.jpg");
+    services.fake.files.readOnly.insert(std::string(PartServices::kFolder) + "listak.bin");
+    browser.OpenFolder("C:\\Pics\\");
+    EXPECT_THROW(scan.HozzaadClick(Hozzaad), core::AppError);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"C:\\Pics\\a.jpg"});
+    EXPECT_EQ(core::listfile::ReadListFile(services.File("lista.bin")).list.items.size(), 1u);
+    EXPECT_EQ(selectionSenders.size(), 1u);
+    EXPECT_EQ(grid.CellText(1, 1), "C:\\Pics\\");
+    EXPECT_TRUE(Hozzaad.Enabled());
 }
 
 TEST_F(FolderScanTest, TheBrowserFollowsDrivesAndOpenedFolders) {

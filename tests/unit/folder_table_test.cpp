@@ -180,6 +180,64 @@ TEST_F(FolderTableTest, ADamagedOrForeignFileIsKeptAsideAndWhatCouldBeTrustedLoa
     EXPECT_NE(services.fake.dialogs.shown[1].text.find("listak.bin.not-a-table-"), std::string::npos);
 }
 
+// A damaged table cannot make a total overflow: a count cell that holds no
+// count from 0 to a billion is emptied when the table loads, and counts
+// that change stay in that range.
+TEST_F(FolderTableTest, CountsOutsideZeroToABillionAreRefusedOnLoadingAndNeverMade) {
+    const std::vector<std::pair<std::string, std::string>> counts = {
+        {"5", "5"},
+        {"1000000000", "1000000000"},
+        {"-3", ""},
+        {"1000000001", ""},
+        {"9223372036854775807", ""},
+        {"99999999999999999999", ""},
+        {"12abc", ""},
+        {"", ""},
+    };
+    core::listfile::TableContent content;
+    content.cells.resize(3 * (counts.size() + 1));
+    content.At(2, 0).text = "9223372036854775807";
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const int row = int(i) + 1;
+        content.At(0, row) = {"", true, true};
+        content.At(1, row).text = "C:\\F" + std::to_string(row) + "\\";
+        content.At(2, row).text = counts[i].first;
+    }
+    services.File("listak.bin") = core::listfile::WriteFolderTableFile(content, 0);
+    table.LoadFolderTable();
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(grid.CellText(2, int(i) + 1), counts[i].second) << counts[i].first;
+    EXPECT_EQ(grid.CellText(2, 0), "1000000005");
+    EXPECT_TRUE(services.fake.dialogs.shown.empty());
+
+    table.AddToCount(2, 7);
+    EXPECT_EQ(grid.CellText(2, 2), "1000000000");
+    table.DeleteKonytarFigyeles("C:\\F3\\a.jpg");  // an emptied count goes no lower than 0
+    EXPECT_EQ(grid.CellText(2, 3), "0");
+    EXPECT_EQ(Saved().At(2, 0).text, "1000000005");
+}
+
+// Another program holds "listak.bin": the table starts empty, the user is
+// told the path, and the file is neither written nor deleted in this run.
+TEST_F(FolderTableTest, ATableFileThatCannotBeReadIsLeftAlone) {
+    table.RecordFolder("C:\\Pics\\", 4);
+    const std::string file = services.File("listak.bin");
+    table.Empty();
+    services.fake.files.unreadable.insert(std::string(PartServices::kFolder) + "listak.bin");
+    table.LoadFolderTable();
+    EXPECT_EQ(grid.CellText(1, 1), "");
+    ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(services.fake.dialogs.shown[0].text,
+              services.language.CatalogueText("MSG_TABLE_UNREADABLE") + "\nC:\\Rotapix\\listak.bin");
+
+    table.RecordFolder("D:\\New\\", 2);
+    table.DeleteTableFile();
+    EXPECT_EQ(services.File("listak.bin"), file);
+    ASSERT_EQ(services.fake.dialogs.shown.size(), 2u);  // told once that changes are not kept
+    EXPECT_EQ(services.fake.dialogs.shown[1].text,
+              services.language.CatalogueText("MSG_CHANGES_NOT_KEPT") + "\nC:\\Rotapix\\listak.bin");
+}
+
 TEST_F(FolderTableTest, ASaveTheSystemRefusesIsAnError) {
     services.fake.files.readOnly.insert(PartServices::kFolder);
     EXPECT_THROW(table.RecordFolder("C:\\Pics\\", 1), core::AppError);

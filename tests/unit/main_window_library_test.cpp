@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/listfile/folder_table_file.h"
+#include "core/listfile/list_reader.h"
 #include "window_fixture.h"
 
 namespace rotapix {
@@ -133,6 +134,95 @@ TEST_F(MainWindowLibraryTest, TheVerificationRunsInIdleTurnsFromItsButton) {
     EXPECT_EQ(File("rotapix_error.txt"), Image(1) + "\r\n");
     EXPECT_FALSE(fake.dialogs.shown.empty());
 }
+
+// The view could not make a thumbnail because the file is gone: the item
+// leaves the list the way every removal does, so the count, the log and
+// "lista.bin" agree with the screen.
+TEST_F(MainWindowLibraryTest, AnItemTheViewCannotShowLeavesWithTheCountTheLogLineAndTheSave) {
+    WriteList(3);
+    Start("Nyelv=2\r\nNaplo=1\r\n");
+    auto& iemv1 = window.Get<ui::ThumbnailView>("iemv1");
+    const int selected = iemv1.ListSelected();
+    fake.files.files.erase(Image(1));
+    iemv1.ThumbnailFailed(iemv1.ItemAt(1).serial);
+
+    EXPECT_EQ(iemv1.ListCount(), 2);
+    EXPECT_EQ(iemv1.ListSelected(), selected > 1 ? selected - 1 : selected);
+    EXPECT_EQ(window.Get<ui::Control>("Label5").Caption(), "2");
+    const auto saved = core::listfile::ReadListFile(File("lista.bin")).list.items;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].PathUtf8(), Image(2));
+    EXPECT_NE(window.Get<ui::Memo>("logmemo1").Lines()[0].find("Images saved to list"), std::string::npos);
+}
+
+// A batch of new files whose table cannot be saved joins the list all the
+// same; the refusal is told once, however many batches meet it.
+TEST_F(MainWindowLibraryTest, NewFilesJoinTheListWhenTheTableCannotBeSaved) {
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(0, 1) = {"", true, true};
+    table.At(1, 1).text = "C:\\img\\";
+    table.At(2, 1).text = "2";
+    File("listak.bin") = core::listfile::WriteFolderTableFile(table, 0);
+    fake.folderMonitors.folders = {"C:\\img\\"};
+    WriteList(2);
+    Start("Konyvtarfigyeles=1\r\n");
+    fake.files.readOnly.insert(folder + "listak.bin");
+    fake.dialogs.shown.clear();
+
+    for (const char* name : {"C:\\img\\new1.jpg", "C:\\img\\new2.jpg"}) {
+        fake.folderMonitors.Appear(name);
+        window.Get<ui::Timer>("DirTimer1").Fire();
+    }
+    const auto saved = core::listfile::ReadListFile(File("lista.bin")).list.items;
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[3].PathUtf8(), "C:\\img\\new2.jpg");
+    EXPECT_EQ(Grid().CellText(2, 1), "4");
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text, "Unable to write to C:\\Rotapix\\listak.bin");
+}
+
+// "lista.bin" and "listak.bin" change together or not at all: with either
+// held by another program at start, nothing the user does in that run
+// writes or deletes either file, and the user hears why once.
+class HeldListFilesTest : public MainWindowLibraryTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldListFilesTest, NeitherFileIsWrittenOrDeletedInThatRun) {
+    const std::string held = GetParam();
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(0, 1) = {"", true, true};
+    table.At(1, 1).text = "C:\\img\\";
+    table.At(2, 1).text = "2";
+    File("listak.bin") = core::listfile::WriteFolderTableFile(table, 0);
+    WriteList(2);
+    const std::string list = File("lista.bin"), tableFile = File("listak.bin");
+    fake.files.unreadable.insert(folder + held);
+    Start("Nyelv=2\r\n");
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text,
+              window.CatalogueText(held == "lista.bin" ? "MSG_LIST_UNREADABLE" : "MSG_TABLE_UNREADABLE") + "\n" +
+                  folder + held);
+    fake.dialogs.shown.clear();
+
+    fake.folders.AddFile("D:\\new\\a.jpg");
+    fake.files.files["D:\\new\\a.jpg"] = test_images::EncodeJpeg(test_images::PhotoLike(32, 24, 9));
+    window.folderBrowser.OpenFolder("D:\\new\\");
+    window.Get<ui::Button>("Hozzaad").Click();
+    EXPECT_EQ(Grid().CellText(1, Grid().RowCount() - 1), "D:\\new\\");
+    Grid().UserToggleCheckBox(0, 1);
+    Grid().SetFocusedRow(1);
+    Grid().UserDeleteRow();
+    window.Get<ui::Button>("Mentes").Click();
+    window.Get<ui::Button>("RemoveAll").Click();
+
+    EXPECT_EQ(File("lista.bin"), list);
+    EXPECT_EQ(File("listak.bin"), tableFile);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text, window.CatalogueText("MSG_CHANGES_NOT_KEPT") + "\n" + folder + held);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherFile, HeldListFilesTest, testing::Values("lista.bin", "listak.bin"));
 
 }  // namespace
 }  // namespace rotapix

@@ -53,16 +53,17 @@ struct PartServices {
     platform::fake::FakePlatform fake;
     shell::Settings settings{fake.files, fake.locale, std::string(kFolder) + "Rotapix.ini"};
     shell::UiLanguage language;
+    library::HeldFiles heldFiles{fake.dialogs, language};
 
     std::string& File(const std::string& name) { return fake.files.files[kFolder + name]; }
 
     // The parts most others stand on, over these services.
     shell::EventLog MakeEventLog(ui::Form& form) { return {form, settings, fake.clock, fake.locale}; }
     library::ImageList MakeImageList(ui::Form& form, shell::EventLog& log) {
-        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, kFolder, log, language};
+        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, heldFiles, kFolder, log, language};
     }
     library::FolderTable MakeFolderTable(ui::Form& form) {
-        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, kFolder, language};
+        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, heldFiles, kFolder, language};
     }
     wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, shell::EventLog& log) {
         return {form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet, settings, log, language};

@@ -63,19 +63,25 @@ TEST_F(ThumbnailViewTest, SelectionFollowsRemovals) {
     EXPECT_EQ(view.ListSelected(), -1);
 }
 
-TEST_F(ThumbnailViewTest, ThumbnailsFollowTheirItemsAndFailuresRemoveThem) {
+TEST_F(ThumbnailViewTest, ThumbnailsFollowTheirItemsAndFailuresAreLeftToTheOwner) {
     Fill(3);
     const uint64_t second = view.ItemAt(1).serial;
     const uint64_t third = view.ItemAt(2).serial;
+    std::vector<int> failed;
+    view.onThumbnailFailed = [&](int position) { failed.push_back(position); };
     view.SetThumbnail(third, MakeThumbnail(150, 100, 7));
     view.ThumbnailFailed(second);
-    EXPECT_EQ(view.ListCount(), 2);
-    EXPECT_EQ(view.ListFileName(1), "C:\\img\\2.jpg");
+    EXPECT_EQ(failed, std::vector<int>{1});
+    EXPECT_EQ(view.ListCount(), 3);  // the owner removes it, with everything a removal does
+
+    view.ListDelete(1);
     ASSERT_NE(view.ThumbnailFor(1), nullptr);
     EXPECT_EQ(view.ListSourceWidth(1), 1500);
     EXPECT_EQ(view.ListBitsPerPixel(1), 24);
     EXPECT_EQ(view.ListBitsPerPixel(0), 0);
-    // A thumbnail arriving for an item removed meanwhile is dropped.
+    // A thumbnail or a failure arriving for an item removed meanwhile is dropped.
+    view.ThumbnailFailed(second);
+    EXPECT_EQ(failed.size(), 1u);
     view.ListDelete(1);
     view.SetThumbnail(third, MakeThumbnail(10, 10, 1));
     EXPECT_EQ(view.ListCount(), 1);

@@ -20,19 +20,18 @@ protected:
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1",
                    "Ellenorzes", "Megszakit", "hibaskepmemo", "Ujraszamol1", "ocb11"}};
     shell::EventLog log = services.MakeEventLog(form);
-    library::ImageList list{
-        form, services.fake.files, services.fake.locale, services.fake.clock, dialogs, PartServices::kFolder,
-        log,  services.language};
-    library::FolderTable table{form,    services.fake.files,   services.fake.locale, services.fake.clock,
-                               dialogs, PartServices::kFolder, services.language};
+    library::ImageList list = services.MakeImageList(form, log);
+    library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{form, folders};
-    library::FolderScan scan{form, browser, table, list, folders, application, dialogs, services.language};
+    library::ScanLock lock{form};
+    library::FolderScan scan{form, browser, table, list, lock, folders, application, dialogs, services.language};
     library::Verification verification{
         form,
         table,
         browser,
         scan,
         list,
+        lock,
         {services.fake.files, services.fake.locale, dialogs, application, services.fake.workingSet},
         PartServices::kFolder,
         services.language};
@@ -132,6 +131,111 @@ TEST_F(VerificationTest, AnsweringYesReadsTheBrokenFilesBackFromTheFolder) {
     EXPECT_EQ(Paths(), paths);
     EXPECT_EQ(services.File("rotapix_error.txt"), "C:\\Pics\\b.jpg\r\n");
     EXPECT_EQ(core::listfile::ReadListFile(services.File("lista.bin")).list.items.size(), 3u);
+}
+
+// Only a file that is gone is missing: one whose folder was deleted from a
+// drive that is there is gone; one on an unplugged drive or an offline
+// share may come back.
+TEST_F(VerificationTest, ADeletedFolderTakesItsImagesAnAbsentDriveKeepsThem) {
+    const std::vector<std::string> paths = {"C:\\Pics\\a.jpg", "C:\\Gone\\sub\\b.jpg", "C:\\Gone\\c.jpg",
+                                            "E:\\Photos\\d.jpg", "\\\\nas\\share\\e.jpg"};
+    LoadList(paths);
+    services.fake.files.RemoveFolder("C:\\Gone\\");
+    services.fake.files.absentRoots = {"E:\\", "\\\\nas\\share\\"};
+    dialogs.answer = platform::MessageResult::No;
+    verification.EllenorzesClick(Ellenorzes);
+    while (application.Idle()) {
+    }
+    EXPECT_EQ(Paths(), (std::vector<std::string>{paths[0], paths[3], paths[4]}));
+    EXPECT_EQ(services.File("rotapix_error.txt"), "C:\\Gone\\c.jpg\r\nC:\\Gone\\sub\\b.jpg\r\n");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text,
+              services.language.CatalogueText("IDS_25") + "\rC:\\Rotapix\\rotapix_error.txt");
+}
+
+// Items taken from the list by other means between two turns leave the
+// cursor past the end for a turn or two: no item, nothing broken.
+TEST_F(VerificationTest, ItemsRemovedMeanwhileAreNoBrokenImages) {
+    const std::vector<std::string> paths = ListedFolder("C:\\Pics\\", 3);
+    LoadList(paths);
+    verification.EllenorzesClick(Ellenorzes);
+    ASSERT_TRUE(application.Idle());
+    list.Remove(0, form);
+    list.Remove(0, form);
+    while (application.Idle()) {
+    }
+    EXPECT_EQ(Paths(), std::vector<std::string>{paths[2]});
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(services.fake.files.files.count("C:\\Rotapix\\rotapix_error.txt"), 0u);
+}
+
+// The scans share the found-file list and let messages through: while one
+// runs, the buttons that start the others are disabled, and a start that
+// comes anyway is refused.
+TEST_F(VerificationTest, OneScanRunsAtATime) {
+    const std::vector<std::string> paths = ListedFolder("C:\\Pics\\", 2);
+    table.RecordFolder("C:\\Pics\\", 2);
+    LoadList(paths);
+    folders.AddFile("D:\\New\\n.jpg");
+    ui::Button& Hozzaad = form.Get<ui::Button>("Hozzaad");
+    ui::Control& Ujraszamol1 = form.Get<ui::Control>("Ujraszamol1");
+    const auto startsAreRefused = [&] {
+        EXPECT_FALSE(Hozzaad.Enabled() || Ujraszamol1.Enabled() || Ellenorzes.Enabled());
+        const size_t listed = folders.listed.size();
+        const int items = iemv1.ListCount();
+        const bool verifying = Megszakit.Visible();
+        const size_t shown = dialogs.shown.size();
+        browser.OpenFolder("D:\\New\\");
+        scan.HozzaadClick(Hozzaad);
+        verification.Ujraszamol1Click(Ujraszamol1);
+        verification.EllenorzesClick(Ellenorzes);
+        EXPECT_EQ(folders.listed.size(), listed + 1);  // the browser's listing only
+        EXPECT_EQ(iemv1.ListCount(), items);
+        EXPECT_EQ(dialogs.shown.size(), shown);
+        EXPECT_EQ(Megszakit.Visible(), verifying);
+        EXPECT_EQ(bool(application.onIdle), verifying);
+    };
+    int tries = 0;
+    application.whileProcessing = [&] {
+        if (tries++ == 0) startsAreRefused();
+    };
+    browser.OpenFolder("C:\\Pics\\");
+    table.Empty();  // the same folder may be added again
+    scan.HozzaadClick(Hozzaad);
+    tries = 0;
+    verification.Ujraszamol1Click(Ujraszamol1);
+    application.whileProcessing = nullptr;
+    verification.EllenorzesClick(Ellenorzes);
+    ASSERT_TRUE(application.Idle());
+    startsAreRefused();
+    while (application.Idle()) {
+    }
+    EXPECT_TRUE(Hozzaad.Enabled() && Ujraszamol1.Enabled() && Ellenorzes.Enabled());
+    EXPECT_EQ(iemv1.ListCount(), 4);  // the list and the folder's files added once more
+}
+
+// The Delete key may take a row while a scan lets messages through: a count
+// goes to the row of the folder scanned, never to the row that moved into
+// its place.
+TEST_F(VerificationTest, ARowRemovedDuringTheRecountTakesNoOtherFoldersCount) {
+    const std::vector<std::string> pics = ListedFolder("C:\\Pics\\", 3);
+    const std::vector<std::string> other = ListedFolder("D:\\Other\\", 2);
+    table.RecordFolder("C:\\Pics\\", 9);
+    table.RecordFolder("D:\\Other\\", 9);
+    std::vector<std::string> paths = pics;
+    paths.insert(paths.end(), other.begin(), other.end());
+    LoadList(paths);
+    grid.onAutoDeleteRow = [&](ui::Control& sender) { table.KonyvtarGrid1AutoDeleteRow(sender); };
+    application.whileProcessing = [&] {  // while C:\Pics\ is scanned
+        application.whileProcessing = nullptr;
+        grid.SetFocusedRow(1);
+        grid.UserDeleteRow();
+    };
+    verification.Ujraszamol1Click(form.Get<ui::Control>("Ujraszamol1"));
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.CellText(1, 1), "D:\\Other\\");
+    EXPECT_EQ(grid.CellText(2, 1), "2");
+    EXPECT_EQ(grid.CellText(2, 0), "2");
 }
 
 TEST_F(VerificationTest, AFileThatCannotBeReadNowStays) {

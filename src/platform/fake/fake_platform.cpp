@@ -5,10 +5,16 @@
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/folder_paths.h"
 
 namespace rotapix::platform::fake {
 
+bool FakeFileSystem::OnAbsentRoot(const std::string& path) const {
+    return absentRoots.count(core::VolumeRootOf(path)) != 0;
+}
+
 FileRead FakeFileSystem::Read(const std::string& path) {
+    if (OnAbsentRoot(path)) return {ReadOutcome::Unavailable, {}};
     const auto it = files.find(path);
     if (it == files.end()) return {ReadOutcome::Missing, {}};
     if (unreadable.count(path)) return {ReadOutcome::Unavailable, {}};
@@ -16,7 +22,7 @@ FileRead FakeFileSystem::Read(const std::string& path) {
 }
 
 bool FakeFileSystem::Refuses(const std::string& path) const {
-    if (readOnly.count(path)) return true;
+    if (readOnly.count(path) || OnAbsentRoot(path)) return true;
     const size_t folderEnd = path.rfind('\\');
     return folderEnd != std::string::npos && readOnly.count(path.substr(0, folderEnd + 1));
 }
@@ -68,7 +74,12 @@ bool FakeFileSystem::RenameFile(const std::string& from, const std::string& to) 
 }
 
 bool FakeFileSystem::FileExists(const std::string& path) {
-    return files.count(path) != 0;
+    return !OnAbsentRoot(path) && files.count(path) != 0;
+}
+
+void FakeFileSystem::RemoveFolder(const std::string& folder) {
+    for (auto it = files.lower_bound(folder); it != files.end() && it->first.compare(0, folder.size(), folder) == 0;)
+        it = files.erase(it);
 }
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {

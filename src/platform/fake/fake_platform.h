@@ -18,9 +18,12 @@ namespace rotapix::platform::fake {
 // Files in memory; a path in `readOnly` refuses every write, a folder there
 // (ending in "\") every write inside it, and a file in `unreadable` is there
 // but every read of it fails, as when another program holds it locked. A
-// file being written shows in `files` only once committed; a writer that
-// would hold more than `diskRoom` bytes is refused the piece, as on a full
-// disk.
+// drive or share whose root ("E:\", "\\server\share\") is in `absentRoots`
+// is unplugged or offline: its files cannot be read or written, though they
+// are not gone. A file not in `files` on a drive that is there is missing,
+// whether its folder was deleted or only the file. A file being written
+// shows in `files` only once committed; a writer that would hold more than
+// `diskRoom` bytes is refused the piece, as on a full disk.
 class FakeFileSystem : public FileSystem {
 public:
     FileRead Read(const std::string& path) override;
@@ -30,14 +33,19 @@ public:
     bool RenameFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
 
+    // Deletes the folder (ending with "\") with every file in and below it.
+    void RemoveFolder(const std::string& folder);
+
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
     std::set<std::string> unreadable;
+    std::set<std::string> absentRoots;
     size_t diskRoom = SIZE_MAX;
 
 private:
     class Writer;
     bool Refuses(const std::string& path) const;
+    bool OnAbsentRoot(const std::string& path) const;
 };
 
 // Hungarian-style formats unless a test sets others; the ANSI code page is

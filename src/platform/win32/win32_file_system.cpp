@@ -5,17 +5,26 @@
 #include <algorithm>
 #include <new>
 
+#include "core/folder_paths.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide.h"
 
 namespace rotapix::platform::win32 {
 namespace {
 
-// Only "no such file" means the file is not there. A missing folder may be
-// a drive that is unplugged or a share that is offline; a sharing or lock
-// violation or a denied access leave a file that may well be read later.
-ReadOutcome OutcomeOfFailedOpen(DWORD error) {
-    return error == ERROR_FILE_NOT_FOUND ? ReadOutcome::Missing : ReadOutcome::Unavailable;
+// A file that is not there, or whose folder is not there on a drive or
+// share that is, is gone. A missing folder may also be a drive that is
+// unplugged or a share that is offline: then the root is not there either,
+// and the file may well be read later, as after a sharing or lock violation
+// or a denied access.
+ReadOutcome OutcomeOfFailedOpen(const std::string& path, DWORD error) {
+    if (error == ERROR_FILE_NOT_FOUND) return ReadOutcome::Missing;
+    if (error != ERROR_PATH_NOT_FOUND) return ReadOutcome::Unavailable;
+    const std::string root = core::VolumeRootOf(path);
+    if (root.empty()) return ReadOutcome::Unavailable;
+    const DWORD attributes = ::GetFileAttributesW(Wide(root).c_str());
+    const bool rootThere = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return rootThere ? ReadOutcome::Missing : ReadOutcome::Unavailable;
 }
 
 }  // namespace
@@ -24,7 +33,7 @@ FileRead Win32FileSystem::Read(const std::string& path) {
     const UniqueHandle file = MakeUniqueHandle(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return {OutcomeOfFailedOpen(::GetLastError()), {}};
+    if (!file) return {OutcomeOfFailedOpen(path, ::GetLastError()), {}};
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) return {ReadOutcome::Unavailable, {}};
     FileRead read{ReadOutcome::Unavailable, {}};
@@ -104,7 +113,7 @@ FileRead Win32FileSystem::ReadFileChunk(const std::string& path, uint64_t offset
     const UniqueHandle file = MakeUniqueHandle(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return {OutcomeOfFailedOpen(::GetLastError()), {}};
+    if (!file) return {OutcomeOfFailedOpen(path, ::GetLastError()), {}};
     LARGE_INTEGER position{};
     position.QuadPart = static_cast<LONGLONG>(offset);
     if (!::SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) return {ReadOutcome::Unavailable, {}};
