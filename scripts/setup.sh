@@ -138,7 +138,7 @@ build_libjpeg() {
     cmake -S "$src/jpeg" -B "$src/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$2.cmake" \
         -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
         -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF >/dev/null
     cmake --build "$src/build" --target install >/dev/null

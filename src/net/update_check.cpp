@@ -138,8 +138,9 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
     letolthttp1_->Request(Url1_.Text() + "rotapix.new", "");
 }
 
-// Four numbers above the running program's version (`Edit1`). A program without a
-// version of its own (none in its resources) takes any version as newer.
+// Four numbers above the running program's version (`Edit1`). A program
+// without a version of its own (none in its resources) takes any version as
+// newer.
 std::optional<core::VersionNumber> UpdateCheck::NewerThanRunning(const std::string& text) {
     const auto version = core::ParseVersion(text);
     const auto running = core::ParseVersion(Edit1_.Text());

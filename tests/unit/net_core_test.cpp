@@ -197,14 +197,15 @@ TEST(InstallScriptTest, QuotesEveryPathAndBoundsItsWait) {
 std::string CommandOf(const std::string& line) {
     std::vector<std::string> words;
     for (size_t at = 0; at < line.size();) {
-        const size_t end = line[at] == '"' ? line.find('"', at + 1) + 1 : line.find(' ', at);
+        const size_t close = line[at] == '"' ? line.find('"', at + 1) : std::string::npos;
+        const size_t end = line[at] == '"' ? (close == std::string::npos ? close : close + 1) : line.find(' ', at);
         words.push_back(line.substr(at, end - at));
         at = end == std::string::npos ? line.size() : line.find_first_not_of(' ', end);
     }
     size_t word = 0;
-    if (words[0] == "if") {
-        word = words[1] == "not" ? 2 : 1;
-        word += words[word] == "exist" || words[word] == "defined" ? 2 : 3;
+    if (words.at(0) == "if") {
+        word = words.at(1) == "not" ? 2 : 1;
+        word += words.at(word) == "exist" || words.at(word) == "defined" ? 2 : 3;
     }
     std::string command = words.at(word);
     return command[0] == '@' ? command.substr(1) : command;
