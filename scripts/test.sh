@@ -14,7 +14,8 @@ fi
 
 # The unit tests natively, then as built for i386, the data model of the
 # program we ship (build.sh makes qemu-i386-static run them where this
-# machine cannot run 32-bit code).
+# machine cannot run 32-bit code). A test that skips itself (one that qemu
+# cannot host) counts neither way.
 unit_total=0
 unit_failed=0
 for tree in build build-i386; do
@@ -22,7 +23,8 @@ for tree in build build-i386; do
     ctest --test-dir "$tree" --output-on-failure -j2 2>&1 | tee "$unit_log"
     total="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$unit_log" | tail -1)"
     failed="$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$unit_log" | tail -1)"
-    unit_total=$((unit_total + ${total:-0}))
+    skipped="$(grep -c '(Skipped)$' "$unit_log")"
+    unit_total=$((unit_total + ${total:-0} - skipped))
     unit_failed=$((unit_failed + ${failed:-1}))
     rm -f "$unit_log"
 done
