@@ -36,9 +36,9 @@ GeneralOptions::GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralO
       random_(platform::ClockSeed(services.clock)) {}
 
 // Quoted: a path with blanks left unquoted in a Run value lets a program
-// placed at its first word ("C:\Program.exe") start instead.
-// The start reads the option back from the value, so the box shows whether
-// the value is there after the click.
+// placed at its first word ("C:\Program.exe") start instead. The start
+// reads the option back from the value, so after the click the box shows
+// whether the value is there.
 void GeneralOptions::ocb1Click(ui::Control&) {
     const bool wanted = ocb1_.Checked();
     if (wanted)
