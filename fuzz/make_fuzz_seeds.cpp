@@ -245,5 +245,7 @@ int main(int argc, char** argv) {
     Save(executables + "i386.exe", rotapix::test_pe::Image(0x014C));
     Save(executables + "amd64.exe", rotapix::test_pe::Image(0x8664));
     Save(executables + "dll.dll", rotapix::test_pe::Image(0x014C, 0x2102));
+    Save(executables + "versioned.exe",
+         rotapix::test_pe::WithVersionResource(0x014C, rotapix::test_pe::VersionInfo("2026.1.2.3")));
     return 0;
 }

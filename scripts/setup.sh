@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs everything Rotapix needs to build and test on a Debian bookworm
-# machine, and builds libjpeg-turbo for mingw into .cache/: for i686 always
-# (the program we ship), and for x86-64 too where this machine cannot run
-# 32-bit code, whose Wine is then the 64-bit one. Idempotent: a second run
-# only checks and returns.
+# machine, and builds libjpeg-turbo into .cache/: for i686 mingw always (the
+# program we ship), for x86-64 mingw too where this machine cannot run
+# 32-bit code, whose Wine is then the 64-bit one, and for i386 Linux, where
+# the unit tests run a second time (under qemu-i386-static where this
+# machine cannot run 32-bit code). Idempotent: a second run only checks and
+# returns.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,13 +17,15 @@ rotapix_pick_windows_build
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev libjpeg62-turbo-dev ninja-build clang libclang-rt-14-dev)
+NATIVE_PKGS=(cmake g++ make pkg-config googletest libgtest-dev zlib1g-dev libjpeg62-turbo-dev ninja-build clang libclang-rt-14-dev
+             g++-multilib lib32z1-dev)
 CROSS_PKGS=(g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev nasm)
 RUN_PKGS=(fonts-wine xvfb xserver-xephyr xdotool x11-utils imagemagick dpkg-dev openssl)
 if [ "$ROTAPIX_WINE_BITS" = 32 ]; then
     RUN_PKGS+=(wine wine32:i386 libxinerama1:i386 libxrandr2:i386)
 else
     CROSS_PKGS+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev)
+    NATIVE_PKGS+=(qemu-user-static)
     RUN_PKGS+=(wine wine64 libwine libxinerama1 libxrandr2)
 fi
 
@@ -119,18 +123,20 @@ derive_deb_src() {
         }' "${lists[@]}"
 }
 
+# $1: the target's name in .cache/ (an arch, "i686" or "x86_64", for mingw),
+# $2: its toolchain file in cmake/.
 build_libjpeg() {
-    local arch="$1"
-    local prefix="$CACHE/libjpeg-turbo-$arch"
+    local target="$1"
+    local prefix="$CACHE/libjpeg-turbo-$target"
     [ -f "$prefix/lib/libjpeg.a" ] && return 0
-    echo "setup: building libjpeg-turbo for $arch mingw"
+    echo "setup: building libjpeg-turbo for $target"
     ensure_deb_src
-    local src="$CACHE/src-$arch"
+    local src="$CACHE/src-$target"
     rm -rf "$src" && mkdir -p "$src"
     (cd "$src" && apt-get source -q --download-only libjpeg-turbo >/dev/null)
     (cd "$src" && dpkg-source -x --skip-patches ./*.dsc jpeg >/dev/null)
     cmake -S "$src/jpeg" -B "$src/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$2.cmake" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
@@ -141,6 +147,7 @@ build_libjpeg() {
 
 ensure_packages
 mkdir -p "$CACHE"
-build_libjpeg i686
-[ "$ROTAPIX_WIN_ARCH" = i686 ] || build_libjpeg "$ROTAPIX_WIN_ARCH"
+build_libjpeg i686 mingw-i686
+[ "$ROTAPIX_WIN_ARCH" = i686 ] || build_libjpeg "$ROTAPIX_WIN_ARCH" "mingw-$ROTAPIX_WIN_ARCH"
+build_libjpeg linux-i386 linux-i386
 echo "setup: ready (Windows programs run on the $ROTAPIX_WIN_ARCH build under ${ROTAPIX_WINE_BITS}-bit Wine)"

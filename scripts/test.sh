@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, runs the unit tests natively, then the
-# end-to-end scenarios under Wine and Xvfb. Ends with one summary line.
+# Sets up what is missing, runs the unit tests natively and for i386, then
+# the end-to-end scenarios under Wine and Xvfb. Ends with one summary line.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -12,13 +12,22 @@ if ! bash scripts/build.sh all; then
     exit 1
 fi
 
-unit_log="$(mktemp)"
-ctest --test-dir build --output-on-failure -j2 2>&1 | tee "$unit_log"
-unit_total="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$unit_log" | tail -1)"
-unit_failed="$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$unit_log" | tail -1)"
-unit_total="${unit_total:-0}"
-unit_failed="${unit_failed:-1}"
-rm -f "$unit_log"
+# The unit tests natively, then as built for i386, the data model of the
+# program we ship (build.sh makes qemu-i386-static run them where this
+# machine cannot run 32-bit code). A test that skips itself (one that qemu
+# cannot host) counts neither way.
+unit_total=0
+unit_failed=0
+for tree in build build-i386; do
+    unit_log="$(mktemp)"
+    ctest --test-dir "$tree" --output-on-failure -j2 2>&1 | tee "$unit_log"
+    total="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$unit_log" | tail -1)"
+    failed="$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$unit_log" | tail -1)"
+    skipped="$(grep -c '(Skipped)$' "$unit_log")"
+    unit_total=$((unit_total + ${total:-0} - skipped))
+    unit_failed=$((unit_failed + ${failed:-1}))
+    rm -f "$unit_log"
+done
 
 # The file readers stay crash-free on every fuzzing seed (sanitizers on).
 fuzz_failed=0

@@ -165,7 +165,7 @@ private:
                 return true;
             case WM_POWERBROADCAST:
                 // The default handling gets the message too.
-                main_->WMPowerBroadcast(static_cast<unsigned>(wParam));
+                main_->WMPowerBroadcast(static_cast<unsigned>(wParam), platform::win32::MonitorPowerOf(wParam, lParam));
                 return false;
             case WM_CLOSE:
                 // The program ends through the message loop; windows go with it.

@@ -122,6 +122,17 @@ constexpr Entry kEntries[] = {
      "rögzítsd újra.",
      "Another program already uses this key combination, so it does not work. Choose another one and add it "
      "again."},
+    // A switch that the system refused goes back to what is in force.
+    {"MSG_AUTOSTART_REFUSED",
+     "A Windows nem engedte, hogy a program beírja az indítási bejegyzését (a rendszerleíró adatbázis Run "
+     "kulcsába), ezért a program nem indul el a Windows-al.",
+     "Windows did not let the program write its start-up entry (the Run key of the registry), so it does not "
+     "start with Windows."},
+    {"MSG_AUTOSTART_KEPT",
+     "A Windows nem engedte, hogy a program törölje az indítási bejegyzését (a rendszerleíró adatbázis Run "
+     "kulcsából), ezért a program továbbra is elindul a Windows-al.",
+     "Windows did not let the program remove its start-up entry (the Run key of the registry), so it still starts "
+     "with Windows."},
     {"MSG_ORDER_DAMAGED",
      "A lejátszási sorrend fájlja sérült; a program új sorrendet készít. Az eredeti fájl megmaradt ezen a néven:",
      "The play order file is damaged; the program makes a new order. The original file was kept under this "
@@ -204,6 +215,11 @@ constexpr Entry kEntries[] = {
      "\r\n"
      "Give one command at a time, in any letter case, with \"-\" in place of \"/\" too (for example -next). "
      "-safe starts the program in safe mode."},
+    {"MSG_UPDATE_NOT_OFFERED",
+     "A letöltött frissítés nem a frissítési oldalon jelzett újabb változat, ezért a program nem telepítette. A "
+     "jelenlegi változat marad.",
+     "The downloaded update is not the newer version the update site announced, so it was not installed. The "
+     "current version stays."},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/net/executable_check.h"
 #include "core/net/install_script.h"
+#include "core/net/version_resource.h"
 
 namespace rotapix::net {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 constexpr int kProgramOptionsPage = 0;
 constexpr int kImagesPage = 2;
 constexpr const char* kPercentText = "%.0f%%";
+
+// The most each request takes: a version text, a signature, the program
+// (the counting request's answer is dropped, but bounded all the same).
+constexpr uint64_t kMaxVersionText = 256;
+constexpr uint64_t kMaxSignature = 4 * 1024;
+constexpr uint64_t kMaxProgram = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -31,6 +38,7 @@ UpdateCheck::UpdateCheck(const ui::Form& form, const UpdateServices& services, s
       FrissHttp1_(services.http.Make()),
       letolthttp1_(services.http.Make()) {
     Url1_.SetText(kDefaultSite);
+    FrissHttp1_->maxBody = kMaxVersionText;
     FrissHttp1_->onDone = [this](const std::string& type, const std::string& body) { FrissHttp1Done(type, body); };
     ShareHandlersWith(*FrissHttp1_);
     ShareHandlersWith(*letolthttp1_);
@@ -73,12 +81,17 @@ void UpdateCheck::FrissHttp1Progress(int percent) {
     pb2_.SetPosition(percent);
 }
 
-// Any text other than ours counts as newer.
+// A version that is not newer than ours is never offered: an older one
+// would take users back to it, and the same one written differently would
+// be installed again at every start. The download button then goes, as
+// there is nothing left to download.
 void UpdateCheck::FrissHttp1Done(const std::string&, const std::string& body) {
     ToltTimer1_.SetEnabled(false);
     Edit2_.SetText(body);
     pb2_.SetValueText(language_.CatalogueText("IDS_14"));
-    if (body == Edit1_.Text() || body.empty()) {
+    offered_ = NewerThanRunning(body);
+    if (!offered_) {
+        letoltes1_.SetVisible(false);
         Label11_.SetCaption(language_.CatalogueText("IDS_17"));
         ShowPage(kImagesPage);
         return;
@@ -108,10 +121,12 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
     pb2_.SetValueText(kPercentText);
     letolthttp1_->onDone = nullptr;
     letolthttp1_->onProgress = nullptr;
+    letolthttp1_->maxBody = kMaxProgram;
     letolthttp1_->Request(Url1_.Text() + "count.php", "");
 
     signature_.reset();
     letolthttp1_->onDone = [this](const std::string&, const std::string& body) { signature_ = body; };
+    letolthttp1_->maxBody = kMaxSignature;
     letolthttp1_->Request(Url1_.Text() + "rotapix.new.sig", "");
     // Without a signature the download could only be refused; the failure
     // handlers have told why.
@@ -119,7 +134,18 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
 
     letolthttp1_->onDone = [this](const std::string& type, const std::string& body) { letolthttp1Done(type, body); };
     letolthttp1_->onProgress = [this](int percent) { FrissHttp1Progress(percent); };
+    letolthttp1_->maxBody = kMaxProgram;
     letolthttp1_->Request(Url1_.Text() + "rotapix.new", "");
+}
+
+// Four numbers above the running program's version (`Edit1`). A program
+// without a version of its own (none in its resources) takes any version as
+// newer.
+std::optional<core::VersionNumber> UpdateCheck::NewerThanRunning(const std::string& text) {
+    const auto version = core::ParseVersion(text);
+    const auto running = core::ParseVersion(Edit1_.Text());
+    if (!version || (running && !(*running < *version))) return std::nullopt;
+    return version;
 }
 
 // A whole executable for the machine the running program was built for,
@@ -132,17 +158,24 @@ bool UpdateCheck::IsGenuineRelease(const std::string& download) {
            services_.selfUpdate.IsReleaseSignature(download, *signature_);
 }
 
+// The version in the signed program's own resources, not the site's word:
+// an old signed release announced as new is refused.
+bool UpdateCheck::IsOfferedVersion(const std::string& download) {
+    return offered_ && core::ParseVersion(core::ExecutableFileVersion(download)) == offered_;
+}
+
 // Nothing of a refused download stays, nor an earlier one that would wait
 // for the same installation.
-void UpdateCheck::RefuseDownload() {
+void UpdateCheck::RefuseDownload(const char* reason) {
     services_.files.RemoveFile(services_.program.ExecutableFolder() + core::kDownloadFileName);
     Label11_.SetCaption(language_.CatalogueText("IDS_19"));
-    services_.dialogs.ShowMessage(language_.CatalogueText("MSG_UPDATE_REFUSED"), "Rotapix",
-                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    services_.dialogs.ShowMessage(language_.CatalogueText(reason), "Rotapix", platform::MessageIcon::Warning,
+                                  platform::MessageButtons::Ok);
 }
 
 void UpdateCheck::letolthttp1Done(const std::string&, const std::string& body) {
-    if (!IsGenuineRelease(body)) return RefuseDownload();
+    if (!IsGenuineRelease(body)) return RefuseDownload("MSG_UPDATE_REFUSED");
+    if (!IsOfferedVersion(body)) return RefuseDownload("MSG_UPDATE_NOT_OFFERED");
     const std::string download = services_.program.ExecutableFolder() + core::kDownloadFileName;
     if (!services_.files.WriteWholeFile(download, body)) throw core::AppError("Unable to write to " + download);
     pb2_.SetValueText(language_.CatalogueText("IDS_14"));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/net/version_number.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -33,10 +34,12 @@ struct UpdateServices {
 
 // The update group of the program settings page: the version check against
 // the update site, the download, the replacement of the program by it, and
-// the options `ocb7` and `ocb18`. A download replaces the program only when
-// it is a whole executable for this machine signed with the release key;
-// its detached signature "rotapix.new.sig" is fetched before it. The
-// progress and failure handlers serve every HTTP client of the window.
+// the options `ocb7` and `ocb18`. Only a version newer than the running one
+// is offered, and a download replaces the program only when it is a whole
+// executable for this machine signed with the release key (its detached
+// signature "rotapix.new.sig" is fetched before it) whose own version is the
+// one offered. What the site sends is read up to a size fitting each file.
+// The progress and failure handlers serve every HTTP client of the window.
 class UpdateCheck {
 public:
     // The update site's base address, in `Url1` until changed.
@@ -65,8 +68,10 @@ public:
 private:
     std::string NextSpinnerText();
     void ShowPage(int index) { opc1_.SetActiveIndex(index); }
+    std::optional<core::VersionNumber> NewerThanRunning(const std::string& text);
     bool IsGenuineRelease(const std::string& download);
-    void RefuseDownload();
+    bool IsOfferedVersion(const std::string& download);
+    void RefuseDownload(const char* reason);
     void Install();
 
     ui::Edit& Url1_;
@@ -86,7 +91,8 @@ private:
     std::unique_ptr<platform::HttpClient> letolthttp1_;
 
     char spinner_ = '\0';
-    std::optional<std::string> signature_;  // of the download under way
+    std::optional<core::VersionNumber> offered_;  // by the last check
+    std::optional<std::string> signature_;        // of the download under way
 };
 
 }  // namespace rotapix::net

@@ -25,6 +25,10 @@ public:
     virtual bool Request(const std::string& url, const std::string& formData) = 0;
     virtual bool Busy() const = 0;
 
+    // The longest body a request of this client takes: a longer one is not
+    // read further, and a request that succeeded with it fails instead.
+    uint64_t maxBody = core::kAnyBodySize;
+
     // Status 200 or 206 and the whole body (as much as announced, if it was).
     std::function<void(const std::string& contentType, const std::string& body)> onDone;
     // At every block received: 0 to 100, or 0 while the size is unknown.
@@ -52,7 +56,8 @@ protected:
             case core::HttpOutcome::HostUnreachable:
                 if (onHostUnreachable) onHostUnreachable();
                 break;
-            case core::HttpOutcome::Broken: break;
+            case core::HttpOutcome::Broken:
+            case core::HttpOutcome::TooLarge: break;
         }
         if (onAnyError) onAnyError();
     }

@@ -19,7 +19,7 @@ constexpr platform::PriorityClass kPriorities[] = {platform::PriorityClass::Idle
 }  // namespace
 
 GeneralOptions::GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralOptionsServices services,
-                               Settings& settings)
+                               Settings& settings, const UiLanguage& language)
     : form_(form),
       companionForm_(companionForm),
       ocb1_(form.Get<ui::CheckBox>("ocb1")),
@@ -32,17 +32,27 @@ GeneralOptions::GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralO
       Nagykep1_(form.Get<ui::Picture>("Nagykep1")),
       services_(services),
       settings_(settings),
+      language_(language),
       random_(platform::ClockSeed(services.clock)) {}
 
 // Quoted: a path with blanks left unquoted in a Run value lets a program
-// placed at its first word ("C:\Program.exe") start instead.
+// placed at its first word ("C:\Program.exe") start instead. The start
+// reads the option back from the value, so after the click the box shows
+// whether the value is there.
 void GeneralOptions::ocb1Click(ui::Control&) {
-    if (ocb1_.Checked())
+    const bool wanted = ocb1_.Checked();
+    if (wanted)
         services_.registry.WriteString(platform::Hive::CurrentUser, kRunKey, kAutostartValue,
                                        "\"" + services_.program.ExecutablePath() + "\"");
     else
         services_.registry.DeleteValue(platform::Hive::CurrentUser, kRunKey, kAutostartValue);
     services_.registry.DeleteValue(platform::Hive::LocalMachine, kRunKey, kOldAutostartValue);
+    const bool starts =
+        services_.registry.ReadString(platform::Hive::CurrentUser, kRunKey, kAutostartValue).has_value();
+    if (starts == wanted) return;
+    ocb1_.SetChecked(starts);
+    services_.dialogs.ShowMessage(language_.CatalogueText(wanted ? "MSG_AUTOSTART_REFUSED" : "MSG_AUTOSTART_KEPT"),
+                                  "Rotapix", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
 void GeneralOptions::StoreCheck(const char* name, const BoolKey& key) {

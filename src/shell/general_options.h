@@ -5,11 +5,13 @@
 
 #include "core/themes.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/process_priority.h"
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
 #include "shell/base/settings.h"
+#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/form.h"
 #include "ui/page_control.h"
@@ -25,6 +27,7 @@ struct GeneralOptionsServices {
     platform::ProcessPriority& priority;
     platform::ShellIntegration& shell;
     platform::Clock& clock;
+    platform::Dialogs& dialogs;
 };
 
 // The general options of the program settings page: start with Windows,
@@ -32,10 +35,13 @@ struct GeneralOptionsServices {
 // process priority and the start-up logo.
 class GeneralOptions {
 public:
-    GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralOptionsServices services, Settings& settings);
+    GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralOptionsServices services, Settings& settings,
+                   const UiLanguage& language);
 
     // Writes or deletes the current user's Run value; a value of older
     // versions on the machine's Run key goes, where the user may delete it.
+    // When the system refuses, the box goes back to what the registry
+    // holds and the user is told why.
     void ocb1Click(ui::Control& sender);
     void ocb2Click(ui::Control& sender);
     void ocb3Click(ui::Control& sender);
@@ -67,6 +73,7 @@ private:
     ui::Picture& Nagykep1_;
     GeneralOptionsServices services_;
     Settings& settings_;
+    const UiLanguage& language_;
 
     std::mt19937 random_;
     core::ThemePreset preset_ = core::ThemePreset::Office2003Blue;

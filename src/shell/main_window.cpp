@@ -69,8 +69,8 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       taskbarButtons(*this, platform.taskbar, platform.application, language_),
       generalOptions(*this, hintForm,
                      GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
-                                            platform.clock},
-                     settings_),
+                                            platform.clock, platform.dialogs},
+                     settings_, language_),
       resourcePanel(*this, hintForm,
                     sysmon::ResourceServices{platform.systemMonitor, platform.workingSet, platform.locale}, settings_,
                     language_) {

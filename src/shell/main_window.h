@@ -74,7 +74,9 @@ public:
     // A minimise or restore command for the taskbar button's window.
     void ApplicationEvents1Message(unsigned command);
     void WMHotKey(int id) { trayAndHotkey.WMHotKey(id); }
-    void WMPowerBroadcast(unsigned event) { pauseRules.WMPowerBroadcast(event); }
+    void WMPowerBroadcast(unsigned event, std::optional<core::MonitorPower> monitor) {
+        pauseRules.WMPowerBroadcast(event, monitor);
+    }
     void MinimisedBySystem();
     void aop1Hide(ui::Control& sender);
 

@@ -125,17 +125,22 @@ void PauseRules::ocb15Click(ui::Control&) {
 
 void PauseRules::WatchMonitorPower() {
     services_.power.WatchMonitorPower();
-    monitorOnExpected_ = true;
+    monitorOn_.reset();
 }
 
-// The notifications are taken to alternate: the first after registering
-// (the state at that moment) as on, the next as off, and so on. A countdown
-// the user stopped (an empty display) is left alone.
-void PauseRules::WMPowerBroadcast(unsigned event) {
-    if (event != kPowerSettingChange) return;
+// A dimmed monitor still shows the desktop: it counts as on. A report of
+// the state already known (the system repeats itself, and reports each
+// state through two settings since Windows 8) changes nothing, so a pause
+// by another rule stays. A countdown the user stopped (an empty display)
+// is left alone.
+void PauseRules::WMPowerBroadcast(unsigned event, std::optional<core::MonitorPower> monitor) {
+    if (event != kPowerSettingChange || !monitor) return;
+    const bool on = *monitor != core::MonitorPower::Off;
+    if (monitorOn_ == on) return;
+    monitorOn_ = on;
     const std::string shown = ido2_.Caption();
     if (!shown.empty()) {
-        if (monitorOnExpected_)
+        if (on)
             countdown_.Resume();
         else
             countdown_.Halt();
@@ -149,7 +154,6 @@ void PauseRules::WMPowerBroadcast(unsigned event) {
         if (ocb13_.Checked()) Fullscreen_.SetEnabled(false);
         if (ocb8_.Checked()) Programtimer_.SetEnabled(false);
     }
-    monitorOnExpected_ = !monitorOnExpected_;
 }
 
 void PauseRules::processfriss1Click(ui::Control&) {

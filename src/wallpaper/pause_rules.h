@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/monitor_power.h"
 #include "library/image_list.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
@@ -49,8 +51,9 @@ public:
     void ocb8Click(ui::Control& sender);
     void sp3Change(ui::Control& sender);
     void ocb15Click(ui::Control& sender);
-    // A power broadcast to the main window; only the monitor's counts.
-    void WMPowerBroadcast(unsigned event);
+    // A power broadcast to the main window with the monitor's state it
+    // reports, if any; only a change of that state counts.
+    void WMPowerBroadcast(unsigned event, std::optional<core::MonitorPower> monitor);
 
     // The program list.
     void processfriss1Click(ui::Control& sender);
@@ -70,9 +73,6 @@ public:
     // the new wallpaper goes up, and runs again afterwards if it ran before.
     void PauseFullScreenWatch();
     void ResumeFullScreenWatch();
-
-    // The monitor state the next notification is taken to report.
-    bool MonitorOnExpected() const { return monitorOnExpected_; }
 
 private:
     std::string Text(const char* id) const { return language_.CatalogueText(id); }
@@ -100,7 +100,9 @@ private:
     shell::EventLog& log_;
     const shell::UiLanguage& language_;
 
-    bool monitorOnExpected_ = true;
+    // The monitor's state last reported; nothing since registering, as the
+    // system then reports the state at once.
+    std::optional<bool> monitorOn_;
     // The completing step switched the full-screen watch off and has not
     // switched it on again yet.
     bool watchRestingForChange_ = false;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "pe_images.h"
 #include "text.h"
 #include "win32.h"
 
@@ -20,6 +21,11 @@ std::string Encode(LPCSTR structType, const void* value) {
         ThrowLastError("cannot encode the test key");
     encoded.resize(size);
     return encoded;
+}
+
+BOOL CALLBACK TakeFirstLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD found, LONG_PTR language) {
+    *reinterpret_cast<WORD*>(language) = found;
+    return FALSE;
 }
 
 }  // namespace
@@ -80,16 +86,30 @@ std::string TestReleaseKey::Sign(const std::string& data) const {
     return signature;
 }
 
-void ReplaceResource(const std::wstring& executable, const wchar_t* name, const std::string& bytes) {
+void ReplaceResource(const std::wstring& executable, const wchar_t* name, const std::string& bytes, const wchar_t* type,
+                     WORD language) {
     HANDLE update = BeginUpdateResourceW(executable.c_str(), FALSE);
     if (!update) ThrowLastError("cannot open the resources of " + Narrow(executable));
-    if (!UpdateResourceW(update, RT_RCDATA, name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-                         const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size()))) {
+    if (!UpdateResourceW(update, type, name, language, const_cast<char*>(bytes.data()),
+                         static_cast<DWORD>(bytes.size()))) {
         const std::string error = LastErrorText("cannot replace a resource of " + Narrow(executable));
         EndUpdateResourceW(update, TRUE);
         throw std::runtime_error(error);
     }
     if (!EndUpdateResourceW(update, FALSE)) ThrowLastError("cannot write the resources of " + Narrow(executable));
+}
+
+// In the language of the version resource there (windres gives it US
+// English), so that it replaces that one rather than standing beside it.
+void ReplaceVersion(const std::wstring& executable, const std::string& version) {
+    WORD language = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    if (HMODULE module = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+        EnumResourceLanguagesW(module, RT_VERSION, MAKEINTRESOURCEW(1), &TakeFirstLanguage,
+                               reinterpret_cast<LONG_PTR>(&language));
+        FreeLibrary(module);
+    }
+    ReplaceResource(executable, MAKEINTRESOURCEW(1) /* VS_VERSION_INFO */, test_pe::VersionInfo(version), RT_VERSION,
+                    language);
 }
 
 }  // namespace rotapix::e2e

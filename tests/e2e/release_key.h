@@ -31,7 +31,12 @@ private:
     HCRYPTKEY key_ = 0;
 };
 
-// Replaces (or adds) a language-neutral RCDATA resource of an executable file.
-void ReplaceResource(const std::wstring& executable, const wchar_t* name, const std::string& bytes);
+// Replaces (or adds) a resource of an executable file, by default a
+// language-neutral RCDATA.
+void ReplaceResource(const std::wstring& executable, const wchar_t* name, const std::string& bytes,
+                     const wchar_t* type = RT_RCDATA, WORD language = MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+
+// Gives an executable file the version resource of another version.
+void ReplaceVersion(const std::wstring& executable, const std::string& version);
 
 }  // namespace rotapix::e2e

@@ -1,10 +1,13 @@
-// The companion window at the tray, its buttons, start with Windows, and
-// the taskbar buttons that Wine does not show (nothing may break).
+// The companion window at the tray, its buttons, start with Windows (also
+// refused by the system), and the taskbar buttons that Wine does not show
+// (nothing may break).
 
 #include <windows.h>
+#include <sddl.h>
 #include <shellapi.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "control_actions.h"
 #include "fixtures.h"
 #include "main_window.h"
+#include "message_boxes.h"
 #include "program_under_test.h"
 #include "scenario.h"
 #include "text.h"
@@ -84,6 +88,38 @@ uint64_t PixelSum(HWND control) {
     ReleaseDC(nullptr, screen);
     return sum;
 }
+
+// The current user's Run key refuses to change its values for as long as
+// this lives: denied to everyone, as a policy would have it.
+class FrozenRunKey {
+public:
+    FrozenRunKey() {
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, Widen(kRunKey).c_str(), 0, READ_CONTROL | WRITE_DAC, &key_) != 0)
+            throw std::runtime_error("cannot open the Run key");
+        DWORD size = 0;
+        RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
+        saved_.resize(size);
+        if (RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data(), &size) != 0)
+            throw std::runtime_error("cannot read the Run key's security");
+        PSECURITY_DESCRIPTOR frozen = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(D;;0x2;;;WD)(A;;KA;;;WD)", SDDL_REVISION_1,
+                                                                  &frozen, nullptr))
+            ThrowLastError("cannot make a security descriptor");
+        const LONG set = RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, frozen);
+        LocalFree(frozen);
+        if (set != 0) throw std::runtime_error("cannot freeze the Run key");
+    }
+    ~FrozenRunKey() {
+        RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data());
+        RegCloseKey(key_);
+    }
+    FrozenRunKey(const FrozenRunKey&) = delete;
+    FrozenRunKey& operator=(const FrozenRunKey&) = delete;
+
+private:
+    HKEY key_ = nullptr;
+    std::vector<BYTE> saved_;
+};
 
 struct Windows {
     HWND main;
@@ -169,6 +205,9 @@ E2E_SCENARIO(companion_buttons_change_and_next) {
     const Windows w = StartQuiet(run, rotapix);
 
     REQUIRE_MSG(ClickTrayAndHold(w), "a click on the tray icon shows no companion window");
+    // Delete and Exit look different, also with the tips off.
+    CHECK_MSG(PixelSum(RequireControl(w.companion, "Delete1")) != PixelSum(RequireControl(w.companion, "Kilepes1")),
+              "Delete and Exit show the same picture");
 
     HWND preview = RequireControl(w.companion, "KovImage1");
     HWND nextName = RequireControl(w.main, "Label9");
@@ -258,6 +297,21 @@ E2E_SCENARIO(autostart_writes_and_deletes_the_run_value) {
     CHECK_EQ(RegistryString(HKEY_LOCAL_MACHINE, kRunKey, "Sarvelo"), std::nullopt);
     CHECK_EQ(Click(autostart), Delivery::Handled);
     CHECK_EQ(RegistryString(HKEY_CURRENT_USER, kRunKey, "Orvani"), std::nullopt);
+
+    // Refused by the system: the box goes back, and the user learns why.
+    {
+        const FrozenRunKey frozen;
+        CHECK_EQ(Click(autostart), Delivery::DialogOpened);
+        HWND box = WaitForMessageBox(rotapix.Id(), "Rotapix", 5000);
+        if (CHECK_MSG(box, "no message about the refused Run value")) {
+            CHECK_EQ(MessageBoxText(box), std::string("Windows did not let the program write its start-up entry (the "
+                                                      "Run key of the registry), so it does not start with Windows."));
+            run.Screenshot("autostart-refused", box);
+            CHECK(PressButton(box, IDOK));
+        }
+        CHECK_MSG(WaitUntil([&] { return !IsChecked(autostart); }, 5000), "start with Windows stays ticked");
+        CHECK_EQ(RegistryString(HKEY_CURRENT_USER, kRunKey, "Orvani"), std::nullopt);
+    }
 
     // The priority list sets the process's class.
     CHECK_EQ(SelectComboItem(RequireControl(main, "cbpr1"), 2), Delivery::Handled);

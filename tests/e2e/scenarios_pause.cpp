@@ -1,8 +1,10 @@
-// The pause rules: a full-screen window in front and a listed program
-// running stop the countdown, and their end starts it again.
+// The pause rules: a full-screen window in front, a listed program running
+// and the monitor switched off stop the countdown, and their end starts it
+// again.
 
 #include <windows.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,6 +143,32 @@ bool Counting(HWND countdown) {
     return WaitPumping([&] { return GetText(countdown) != before; }, kTicksMs);
 }
 
+// A power-setting notification of the monitor's state, sent to the main
+// window as the system sends it: the setting lies in the program's memory.
+bool SendMonitorPower(DWORD process_id, HWND main, DWORD state) {
+    UniqueHandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process_id));
+    if (!process) return false;
+    // GUID_MONITOR_POWER_ON
+    constexpr GUID kMonitorPowerOn{0x02731015, 0x4510, 0x4526, {0x99, 0xE6, 0xE5, 0xA1, 0x7E, 0xBD, 0x1A, 0xEA}};
+    POWERBROADCAST_SETTING setting{kMonitorPowerOn, sizeof state, {}};
+    std::string bytes(reinterpret_cast<const char*>(&setting), offsetof(POWERBROADCAST_SETTING, Data));
+    bytes.append(reinterpret_cast<const char*>(&state), sizeof state);
+    void* remote = VirtualAllocEx(process.get(), nullptr, bytes.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!remote) return false;
+    const bool sent = WriteProcessMemory(process.get(), remote, bytes.data(), bytes.size(), nullptr) &&
+                      SendMessageTimeoutW(main, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                                          reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, nullptr);
+    VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
+    return sent;
+}
+
+size_t LineCount(HWND log) {
+    const std::string text = GetText(log);
+    size_t lines = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+    return lines;
+}
+
 const char kSettings[] = "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\nNaplo=1\r\nIdozito=1\r\nIdo=0:10:00\r\n";
 
 }  // namespace
@@ -213,6 +241,50 @@ E2E_SCENARIO(pause_listed_program) {
     CHECK_MSG(WaitUntil([&] { return Line(GetText(log), 0).find(resumed) != std::string::npos; }, kProgramLookMs),
               "no resume in the log: " + Quote(Line(GetText(log), 0)));
     CHECK_MSG(Counting(countdown), "the countdown does not run again");
+}
+
+// The monitor's notifications say on or off: a repeat of either changes
+// nothing, and only "off" stops the countdown.
+E2E_SCENARIO(pause_monitor_off) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", std::string(kSettings) + "Monitoroff=1\r\n");
+    WriteImageList(app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"b.jpg", PhotoJpeg(320, 240, 2)}});
+    Process& rotapix = app.Start();
+    HWND main = RequireMainWindow(run, rotapix);
+    REQUIRE_MSG(SelectPage(main, "aop1"), "program settings page does not show");
+    CHECK_MSG(IsChecked(RequireControl(main, "ocb15")), "the monitor rule is not on");
+    HWND log = RequireControl(main, "logmemo1");
+    HWND countdown = RequireControl(main, "ido2");
+    REQUIRE_MSG(Counting(countdown), "the countdown does not run at start");
+
+    const std::string started = "Timer is started because of Monitor on - 32787";
+    const std::string stopped = "Timer is stopped because of Monitor off: - 00:";
+    struct Step {
+        const char* name;
+        DWORD state;
+        bool counting;
+        std::string logged;  // empty: no new line
+    };
+    const Step steps[] = {
+        {"the state at registering", 1, true, started},
+        {"on again", 1, true, ""},
+        {"off", 0, false, stopped},
+        {"off again", 0, false, ""},
+        {"on", 1, true, started},
+    };
+    for (const Step& step : steps) {
+        const size_t before = LineCount(log);
+        CHECK_MSG(SendMonitorPower(rotapix.Id(), main, step.state), std::string(step.name) + ": not delivered");
+        const std::string newest = Line(GetText(log), 0);
+        if (step.logged.empty()) {
+            CHECK_MSG(LineCount(log) == before, std::string(step.name) + ": logged " + Quote(newest));
+        } else {
+            CHECK_MSG(LineCount(log) == before + 1 && Contains(newest, step.logged),
+                      std::string(step.name) + ": logged " + Quote(newest));
+        }
+        CHECK_MSG(Counting(countdown) == step.counting,
+                  std::string(step.name) + ": the countdown does not " + (step.counting ? "run" : "stand"));
+    }
 }
 
 }  // namespace rotapix::e2e

@@ -1,6 +1,7 @@
 // Network services against a small HTTP server of the test suite: the
-// update check, the signed self-update and its refusals, an unreachable
-// site, a check that never ends, and the message to the maker.
+// update check, the signed self-update and its refusals (also of an older
+// signed release), an unreachable site, a check that never ends, and the
+// message to the maker.
 
 #include <windows.h>
 
@@ -32,6 +33,11 @@ const std::string kFailed = "Dowdload error";
 const std::string kRefused =
     "The downloaded update is not a complete copy of the program signed with the release key, so it was not "
     "installed. The current version stays.";
+const std::string kNotOffered =
+    "The downloaded update is not the newer version the update site announced, so it was not installed. The "
+    "current version stays.";
+constexpr char kNewVersion[] = "9999.12.31.9";
+constexpr char kOldVersion[] = "2000.1.1.1";
 
 // The program in its folder with a throwaway release key of the test in
 // place of ours, English texts, and a site to point it at.
@@ -55,11 +61,13 @@ public:
         return main;
     }
 
-    // A newer build: the program with the test's key and a marker of its own.
-    std::string NewRelease() const {
+    // Another build of `version`: the program with the test's key, that
+    // version in its resources and a marker of its own.
+    std::string Release(const std::string& version) const {
         const std::wstring path = app.Folder() + L"release.tmp";
         if (!CopyFileW(app.Path("Rotapix.exe").c_str(), path.c_str(), FALSE)) ThrowLastError("cannot copy the program");
         ReplaceResource(path, L"E2EMARKER", "served at " + std::to_string(GetTickCount()));
+        ReplaceVersion(path, version);
         const std::string bytes = ReadFileBytes(path).value_or("");
         DeleteFileW(path.c_str());
         return bytes;
@@ -73,6 +81,10 @@ public:
     }
 
     bool ProgramUnchanged() const { return ReadFileBytes(app.Path("Rotapix.exe")) == original; }
+    bool NothingInstalled() const {
+        return ProgramUnchanged() && !FileExists(app.Path("Rotapix.new")) && !FileExists(app.Path("rotapix.cmd")) &&
+               process->Running();
+    }
 
 private:
     void Require(bool condition, const std::string& failure) {
@@ -177,10 +189,21 @@ E2E_SCENARIO(update_installs_signed_release) {
     // "%" is left out: Wine's cmd.exe expands variables again inside the
     // values of %~dp0 and of variables, which Windows' does not.)
     UpdateFixture update(run, " \xC5\x91 x");
-    const std::string release = update.NewRelease();
+    const std::string release = update.Release(kNewVersion);
     REQUIRE(!release.empty() && release != update.original);
-    update.Publish("9999.12.31.9", Reply::Ok(release), update.key.Sign(release));
+    update.Publish(kNewVersion, Reply::Ok(release), update.key.Sign(release));
+    // A "ping" of someone else's next to the program: the script waits with
+    // the system's own, which it calls by its full path.
+    const std::string planted = "@echo planted> \"%~dp0planted.txt\"\r\n";
+    update.app.WriteFile("ping.cmd", planted);
+    update.app.WriteFile("ping.bat", planted);
     HWND main = update.Start();
+    // The old program stays held until well after it has ended, so the
+    // script must wait for it at least once.
+    const std::wstring exe = update.app.Path("Rotapix.exe");
+    const HANDLE holding = CreateFileW(exe.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    REQUIRE_MSG(holding != INVALID_HANDLE_VALUE, LastErrorText("cannot hold Rotapix.exe"));
+    UniqueHandle held(holding);
 
     // Automatic update: no question on the way.
     CHECK_EQ(Click(RequireControl(main, "ocb18")), Delivery::Handled);
@@ -192,21 +215,25 @@ E2E_SCENARIO(update_installs_signed_release) {
     const StrayPrograms restartedGoes(old.Id());
     CHECK_EQ(old.WaitForExit(kReactMs), std::optional<DWORD>(0));
     CHECK_EQ(Joined(update.site.Paths()), std::string("/rotapix.txt /count.php /rotapix.new.sig /rotapix.new"));
+    Sleep(3000);
+    CHECK_MSG(ReadFileBytes(exe) == update.original, "the program was replaced while held");
+    held.reset();
 
     // The script moves the download into place, starts it and goes.
-    const std::wstring exe = update.app.Path("Rotapix.exe");
     CHECK_MSG(WaitUntil([&] { return ReadFileBytes(exe) == release; }, kInstallMs),
               "Rotapix.exe does not hold the served program");
     CHECK_MSG(WaitUntil([&] { return !FileExists(update.app.Path("Rotapix.new")); }, kInstallMs),
               "Rotapix.new is still there");
     CHECK_MSG(WaitUntil([&] { return !FileExists(update.app.Path("rotapix.cmd")); }, kInstallMs),
               "rotapix.cmd is still there");
+    CHECK_MSG(!FileExists(update.app.Path("planted.txt")), "the planted ping ran");
     DWORD pid = 0;
     HWND restarted = nullptr;
     CHECK_MSG(WaitUntil([&] { return (restarted = OtherMainWindow(old.Id(), pid)) != nullptr; }, kInstallMs),
               "the new program did not start");
     if (!restarted) return;
     CHECK(Responds(restarted));
+    CHECK_EQ(GetText(RequireControl(restarted, "Edit1")), std::string(kNewVersion));
     run.Screenshot("restarted");
     const std::wstring image = ImagePath(pid);
     CHECK_MSG(lstrcmpiW(image.c_str(), exe.c_str()) == 0, "the new program runs from " + Narrow(image));
@@ -215,24 +242,18 @@ E2E_SCENARIO(update_installs_signed_release) {
 
 E2E_SCENARIO(update_refuses_bad_downloads) {
     UpdateFixture update(run);
-    const std::string release = update.NewRelease();
+    const std::string release = update.Release(kNewVersion);
     const std::string signature = update.key.Sign(release);
     HWND main = update.Start();
     CHECK_EQ(Click(RequireControl(main, "ocb18")), Delivery::Handled);
     HWND status = RequireControl(main, "Label11");
-    const auto nothingInstalled = [&] {
-        CHECK(update.ProgramUnchanged());
-        CHECK(!FileExists(update.app.Path("Rotapix.new")));
-        CHECK(!FileExists(update.app.Path("rotapix.cmd")));
-        CHECK(update.process->Running());
-    };
 
     // Cut short on the way: the announced length never arrives.
-    update.Publish("9999.12.31.9", Reply::CutShort(release.substr(0, release.size() / 2), release.size()), signature);
+    update.Publish(kNewVersion, Reply::CutShort(release.substr(0, release.size() / 2), release.size()), signature);
     CHECK_EQ(Click(RequireControl(main, "ellenorzes1")), Delivery::Handled);
     CHECK(LabelShows(status, kFailed));
     CHECK(!FindMessageBox(update.process->Id(), "Rotapix"));
-    nothingInstalled();
+    CHECK(update.NothingInstalled());
 
     // Whole as served, but not what was signed.
     std::string tampered = release;
@@ -246,7 +267,7 @@ E2E_SCENARIO(update_refuses_bad_downloads) {
         {"cut short without a length", Reply::WithoutLength(release.substr(0, release.size() / 2))},
     };
     for (const Case& c : cases) {
-        update.Publish("9999.12.31.9", c.program, signature);
+        update.Publish(kNewVersion, c.program, signature);
         CHECK_EQ(Click(RequireControl(main, "ellenorzes1")), Delivery::DialogOpened);
         HWND box = WaitForMessageBox(update.process->Id(), "Rotapix", kReactMs);
         if (!CHECK_MSG(box, std::string(c.name) + ": no message box")) continue;
@@ -254,8 +275,47 @@ E2E_SCENARIO(update_refuses_bad_downloads) {
         run.Screenshot(std::string("refused-") + c.name, box);
         CHECK(PressButton(box, IDOK));
         CHECK(LabelShows(status, kFailed));
-        nothingInstalled();
+        CHECK(update.NothingInstalled());
     }
+}
+
+// An older release signed with the release key rolls nobody back, whether
+// the site announces it as what it is or as the newer version it hands out.
+E2E_SCENARIO(update_refuses_an_older_release) {
+    UpdateFixture update(run);
+    const std::string old = update.Release(kOldVersion);
+    const std::string signature = update.key.Sign(old);
+    HWND main = update.Start();
+    CHECK_EQ(Click(RequireControl(main, "ocb18")), Delivery::Handled);
+    HWND status = RequireControl(main, "Label11");
+    HWND check = RequireControl(main, "ellenorzes1");
+
+    update.Publish(kOldVersion, Reply::Ok(old), signature);
+    CHECK_EQ(Click(check), Delivery::Handled);
+    CHECK(LabelShows(status, kNoNewVersion));
+    CHECK_EQ(Joined(update.site.Paths()), std::string("/rotapix.txt"));
+    CHECK(!IsVisible(RequireControl(main, "letoltes1")));
+    CHECK(update.NothingInstalled());
+
+    update.Publish(kNewVersion, Reply::Ok(old), signature);
+    CHECK_EQ(Click(check), Delivery::DialogOpened);
+    HWND box = WaitForMessageBox(update.process->Id(), "Rotapix", kReactMs);
+    REQUIRE_MSG(box, "no message box");
+    CHECK_EQ(MessageBoxText(box), kNotOffered);
+    run.Screenshot("not-offered", box);
+    CHECK(PressButton(box, IDOK));
+    CHECK(LabelShows(status, kFailed));
+    CHECK_EQ(Joined(update.site.Paths()),
+             std::string("/rotapix.txt /rotapix.txt /count.php /rotapix.new.sig /rotapix.new"));
+    CHECK(update.NothingInstalled());
+
+    // A version text longer than any version: the check fails, and what it
+    // showed before stays.
+    update.site.Serve("/rotapix.txt", Reply::Ok(std::string(kNewVersion) + std::string(300, ' ')));
+    CHECK_EQ(Click(check), Delivery::Handled);
+    CHECK(LabelShows(status, kFailed));
+    CHECK_EQ(GetText(RequireControl(main, "Edit2")), std::string(kNewVersion));
+    CHECK(update.NothingInstalled());
 }
 
 E2E_SCENARIO(update_server_down) {

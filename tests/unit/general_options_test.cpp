@@ -21,8 +21,8 @@ protected:
     shell::GeneralOptions part{
         form, hint,
         shell::GeneralOptionsServices{services.fake.registry, services.fake.program, services.fake.priority,
-                                      services.fake.shell, services.fake.clock},
-        services.settings};
+                                      services.fake.shell, services.fake.clock, services.fake.dialogs},
+        services.settings, services.language};
     ui::Control& sender = form.AddComponent("cbs1Sender");
 
     std::string Ini() { return services.File("Rotapix.ini"); }
@@ -49,7 +49,39 @@ TEST_F(GeneralOptionsTest, StartWithWindowsWritesTheQuotedPathAndDeletesIt) {
     ocb1.Toggle();
     ocb1.Toggle();  // a value already gone is no error
     EXPECT_EQ(RunValue(), "(none)");
+    EXPECT_FALSE(ocb1.Checked());
+    EXPECT_TRUE(services.fake.dialogs.shown.empty());
     EXPECT_EQ(Ini(), "");  // no settings key
+}
+
+// The box shows what the next start of Windows does: the start reads it
+// back from the Run value.
+TEST_F(GeneralOptionsTest, ARefusedRunValueSetsTheBoxBackAndSaysWhy) {
+    services.language.Set(core::Language::English);
+    auto& ocb1 = form.Get<ui::CheckBox>("ocb1");
+    ocb1.onClick = [this](ui::Control& s) { part.ocb1Click(s); };
+    auto& registry = services.fake.registry;
+    auto& shown = services.fake.dialogs.shown;
+
+    registry.refusedNames = {"Orvani"};
+    ocb1.Toggle();
+    EXPECT_FALSE(ocb1.Checked());
+    EXPECT_EQ(RunValue(), "(none)");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, core::CatalogueText("MSG_AUTOSTART_REFUSED", core::Language::English));
+    EXPECT_EQ(shown[0].icon, platform::MessageIcon::Warning);
+
+    // Written, then the delete refused: still ticked, as Windows still starts it.
+    registry.refusedNames.clear();
+    ocb1.Toggle();
+    EXPECT_TRUE(ocb1.Checked());
+    registry.refuseWrites = true;
+    ocb1.Toggle();
+    EXPECT_TRUE(ocb1.Checked());
+    EXPECT_NE(RunValue(), "(none)");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, core::CatalogueText("MSG_AUTOSTART_KEPT", core::Language::English));
+    EXPECT_TRUE(services.File("Rotapix.ini").empty());
 }
 
 TEST_F(GeneralOptionsTest, StartUpSwitchesStoreTheirState) {

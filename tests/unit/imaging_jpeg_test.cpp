@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "address_space_cap.h"
 #include "core/imaging/decode.h"
 #include "core/imaging/resample.h"
 #include "core/imaging/thumbnail.h"
@@ -199,6 +200,7 @@ void ExitWithOutOfMemoryKinds() {
 // An allocation that fails is "not enough memory", not a broken file, so a
 // caller can try again later.
 TEST(ImagingJpegDeathTest, RunningOutOfMemoryIsItsOwnKind) {
+    if (!AddressSpaceCapHolds()) GTEST_SKIP() << kNoAddressSpaceCap;
     EXPECT_EXIT(ExitWithOutOfMemoryKinds(), ::testing::ExitedWithCode(0), "");
 }
 TEST(ImagingJpeg, DamagedBytesNeverCrash) {

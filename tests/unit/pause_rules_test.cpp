@@ -178,44 +178,114 @@ TEST_F(PauseRulesTest, ListedProgramMatchesCaseSensitivelyAndTheLastListedIsName
     EXPECT_EQ(LastLine(), "Időzítőt elindította: Program alatt szünetel");
 }
 
-TEST_F(PauseRulesTest, MonitorNotificationsAlternateAndLeaveAUserStoppedCountdownAlone) {
+// The payload of a power-setting notification, as the system lays it out:
+// the setting's GUID, then its data.
+TEST(MonitorPowerTest, TheNotificationsPayloadSaysOffOnOrDimmed) {
+    using core::MonitorPower;
+    const std::string powerOn("\x15\x10\x73\x02\x10\x45\x26\x45\x99\xE6\xE5\xA1\x7E\xBD\x1A\xEA", 16);
+    const std::string displayState("\x56\x95\xE6\x6F\x4A\x70\xA0\x47\x8F\x24\xC2\x8D\x93\x6F\xDA\x47", 16);
+    // GUID_ACDC_POWER_SOURCE {5D3E9A59-E9D5-4B00-A6BD-FF34FF516548}: not the monitor's.
+    const std::string powerSource("\x59\x9A\x3E\x5D\xD5\xE9\x00\x4B\xA6\xBD\xFF\x34\xFF\x51\x65\x48", 16);
+    const auto dword = [](uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    struct Case {
+        const char* name;
+        std::string guid, data;
+        std::optional<MonitorPower> power;
+    };
+    const Case cases[] = {
+        {"monitor off", powerOn, dword(0), MonitorPower::Off},
+        {"monitor on", powerOn, dword(1), MonitorPower::On},
+        {"display off", displayState, dword(0), MonitorPower::Off},
+        {"display on", displayState, dword(1), MonitorPower::On},
+        {"display dimmed", displayState, dword(2), MonitorPower::Dimmed},
+        {"unknown value", displayState, dword(3), std::nullopt},
+        {"a value past 8 bits", powerOn, dword(0x100), std::nullopt},
+        {"data too short", powerOn, std::string(3, '\0'), std::nullopt},
+        {"another setting", powerSource, dword(0), std::nullopt},
+        {"a GUID cut short", powerOn.substr(0, 15), dword(1), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(core::MonitorPowerIn(c.guid, c.data), c.power);
+    }
+}
+
+// The state each notification reports counts, not their number: a repeated
+// one changes nothing, and a dimmed monitor is on.
+TEST_F(PauseRulesTest, MonitorNotificationsActOnTheStateTheyReport) {
+    using core::MonitorPower;
+    constexpr unsigned kChange = wallpaper::PauseRules::kPowerSettingChange;
     ocb13.SetChecked(true);
     ocb8.SetChecked(true);
     Fullscreen.SetEnabled(false);
     Programtimer.SetEnabled(false);
     ocb15.Toggle();
     EXPECT_TRUE(fake.power.watching);
-    EXPECT_TRUE(rules.MonitorOnExpected());
     EXPECT_NE(Ini().find("Monitoroff=1"), std::string::npos);
     StartCountdown();
+    const std::string on = "Időzítő elindítva, mert a Monitor bekapcsolt - 32787";
+    const std::string off = "Időzítő megállítva, mert a Monitor kikapcsolt: - 00:04:59 - 32787";
 
-    rules.WMPowerBroadcast(wallpaper::PauseRules::kPowerSettingChange);  // the state at registering: on
-    EXPECT_TRUE(Timer1.Enabled());
-    EXPECT_EQ(LastLine(), "Időzítő elindítva, mert a Monitor bekapcsolt - 32787");
-    rules.WMPowerBroadcast(wallpaper::PauseRules::kPowerSettingChange);  // off
+    struct Step {
+        const char* name;
+        unsigned event;
+        std::optional<MonitorPower> power;
+        bool running;
+        std::string logged;  // empty: nothing
+    };
+    const Step steps[] = {
+        {"the state at registering", kChange, MonitorPower::On, true, on},
+        {"on again", kChange, MonitorPower::On, true, ""},
+        {"dimmed is on", kChange, MonitorPower::Dimmed, true, ""},
+        {"off", kChange, MonitorPower::Off, false, off},
+        {"off again", kChange, MonitorPower::Off, false, ""},
+        {"another event", 10, MonitorPower::On, false, ""},
+        {"a setting that is not the monitor's", kChange, std::nullopt, false, ""},
+        {"dimmed after off", kChange, MonitorPower::Dimmed, true, on},
+        {"on after dimmed", kChange, MonitorPower::On, true, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const size_t before = Lines().size();
+        rules.WMPowerBroadcast(step.event, step.power);
+        EXPECT_EQ(Timer1.Enabled(), step.running);
+        EXPECT_EQ(Fullscreen.Enabled(), step.running);
+        EXPECT_EQ(Programtimer.Enabled(), step.running);
+        if (step.logged.empty()) {
+            EXPECT_EQ(Lines().size(), before);
+        } else {
+            EXPECT_EQ(LastLine(), step.logged);
+        }
+    }
+
+    // Another rule's pause outlasts a repeated "on".
+    countdown.Halt();
+    rules.WMPowerBroadcast(kChange, MonitorPower::On);
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_FALSE(Fullscreen.Enabled());
-    EXPECT_FALSE(Programtimer.Enabled());
-    EXPECT_EQ(LastLine(), "Időzítő megállítva, mert a Monitor kikapcsolt: - 00:04:59 - 32787");
-    rules.WMPowerBroadcast(10);  // another power event: not the monitor's
-    EXPECT_TRUE(rules.MonitorOnExpected());
-    rules.WMPowerBroadcast(wallpaper::PauseRules::kPowerSettingChange);  // on
-    EXPECT_TRUE(Timer1.Enabled());
-    EXPECT_TRUE(Fullscreen.Enabled());
-    EXPECT_TRUE(Programtimer.Enabled());
 
+    // A countdown the user stopped stays stopped, and nothing is logged.
+    countdown.Resume();
     countdown.IdozitoStopClick(form);
     const size_t before = Lines().size();
-    for (int i = 0; i < 2; ++i) rules.WMPowerBroadcast(wallpaper::PauseRules::kPowerSettingChange);
+    for (const MonitorPower power : {MonitorPower::Off, MonitorPower::On, MonitorPower::Off, MonitorPower::On})
+        rules.WMPowerBroadcast(kChange, power);
     EXPECT_FALSE(Timer1.Enabled());
     EXPECT_EQ(Lines().size(), before);
-    EXPECT_FALSE(rules.MonitorOnExpected());
 
     ocb15.Toggle();
     EXPECT_FALSE(fake.power.watching);
-    ocb15.Toggle();  // registering again: the next one is "on"
-    EXPECT_TRUE(rules.MonitorOnExpected());
+    // Registering again: the state the system then reports acts, even the
+    // one known before.
+    StartCountdown();
+    countdown.Halt();
+    ocb15.Toggle();
     EXPECT_EQ(fake.power.registrations, 2);
+    rules.WMPowerBroadcast(kChange, MonitorPower::On);
+    EXPECT_TRUE(Timer1.Enabled());
+    EXPECT_EQ(LastLine(), on);
 }
 
 TEST_F(PauseRulesTest, OptionsStoreTheirStateRunTheirWatchAndStartAStoppedCountdown) {

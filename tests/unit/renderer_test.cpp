@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "address_space_cap.h"
 #include "core/app_error.h"
 #include "core/imaging/decode.h"
 #include "part_form.h"
@@ -212,6 +213,7 @@ TEST_F(RendererUnchangedTest, AnImageThatCannotBeUsedChangesNothing) {
 // style must hold a 64-megapixel decode (192 MiB).
 using RendererPartDeathTest = RendererUnchangedTest;
 TEST_F(RendererPartDeathTest, RunningOutOfMemoryKeepsTheImageAndChangesNothing) {
+    if (!AddressSpaceCapHolds()) GTEST_SKIP() << kNoAddressSpaceCap;
     const auto outOfMemory = [this] {
         Arrange(false);
         form.Get<ui::CheckBox>("ocb17").SetChecked(true);

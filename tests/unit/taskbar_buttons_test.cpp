@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "companion/hint_form_map.h"
 #include "part_form.h"
+#include "ui/glyphs.h"
 
 namespace rotapix {
 namespace {
@@ -52,6 +56,31 @@ TEST_F(TaskbarButtonsTest, NothingShowsBeforeActivationThenEverythingAtOnce) {
     EXPECT_EQ(taskbar.progress, (std::pair<int, int>{12, 300}));
     part.RefreshPreview();
     EXPECT_EQ(taskbar.invalidations, 1);
+}
+
+// With the tips off the pictures alone tell the commands apart; Exit ends
+// the program without a question, so it must never pass for Delete.
+TEST_F(TaskbarButtonsTest, EachButtonOfBothBarsHasAPictureOfItsOwn) {
+    part.Activate();
+    std::set<ui::Glyph> taskbarPictures;
+    size_t pictured = 0;
+    for (const auto& button : taskbar.buttons) {
+        if (button.picture.empty()) continue;
+        ++pictured;
+        taskbarPictures.insert(ui::GlyphFor(button.picture));
+    }
+    EXPECT_EQ(pictured, 6u);
+    EXPECT_EQ(taskbarPictures.size(), pictured);
+
+    std::set<ui::Glyph> companionPictures;
+    size_t buttons = 0;
+    for (const auto& control : companion::CompanionControls()) {
+        if (control.kind != ui::ControlKind::GlowButton) continue;
+        ++buttons;
+        companionPictures.insert(ui::GlyphFor(control.name));
+    }
+    EXPECT_EQ(buttons, 6u);
+    EXPECT_EQ(companionPictures.size(), buttons);
 }
 
 TEST_F(TaskbarButtonsTest, TipsFollowTheSwitchAndTheLanguageAndDeleteWaitsForADeletion) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <new>
 
+#include "address_space_cap.h"
 #include "platform/fake/fake_platform.h"
 #include "test_images.h"
 
@@ -59,6 +60,7 @@ TEST(MakeThumbnailOfFile, RunningOutOfMemoryIsWorthAnotherTry) {
 // little above what it uses: a progressive 8000 x 8000 file needs 192 MiB of
 // coefficients, under the decoder's own cap.
 TEST(MakeThumbnailOfFileDeathTest, ADecodeThatMemoryRunsShortForIsWorthAnotherTry) {
+    if (!AddressSpaceCapHolds()) GTEST_SKIP() << kNoAddressSpaceCap;
     const auto outOfMemory = [] {
         platform::fake::FakeFileSystem files;
         files.files["big.jpg"] =

@@ -5,6 +5,7 @@
 #include "core/app_error.h"
 #include "core/net/executable_check.h"
 #include "core/net/install_script.h"
+#include "core/net/version_resource.h"
 #include "part_form.h"
 #include "pe_images.h"
 
@@ -30,7 +31,12 @@ protected:
                             services.fake.application, services.fake.selfUpdate},
         services.settings, services.language};
     platform::fake::FakeHttpClients& site = services.fake.http;
-    const std::string release = test_pe::Image(core::kMachineI386);
+    // A release of the version on the site, built for this machine.
+    const std::string release = Release(kNewVersion);
+
+    static std::string Release(const std::string& version, uint16_t machine = core::kMachineI386) {
+        return test_pe::WithVersionResource(machine, test_pe::VersionInfo(version));
+    }
 
     void SetUp() override {
         timer.onTimer = [this](ui::Control& sender) { update.ToltTimer1Timer(sender); };  // as the window wires it
@@ -76,11 +82,29 @@ TEST_F(UpdateCheckTest, StartsFromTheSecureDefaultSite) {
     EXPECT_EQ(fresh.Get<ui::Edit>("Url1").Text(), "https://rotapix.example/update/");
 }
 
-TEST_F(UpdateCheckTest, SameOrEmptyVersionTextMeansNoNewVersion) {
-    for (const std::string& text : {std::string("2026.12.12.1"), std::string()}) {
-        SCOPED_TRACE(text);
+// The running version is 2026.12.12.1: only four numbers above it are
+// offered, however the text compares.
+TEST_F(UpdateCheckTest, OnlyANewerVersionIsOffered) {
+    struct Case {
+        const char* text;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"2026.12.12.1", false},     {"", false},
+        {"2026.12.12.01", false},  // the same numbers
+        {"2026.12.11.9", false},     {"2025.99.99.99", false},
+        {"2026.12.12.1\r\n", false},  // no version: a line break
+        {"2026.12.12", false},       {"<html>Moved</html>", false},
+        {"2026.12.12.2", true},      {"2026.12.12.10", true},  // after .9, though "10" sorts before "2" as text
+        {"2026.12.13.0", true},      {"2027.1.1.1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         site.sent.clear();
-        Answer("rotapix.txt", FakeHttpClients::Ok(text));
+        services.fake.dialogs.shown.clear();
+        services.fake.dialogs.answer = MessageResult::No;
+        form.Get<ui::Button>("letoltes1").SetVisible(true);  // left by an earlier check
+        Answer("rotapix.txt", FakeHttpClients::Ok(c.text));
         std::string statusWhileChecking;
         site.whileBusy = [&](const FakeHttpClients::Sent&) {
             statusWhileChecking = Status();
@@ -88,20 +112,19 @@ TEST_F(UpdateCheckTest, SameOrEmptyVersionTextMeansNoNewVersion) {
         };
         Check();
         EXPECT_EQ(statusWhileChecking.substr(0, 16), "Finding update: ");
-        EXPECT_EQ(Status(), "No new version");
         EXPECT_FALSE(timer.Enabled());
-        EXPECT_EQ(form.Get<ui::Edit>("Edit2").Text(), text);
+        EXPECT_EQ(form.Get<ui::Edit>("Edit2").Text(), c.text);
         EXPECT_EQ(form.Get<ui::ProgressBar>("pb2").DisplayText(), "Download finished");
         EXPECT_EQ(Page(), 2);
-        EXPECT_FALSE(form.Get<ui::Button>("letoltes1").Visible());
         EXPECT_EQ(Requested(), std::vector<std::string>{"rotapix.txt"});
+        EXPECT_EQ(Status(), c.offered ? "New version available" : "No new version");
+        EXPECT_EQ(form.Get<ui::Button>("letoltes1").Visible(), c.offered);
+        EXPECT_EQ(services.fake.dialogs.shown.size(), c.offered ? 1u : 0u);
     }
-    EXPECT_TRUE(services.fake.dialogs.shown.empty());
 }
 
-TEST_F(UpdateCheckTest, AnyOtherTextIsOfferedAndDecliningStopsThere) {
-    // A trailing line break is enough to differ.
-    Answer("rotapix.txt", FakeHttpClients::Ok("2026.12.12.1\r\n"));
+TEST_F(UpdateCheckTest, ANewerVersionIsOfferedAndDecliningStopsThere) {
+    Answer("rotapix.txt", FakeHttpClients::Ok("2026.12.12.2"));
     services.fake.dialogs.answer = MessageResult::No;
     form.Get<ui::PageControl>("opc1").SetActiveIndex(3);
     int pageWhileAsking = -1;
@@ -109,7 +132,7 @@ TEST_F(UpdateCheckTest, AnyOtherTextIsOfferedAndDecliningStopsThere) {
     Check();
     ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
     const auto& asked = services.fake.dialogs.shown[0];
-    EXPECT_EQ(asked.text, "New version available: Orvani: 2026.12.12.1\r\n\nDownload the new version?");
+    EXPECT_EQ(asked.text, "New version available: Orvani: 2026.12.12.2\nDownload the new version?");
     EXPECT_EQ(asked.caption, "Rotapix");
     EXPECT_EQ(asked.icon, platform::MessageIcon::Question);
     EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNo);
@@ -168,7 +191,7 @@ TEST_F(UpdateCheckTest, ConfirmedStepByStepOrDeclinedAtTheInstallation) {
 }
 
 TEST_F(UpdateCheckTest, RefusesEveryDownloadThatIsNotTheSignedReleaseForThisMachine) {
-    const std::string otherMachine = test_pe::Image(core::kMachineAmd64);
+    const std::string otherMachine = Release(kNewVersion, core::kMachineAmd64);
     std::string tampered = release;
     tampered[tampered.size() - 10] ^= 1;
     const std::string cutShort = release.substr(0, release.size() / 2);
@@ -201,6 +224,92 @@ TEST_F(UpdateCheckTest, RefusesEveryDownloadThatIsNotTheSignedReleaseForThisMach
         EXPECT_EQ(services.fake.dialogs.shown[0].text,
                   core::CatalogueText("MSG_UPDATE_REFUSED", core::Language::English));
         EXPECT_EQ(services.fake.dialogs.shown[0].icon, platform::MessageIcon::Warning);
+    }
+}
+
+// The signature proves who made a program, not which version the site
+// means: the program's own version resource must be the one offered.
+TEST_F(UpdateCheckTest, RefusesASignedReleaseOfAnotherVersionThanOffered) {
+    struct Case {
+        const char* name;
+        std::string program;
+    };
+    const Case cases[] = {
+        {"an old release announced as new", Release("2026.1.1.1")},
+        {"the running version", Release("2026.12.12.1")},
+        {"a later version than offered", Release("2028.1.1.1")},
+        {"no version resource", test_pe::Image(core::kMachineI386)},
+        {"a version that is no version", Release("2027.1.2.3 beta")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.fake.dialogs.shown.clear();
+        PublishRelease(c.program, FakeSelfUpdate::Sign(c.program));
+        form.Get<ui::CheckBox>("ocb18").SetChecked(true);
+        Check();
+        EXPECT_EQ(Requested().back(), "rotapix.new");
+        EXPECT_FALSE(Has("Rotapix.new"));
+        EXPECT_FALSE(Has("rotapix.cmd"));
+        EXPECT_TRUE(services.fake.selfUpdate.started.empty());
+        EXPECT_FALSE(services.fake.application.terminated);
+        EXPECT_EQ(Status(), "Dowdload error");
+        ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
+        EXPECT_EQ(services.fake.dialogs.shown[0].text,
+                  core::CatalogueText("MSG_UPDATE_NOT_OFFERED", core::Language::English));
+    }
+    // The download button after a check that found nothing newer is gone,
+    // and a download without an offer is refused all the same.
+    Answer("rotapix.txt", FakeHttpClients::Ok("2026.12.12.1"));
+    Check();
+    EXPECT_FALSE(form.Get<ui::Button>("letoltes1").Visible());
+    PublishRelease(release, FakeSelfUpdate::Sign(release));
+    site.answers.erase(std::string(kSite) + "rotapix.txt");
+    update.letoltes1Click(form.Get<ui::Button>("letoltes1"));
+    EXPECT_FALSE(Has("Rotapix.new"));
+    EXPECT_FALSE(services.fake.application.terminated);
+}
+
+// Each file is read up to a size that fits it; a longer one is a failed
+// request, and nothing of it is kept.
+TEST_F(UpdateCheckTest, AnswersLongerThanTheirFileFailAndWriteNothing) {
+    form.Get<ui::CheckBox>("ocb18").SetChecked(true);
+    const std::string exactly256 = "2027.1.2.3" + std::string(246, ' ');
+    Answer("rotapix.txt", FakeHttpClients::Ok(exactly256));
+    Check();
+    EXPECT_EQ(Status(), "No new version");  // read whole, and no version
+    EXPECT_EQ(form.Get<ui::Edit>("Edit2").Text(), exactly256);
+
+    struct Case {
+        const char* name;
+        const char* file;
+        core::HttpTransfer answer;
+        std::vector<std::string> requested;
+    };
+    const Case cases[] = {
+        {"version text of 257 bytes", "rotapix.txt", FakeHttpClients::Ok(exactly256 + " "), {"rotapix.txt"}},
+        {"signature of 4097 bytes",
+         "rotapix.new.sig",
+         FakeHttpClients::Ok(std::string(4097, 's')),
+         {"rotapix.txt", "count.php", "rotapix.new.sig"}},
+        {"program announced at 64 MiB and a byte",
+         "rotapix.new",
+         FakeHttpClients::CutShort(release, uint64_t{64} * 1024 * 1024 + 1),
+         {"rotapix.txt", "count.php", "rotapix.new.sig", "rotapix.new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        site.sent.clear();
+        form.Get<ui::Edit>("Edit2").SetText("earlier");
+        PublishRelease(release, FakeSelfUpdate::Sign(release));
+        Answer(c.file, c.answer);
+        Check();
+        EXPECT_EQ(Requested(), c.requested);
+        EXPECT_EQ(Status(), "Dowdload error");
+        EXPECT_EQ(form.Get<ui::Edit>("Edit2").Text(), c.requested.size() == 1 ? "earlier" : kNewVersion);
+        EXPECT_FALSE(Has("Rotapix.new"));
+        EXPECT_FALSE(Has("rotapix.cmd"));
+        EXPECT_FALSE(services.fake.application.terminated);
+        EXPECT_TRUE(services.fake.dialogs.shown.empty());
     }
 }
 

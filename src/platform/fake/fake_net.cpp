@@ -19,7 +19,13 @@ public:
         site_.sent.push_back(sent);
         if (site_.whileBusy) site_.whileBusy(sent);
         const auto answer = site_.answers.find(url);
-        const core::HttpTransfer transfer = answer == site_.answers.end() ? core::HttpTransfer{} : answer->second;
+        const core::HttpTransfer served = answer == site_.answers.end() ? core::HttpTransfer{} : answer->second;
+        // Read as the real client reads: not at all past an announced
+        // length over the limit, otherwise up to the limit.
+        core::HttpTransfer transfer = served;
+        transfer.body.clear();
+        transfer.overLimit = served.announcedLength && *served.announcedLength > maxBody;
+        if (!transfer.overLimit) core::TakeBlock(transfer, served.body, maxBody);
         if (transfer.answered && !transfer.body.empty() && onProgress)
             onProgress(core::ProgressPercent(transfer.body.size(), transfer.announcedLength));
         Deliver(transfer);

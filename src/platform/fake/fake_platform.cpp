@@ -111,6 +111,7 @@ bool FakeRegistry::WriteString(Hive hive, const std::string& key, const std::str
 }
 
 bool FakeRegistry::DeleteValue(Hive hive, const std::string& key, const std::string& name) {
+    if (refuseWrites || refusedNames.count(name)) return false;
     return values.erase(Id(hive, key, name)) != 0;
 }
 

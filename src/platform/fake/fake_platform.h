@@ -141,8 +141,8 @@ public:
 
     static std::string Id(Hive hive, const std::string& key, const std::string& name);
     std::map<std::string, std::string> values;
-    bool refuseWrites = false;
-    std::set<std::string> refusedNames;  // values whose writes alone are refused
+    bool refuseWrites = false;           // also deletes
+    std::set<std::string> refusedNames;  // values whose writes and deletes alone are refused
 };
 
 class FakeDesktop : public Desktop {

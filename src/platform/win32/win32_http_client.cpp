@@ -34,10 +34,11 @@ constexpr DWORD kBlockSize = 16 * 1024;
 // and proxy settings.
 class Transfer {
 public:
-    Transfer(std::wstring userAgent, std::wstring url, std::string formData)
+    Transfer(std::wstring userAgent, std::wstring url, std::string formData, uint64_t maxBody)
         : userAgent_(std::move(userAgent)),
           url_(std::move(url)),
           formData_(std::move(formData)),
+          maxBody_(maxBody),
           wake_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
         if (!wake_) throw core::AppError("Unable to start a transfer");
     }
@@ -93,6 +94,7 @@ private:
     const std::wstring userAgent_;
     const std::wstring url_;
     const std::string formData_;
+    const uint64_t maxBody_;
     const UniqueHandle wake_;
     core::HttpTransfer result_;  // the worker's until it has ended
 
@@ -170,6 +172,9 @@ void Transfer::Exchange(HINTERNET request) {
     result_.status = static_cast<int>(*status);
     result_.announcedLength = Number(Header(request, HTTP_QUERY_CONTENT_LENGTH));
     result_.contentType = Narrow(Header(request, HTTP_QUERY_CONTENT_TYPE));
+    // A body announced longer than taken is not read at all.
+    result_.overLimit = result_.announcedLength && *result_.announcedLength > maxBody_;
+    if (result_.overLimit) return;
 
     std::vector<char> block(kBlockSize);
     for (;;) {
@@ -178,8 +183,7 @@ void Transfer::Exchange(HINTERNET request) {
             result_.readToEnd = false;
             return;
         }
-        if (read == 0) return;
-        result_.body.append(block.data(), read);
+        if (read == 0 || !core::TakeBlock(result_, std::string_view(block.data(), read), maxBody_)) return;
         ReportProgress(core::ProgressPercent(result_.body.size(), result_.announcedLength));
     }
 }
@@ -241,7 +245,7 @@ bool Win32HttpClient::Request(const std::string& url, const std::string& formDat
     busy_ = true;
     const core::OnExit idle([this] { busy_ = false; });
 
-    const auto transfer = std::make_shared<Transfer>(userAgent_, Wide(url), formData);
+    const auto transfer = std::make_shared<Transfer>(userAgent_, Wide(url), formData, maxBody);
     bool quit = false;
     WPARAM quitCode = 0;
     {

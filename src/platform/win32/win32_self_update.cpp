@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/net/install_script.h"
-#include "core/text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide.h"
 
@@ -83,26 +82,25 @@ bool Win32SelfUpdate::IsReleaseSignature(const std::string& data, const std::str
 }
 
 bool Win32SelfUpdate::StartInstallScript(const std::string& scriptPath, const std::string& executablePath) {
-    // The system's own interpreter, never one found on the search path. The
-    // script is named relative to its folder, the working directory, and
-    // the executable's path goes through the environment: a "%" in either
-    // would be expanded on the interpreter's command line.
+    // The system's own interpreter, never one found on the search path,
+    // working in the system folder: nothing that lies in the program's
+    // folder runs by a plain name.
     wchar_t system[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return false;
-    const std::wstring interpreter = std::wstring(system, length) + L"\\cmd.exe";
-    const std::string name = core::FileNameOf(scriptPath);
-    const std::wstring folder = Wide(scriptPath.substr(0, scriptPath.size() - name.size()));
-    std::wstring command = L"cmd.exe /d /c \"" + Wide(name) + L"\"";
-    if (!::SetEnvironmentVariableW(Wide(core::kProgramVariable).c_str(), Wide(executablePath).c_str())) return false;
+    const core::InstallLaunch launch =
+        core::InstallLaunchFor(Narrow(std::wstring(system, length)), scriptPath, executablePath);
+    for (const auto& [name, value] : launch.environment)
+        if (!::SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str())) return false;
+    std::wstring command = Wide(launch.commandLine);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(interpreter.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                          folder.c_str(), &startup, &started))
+    if (!::CreateProcessW(Wide(launch.interpreter).c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                          nullptr, Wide(launch.workingFolder).c_str(), &startup, &started))
         return false;
     const UniqueHandle thread(started.hThread), process(started.hProcess);
     return true;

@@ -10,7 +10,8 @@ namespace rotapix::platform::win32 {
 // CryptoAPI's little-endian order) against the public key in the program's
 // "UPDATEKEY" resource, a DER SubjectPublicKeyInfo. SHA-256 needs the AES
 // provider of Windows XP SP3 or later; where it is missing no download
-// passes. The install script runs under the system's own cmd.exe.
+// passes. The install script runs under the system's own cmd.exe, in the
+// system folder.
 class Win32SelfUpdate : public SelfUpdate {
 public:
     bool IsReleaseSignature(const std::string& data, const std::string& signature) override;

@@ -88,7 +88,7 @@ UniqueIcon MakeButtonIcon(const std::string& picture) {
     {
         const Selected target(colour.get());
         const RECT box{0, 0, kIconSize, kIconSize};
-        ui::win32::DrawGlyph(target.Dc(), box, ui::win32::GlyphFor(picture), RGB(255, 255, 255));
+        ui::win32::DrawGlyph(target.Dc(), box, ui::GlyphFor(picture), RGB(255, 255, 255));
         ::GdiFlush();
     }
     // GDI leaves the alpha byte alone: what it drew becomes opaque.

@@ -1,21 +1,6 @@
 #include "ui/win32/glyphs.h"
 
-#include <map>
-
 namespace rotapix::ui::win32 {
-
-Glyph GlyphFor(const std::string& componentName) {
-    static const std::map<std::string, Glyph> glyphs = {
-        {"Idozito", Glyph::Play},          {"IdozitoStop", Glyph::Stop},  {"Hozzaad", Glyph::Plus},
-        {"processhozzaad1", Glyph::Plus},  {"torlesjatek", Glyph::Minus}, {"FelbontasFrissites", Glyph::Refresh},
-        {"processfriss1", Glyph::Refresh}, {"mentesjatek", Glyph::Save},  {"letoltes1", Glyph::Download},
-        {"Keveres1", Glyph::Shuffle},      {"mailkuldes1", Glyph::Mail},  {"hotkeybutton1", Glyph::Key},
-        {"Delete1", Glyph::Cross},         {"Kilepes1", Glyph::Cross},    {"Elozo1", Glyph::Left},
-        {"Masik1", Glyph::Right},          {"HintValt1", Glyph::Check},   {"Beallitas1", Glyph::Gear},
-    };
-    const auto it = glyphs.find(componentName);
-    return it == glyphs.end() ? Glyph::Check : it->second;
-}
 
 void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
     const int size = (box.bottom - box.top < box.right - box.left ? box.bottom - box.top : box.right - box.left) / 2;
@@ -76,6 +61,14 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
         case Glyph::Cross:
             line(cx - h, cy - h, cx + h, cy + h);
             line(cx - h, cy + h, cx + h, cy - h);
+            break;
+        case Glyph::Bin:
+            // A waste bin: handle, lid, and a body with a rib.
+            line(cx - h / 2, cy - h, cx + h / 2 + 1, cy - h);
+            line(cx - h, cy - h + 1, cx + h + 1, cy - h + 1);
+            ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+            ::Rectangle(dc, cx - h + 1, cy - h + 2, cx + h, cy + h + 1);
+            line(cx, cy - h + 4, cx, cy + h - 1);
             break;
         case Glyph::Left: triangle({cx + h / 2, cy - h}, {cx - h / 2, cy}, {cx + h / 2, cy + h}); break;
         case Glyph::Right: triangle({cx - h / 2, cy - h}, {cx + h / 2, cy}, {cx - h / 2, cy + h}); break;
