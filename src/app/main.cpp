@@ -37,6 +37,15 @@ namespace {
 
 using platform::win32::Wide;
 
+// Where the cursor is as the loop takes a message. The place a message
+// carries can be that of the last input the system saw, which misses a
+// cursor another program moved away.
+core::ScreenPoint CursorNow() {
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    return {cursor.x, cursor.y};
+}
+
 void ShowErrorReport(const std::string& message) {
     ::MessageBoxW(::GetActiveWindow(), Wide(message).c_str(), L"Rotapix", MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -107,12 +116,19 @@ public:
         if (show) main_->SetVisible(true);
     }
 
-    // Layered, so that its opacity can fade; it shows only at its anchor.
+    // Layered, so that its opacity can fade; it shows only at its anchor. Its
+    // designed font is the one its bottom line's texts fit beside the
+    // countdown in.
     void CreateCompanionWindow() override {
         nativeCompanion_ = std::make_unique<ui::win32::NativeForm>(
-            main_->hintForm,
-            ui::win32::NativeForm::Options{L"THintForm1", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, nullptr, nullptr});
+            main_->hintForm, ui::win32::NativeForm::Options{L"THintForm1",
+                                                            WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                                            WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED,
+                                                            nullptr,
+                                                            nullptr,
+                                                            {},
+                                                            L"MS Sans Serif",
+                                                            -11});
         companionWindow_.SetWindow(nativeCompanion_->Handle());
         nativeCompanion_->hook = [this](UINT message, WPARAM, LPARAM, LRESULT& result) {
             if (message != WM_CLOSE) return false;
@@ -138,8 +154,8 @@ public:
 private:
     // One message as the loop handles it; the HTTP clients' waits too.
     void Dispatch(MSG& message) {
-        if (const auto taken = application_->onMessageTaken)
-            ui::win32::Guarded([&] { taken({message.pt.x, message.pt.y}); });
+        companionWindow_.WatchCursor();
+        if (const auto taken = application_->onMessageTaken) ui::win32::Guarded([&] { taken(CursorNow()); });
         if (application_->TakeQueuedCommand(message)) return;
         if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) return;
         ::TranslateMessage(&message);

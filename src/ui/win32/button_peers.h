@@ -32,18 +32,29 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
+    void PaintBackdrop(HDC dc, const RECT& r);
     bool DrawPicture(HDC dc, const RECT& face);
     // The hint's picture at twice its size on the left, the text beside it.
     void PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& picture);
     SIZE PictureHintSize(HWND tooltip, const PngPicture& picture);
 };
 
-// A centred caption that acts on a click.
+// A caption that acts on a click, centred unless designed to end at the
+// right edge. It takes only its text's room, above its siblings: a control
+// it lies over shows around the caption and never covers it.
 class LinkLabelPeer : public ButtonPeer {
 public:
-    using ButtonPeer::ButtonPeer;
+    LinkLabelPeer(Button& control, NativeContext& context, bool rightAligned)
+        : ButtonPeer(control, context), rightAligned_(rightAligned) {}
     void Create(HWND parent) override;
     void OnCommand(HWND, WORD code) override;
+
+protected:
+    void Sync(Aspect aspect) override;
+
+private:
+    void FitToCaption();
+    bool rightAligned_;
 };
 
 class CheckBoxPeer : public NativePeer {
@@ -62,8 +73,12 @@ private:
 // Plain and heading labels.
 class LabelPeer : public NativePeer {
 public:
-    LabelPeer(Control& control, NativeContext& context) : NativePeer(control, context) {}
+    LabelPeer(Control& control, NativeContext& context, bool rightAligned)
+        : NativePeer(control, context), rightAligned_(rightAligned) {}
     void Create(HWND parent) override;
+
+private:
+    bool rightAligned_;
 };
 
 }  // namespace rotapix::ui::win32

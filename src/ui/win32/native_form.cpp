@@ -1,6 +1,7 @@
 #include "ui/win32/native_form.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "platform/win32/wide.h"
 #include "ui/win32/button_peers.h"
@@ -9,6 +10,7 @@
 #include "ui/win32/grid_peer.h"
 #include "ui/win32/picture_peer.h"
 #include "ui/win32/text_peers.h"
+#include "ui/win32/theme_paint.h"
 #include "ui/win32/thumbnail_view_peer.h"
 #include "ui/win32/value_peers.h"
 
@@ -18,11 +20,18 @@ using platform::win32::Wide;
 
 namespace {
 
-HFONT MakeFont(int dpi, int points, int weight) {
+// The system's message font, or the window's own face and height (pixels
+// at 96 DPI), at `points` when given, scaled to the screen.
+HFONT MakeFont(int dpi, const NativeForm::Options& options, int points, int weight) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     LOGFONTW font = metrics.lfMessageFont;
+    if (options.fontFace) {
+        ::lstrcpynW(font.lfFaceName, options.fontFace, LF_FACESIZE);
+        font.lfHeight = ::MulDiv(options.fontHeight, dpi, 96);
+        font.lfWidth = 0;
+    }
     if (points) font.lfHeight = -::MulDiv(points, dpi, 72);
     font.lfWeight = weight;
     return ::CreateFontIndirectW(&font);
@@ -40,9 +49,9 @@ int ScreenDpi() {
 NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.dpi = ScreenDpi();
     form.SetDpi(context_.dpi);
-    font_.reset(MakeFont(context_.dpi, 0, FW_NORMAL));
-    boldFont_.reset(MakeFont(context_.dpi, 0, FW_BOLD));
-    headingFont_.reset(MakeFont(context_.dpi, 12, FW_BOLD));
+    font_.reset(MakeFont(context_.dpi, options, 0, FW_NORMAL));
+    boldFont_.reset(MakeFont(context_.dpi, options, 0, FW_BOLD));
+    headingFont_.reset(MakeFont(context_.dpi, options, 12, FW_BOLD));
     pageBrush_.reset(::CreateSolidBrush(context_.pageColour));
     context_.font = font_.get();
     context_.boldFont = boldFont_.get();
@@ -66,6 +75,7 @@ NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
 
     CreatePeers();
     form_.AttachPeer(this);
+    Changed(form_, Aspect::Colour);
 }
 
 NativeForm::~NativeForm() {
@@ -76,6 +86,8 @@ NativeForm::~NativeForm() {
 }
 
 std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
+    const ControlSpec* spec = form_.SpecOf(control);
+    const bool rightAligned = spec && spec->rightAligned;
     switch (control.Kind()) {
         case ControlKind::PageControl:
             return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), context_);
@@ -85,8 +97,9 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
         case ControlKind::RadioGroup:
             return std::make_unique<RadioGroupPeer>(static_cast<RadioGroup&>(control), context_);
         case ControlKind::Label:
-        case ControlKind::HeadingLabel: return std::make_unique<LabelPeer>(control, context_);
-        case ControlKind::HtmlLabel: return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::HeadingLabel: return std::make_unique<LabelPeer>(control, context_, rightAligned);
+        case ControlKind::HtmlLabel:
+            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_, rightAligned);
         case ControlKind::Button: return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::GlowButton: return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::CheckBox: return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
@@ -152,6 +165,11 @@ void NativeForm::CreatePeers() {
         else if (control->Kind() == ControlKind::Label || control->Kind() == ControlKind::HeadingLabel)
             ::SetWindowPos(peer->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    // Clickable captions take only their text's room and go above it all:
+    // the companion's transparency switch shows beside the countdown over it.
+    for (const auto& peer : peers_)
+        if (peer->Subject().Kind() == ControlKind::HtmlLabel)
+            ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void NativeForm::SyncTimer(Timer& timer) {
@@ -176,7 +194,9 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
         }
         case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
         case Aspect::Colour:
-            if (&control == &form_ && form_.Background()) SetPageColour(form_.Background()->colour);
+            if (&control != &form_) break;
+            if (form_.Background()) SetPageColour(form_.Background()->colour);
+            if (form_.HintBackground()) SetTipFill(*form_.HintBackground());
             break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
@@ -193,9 +213,19 @@ void NativeForm::SetPageColour(COLORREF colour) {
     platform::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
     if (!brush) return;
     context_.pageColour = colour;
+    context_.textColour = CaptionColourOn(colour);
     context_.pageBrush = brush.get();
     pageBrush_ = std::move(brush);
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The tips are the theme's: the system's look is switched off, so that
+// their colours hold, and each peer paints its tip's gradient over them.
+void NativeForm::SetTipFill(const Fill& fill) {
+    if (!context_.tipFill) ::SetWindowTheme(tooltip_, L"", L"");
+    context_.tipFill = fill;
+    ::SendMessageW(tooltip_, TTM_SETTIPBKCOLOR, fill.colour, 0);
+    ::SendMessageW(tooltip_, TTM_SETTIPTEXTCOLOR, CaptionColourOn(fill.colour), 0);
 }
 
 void NativeForm::MoveClientTo(int x, int y) {
