@@ -87,15 +87,19 @@ public:
                                    folderMonitors_, companionWindow_, taskbar_, priority_, systemMonitor_});
     }
 
+    // The pages are laid out for 8-point Tahoma; the system's message font
+    // (Segoe UI 9 from Vista on) would not fit the captions in their places.
     void CreateMainWindow() override {
         main_ = std::make_unique<shell::TRotapix1>(*platform_);
         nativeMain_ = std::make_unique<ui::win32::NativeForm>(
             *main_,
             ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                                           application_->Handle(), icon_, [this](const std::string& path) {
+                                           application_->Handle(), icon_,
+                                           [this](const std::string& path) {
                                                // Loader threads: the file system object keeps no state.
                                                return library::MakeThumbnailOfFile(files_, path);
-                                           }});
+                                           },
+                                           L"Tahoma", -11});
         application_->SetMainWindow(nativeMain_->Handle());
         shell_.SetHotkeyWindow(nativeMain_->Handle());
         power_.SetWindow(nativeMain_->Handle());

@@ -154,39 +154,6 @@ bool GlowButtonPeer::OnTooltipNotify(NMHDR* header, LRESULT& result) {
     return false;
 }
 
-void LinkLabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", (rightAligned_ ? SS_RIGHT : SS_CENTER) | SS_NOTIFY | SS_NOPREFIX, 0, parent,
-                      ScaledBounds()));
-}
-
-void LinkLabelPeer::OnCommand(HWND, WORD code) {
-    if (code == STN_CLICKED) button_.Click();
-}
-
-void LinkLabelPeer::Sync(Aspect aspect) {
-    ButtonPeer::Sync(aspect);
-    if (aspect == Aspect::Caption || aspect == Aspect::Bounds) FitToCaption();
-}
-
-// The window keeps its designed place; its region shrinks to the text as
-// the static control lays it out, with a little room on either side.
-void LinkLabelPeer::FitToCaption() {
-    RECT client{};
-    ::GetClientRect(hwnd_, &client);
-    const std::wstring caption = Wide(control_.Caption());
-    HDC dc = ::GetDC(hwnd_);
-    HGDIOBJ oldFont = ::SelectObject(dc, context_.font);
-    RECT text{};
-    ::DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
-    ::ReleaseDC(hwnd_, dc);
-    const LONG width = std::min(text.right - text.left, client.right), pad = context_.Scale(2);
-    const LONG left = rightAligned_ ? client.right - width : (client.right - width) / 2;
-    ::SetWindowRgn(
-        hwnd_, ::CreateRectRgn(std::max(0L, left - pad), 0, std::min(client.right, left + width + pad), client.bottom),
-        TRUE);
-}
-
 void CheckBoxPeer::Create(HWND parent) {
     const bool multiline = control_.Caption().find('\n') != std::string::npos;
     Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_CHECKBOX | (multiline ? BS_MULTILINE : 0), 0, parent, ScaledBounds()));
@@ -202,12 +169,6 @@ void CheckBoxPeer::Sync(Aspect aspect) {
 void CheckBoxPeer::OnCommand(HWND, WORD code) {
     if (code != BN_CLICKED) return;
     box_.Toggle();
-}
-
-void LabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", (rightAligned_ ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, parent, ScaledBounds()));
-    if (control_.Kind() == ControlKind::HeadingLabel)
-        ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(context_.headingFont), FALSE);
 }
 
 }  // namespace rotapix::ui::win32

@@ -39,24 +39,6 @@ private:
     SIZE PictureHintSize(HWND tooltip, const PngPicture& picture);
 };
 
-// A caption that acts on a click, centred unless designed to end at the
-// right edge. It takes only its text's room, above its siblings: a control
-// it lies over shows around the caption and never covers it.
-class LinkLabelPeer : public ButtonPeer {
-public:
-    LinkLabelPeer(Button& control, NativeContext& context, bool rightAligned)
-        : ButtonPeer(control, context), rightAligned_(rightAligned) {}
-    void Create(HWND parent) override;
-    void OnCommand(HWND, WORD code) override;
-
-protected:
-    void Sync(Aspect aspect) override;
-
-private:
-    void FitToCaption();
-    bool rightAligned_;
-};
-
 class CheckBoxPeer : public NativePeer {
 public:
     CheckBoxPeer(CheckBox& control, NativeContext& context) : NativePeer(control, context), box_(control) {}
@@ -68,17 +50,6 @@ protected:
 
 private:
     CheckBox& box_;
-};
-
-// Plain and heading labels.
-class LabelPeer : public NativePeer {
-public:
-    LabelPeer(Control& control, NativeContext& context, bool rightAligned)
-        : NativePeer(control, context), rightAligned_(rightAligned) {}
-    void Create(HWND parent) override;
-
-private:
-    bool rightAligned_;
 };
 
 }  // namespace rotapix::ui::win32

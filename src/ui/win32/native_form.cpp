@@ -8,6 +8,7 @@
 #include "ui/win32/container_peers.h"
 #include "ui/win32/folder_list_peer.h"
 #include "ui/win32/grid_peer.h"
+#include "ui/win32/label_peers.h"
 #include "ui/win32/picture_peer.h"
 #include "ui/win32/text_peers.h"
 #include "ui/win32/theme_paint.h"
@@ -87,7 +88,7 @@ NativeForm::~NativeForm() {
 
 std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
     const ControlSpec* spec = form_.SpecOf(control);
-    const bool rightAligned = spec && spec->rightAligned;
+    const bool right = spec && spec->rightAligned;
     switch (control.Kind()) {
         case ControlKind::PageControl:
             return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), context_);
@@ -97,9 +98,12 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
         case ControlKind::RadioGroup:
             return std::make_unique<RadioGroupPeer>(static_cast<RadioGroup&>(control), context_);
         case ControlKind::Label:
-        case ControlKind::HeadingLabel: return std::make_unique<LabelPeer>(control, context_, rightAligned);
+        case ControlKind::HeadingLabel:
+            return std::make_unique<LabelPeer>(control, context_,
+                                               right ? LabelPeer::Align::Right : LabelPeer::Align::Left);
         case ControlKind::HtmlLabel:
-            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_, rightAligned);
+            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_,
+                                                   right ? LabelPeer::Align::Right : LabelPeer::Align::Centre);
         case ControlKind::Button: return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::GlowButton: return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::CheckBox: return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
@@ -154,22 +158,20 @@ void NativeForm::CreatePeers() {
         byControl[control] = peer.get();
         peers_.push_back(std::move(peer));
     }
-    for (const auto& peer : peers_) {
-        const Control* control = &peer->Subject();
-        // Controls placed on the window itself (the status bar, the
-        // full-window picture) stay above the page control; labels go below
-        // their siblings, so a field placed on a label's blank area stays
-        // visible and clickable.
-        if (control->Parent() == &form_)
-            ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        else if (control->Kind() == ControlKind::Label || control->Kind() == ControlKind::HeadingLabel)
-            ::SetWindowPos(peer->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-    // Clickable captions take only their text's room and go above it all:
-    // the companion's transparency switch shows beside the countdown over it.
+    // Controls placed on the window itself (the status bar, the full-window
+    // picture) stay above the page control. Then labels, which take only
+    // their text's room, go above their siblings: a field placed on a
+    // label's blanks shows around its text, and nothing covers the text.
+    const auto raise = [](const NativePeer& peer) {
+        ::SetWindowPos(peer.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
     for (const auto& peer : peers_)
-        if (peer->Subject().Kind() == ControlKind::HtmlLabel)
-            ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (peer->Subject().Parent() == &form_) raise(*peer);
+    for (const auto& peer : peers_) {
+        const ControlKind kind = peer->Subject().Kind();
+        if (kind == ControlKind::Label || kind == ControlKind::HeadingLabel || kind == ControlKind::HtmlLabel)
+            raise(*peer);
+    }
 }
 
 void NativeForm::SyncTimer(Timer& timer) {
