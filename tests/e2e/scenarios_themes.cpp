@@ -2,6 +2,7 @@
 // of the real windows.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -146,6 +147,32 @@ E2E_SCENARIO(theme_colours_on_screen) {
     const uint32_t strip = core::MixColour(obsidian.tab, obsidian.tabEnd, y / static_cast<double>(tabs.height));
     CHECK_MSG(Near(tabs.At(4, y), strip, 3), "the tab area is " + Hex(tabs.At(4, y)) + ", not " + Hex(strip));
 
+    // A tip in the theme's colours: the page colour fading into its end,
+    // the text standing out.
+    HWND add = RequireControl(main, "Hozzaad");
+    const RECT addRect = ScreenRectOf(add);
+    SetCursorPos((addRect.left + addRect.right) / 2, (addRect.top + addRect.bottom) / 2);
+    // The tooltip hears of the cursor from the button's own mouse moves.
+    PostMessageW(add, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    HWND tip = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND candidate : TopLevelWindows(rotapix.Id(), TOOLTIPS_CLASSW))
+                if (IsVisible(candidate)) tip = candidate;
+            return tip != nullptr;
+        },
+        5000);
+    CHECK_MSG(tip, "no tip shows over Hozzaad");
+    if (tip) {
+        RedrawWindow(tip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const ScreenPixels shot = CapturePixels(tip);
+        CHECK_MSG(Near(shot.At(2, 2), obsidian.page, 8) && Near(shot.At(2, shot.height - 3), obsidian.pageEnd, 8),
+                  "the tip runs from " + Hex(shot.At(2, 2)) + " to " + Hex(shot.At(2, shot.height - 3)));
+        CHECK_MSG(CaptionContrast(shot, {2, 2, shot.width - 2, shot.height - 2}) >= 4.5, "the tip's text is faint");
+        run.Screenshot("tip");
+    }
+    SetCursorPos(10, 10);
+
     // The status bar has the tab area's gradient upside down.
     HWND pb1 = RequireControl(main, "pb1");
     CHECK_MSG(Near(BarBackground(pb1, 1), obsidian.tabEnd, 6), "pb1's top is " + Hex(BarBackground(pb1, 1)));
@@ -176,6 +203,20 @@ E2E_SCENARIO(theme_colours_on_screen) {
                              std::to_string(ScreenRectOf(timepb1).right - ScreenRectOf(label3).left) + ")");
     }
     run.Screenshot("companion", companion);
+
+    // A click on the switch brings the slider, on the theme's gradient from
+    // the page colour to the window's.
+    const LPARAM onCaption = MAKELPARAM(first + 2, label.height / 2);
+    PostMessageW(label3, WM_LBUTTONDOWN, MK_LBUTTON, onCaption);
+    PostMessageW(label3, WM_LBUTTONUP, 0, onCaption);
+    HWND trb1 = RequireControl(companion, "trb1");
+    CHECK_MSG(WaitUntil([&] { return IsVisible(trb1); }, 3000), "a click on Label3 shows no slider");
+    RedrawWindow(companion, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const ScreenPixels slider = CapturePixels(trb1);
+    CHECK_MSG(
+        Near(slider.At(1, 0), obsidian.page, 6) && Near(slider.At(1, slider.height - 1), obsidian.pageEnd, 6),
+        "the slider's background runs from " + Hex(slider.At(1, 0)) + " to " + Hex(slider.At(1, slider.height - 1)));
+    run.Screenshot("slider", companion);
 
     // Another theme recolours both windows while they show.
     REQUIRE_MSG(SelectPage(main, "aop1"), "the program settings page does not show");
