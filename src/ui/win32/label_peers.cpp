@@ -27,7 +27,7 @@ HFONT LabelPeer::Font() const {
 }
 
 // One piece, or the text before the blanks on the left and the text after
-// them on the right; each as wide as its text.
+// them on the right; each as wide and as high as its text, from the top.
 std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
@@ -45,10 +45,11 @@ std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
         RECT extent = client;
         ::DrawTextW(dc, text.c_str(), -1, &extent, kFormat | DT_CALCRECT);
         const LONG width = std::min(extent.right - extent.left, client.right);
+        const LONG height = std::min(extent.bottom - extent.top, client.bottom);
         const LONG left = align == Align::Right    ? client.right - width
                           : align == Align::Centre ? (client.right - width) / 2
                                                    : 0;
-        pieces.push_back({text, RECT{left, 0, left + width, client.bottom}});
+        pieces.push_back({text, RECT{left, 0, left + width, height}});
     }
     ::SelectObject(dc, oldFont);
     return pieces;
@@ -67,7 +68,7 @@ void LabelPeer::FitToCaption() {
     for (const Piece& piece : pieces) {
         if (piece.text.empty()) continue;
         HRGN part = ::CreateRectRgn(std::max(0L, piece.box.left - pad), 0,
-                                    std::min(client.right, piece.box.right + pad), client.bottom);
+                                    std::min(client.right, piece.box.right + pad), piece.box.bottom);
         ::CombineRgn(region, region, part, RGN_OR);
         ::DeleteObject(part);
     }

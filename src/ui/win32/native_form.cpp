@@ -158,15 +158,15 @@ void NativeForm::CreatePeers() {
         byControl[control] = peer.get();
         peers_.push_back(std::move(peer));
     }
-    // Controls placed on the window itself (the status bar, the full-window
-    // picture) stay above the page control. Then labels, which take only
-    // their text's room, go above their siblings: a field placed on a
-    // label's blanks shows around its text, and nothing covers the text.
+    // Siblings stack as designed, each above those made before it (the
+    // status bar above the page control, the send button above the message
+    // it sits on); labels, which take only their text's room, above them
+    // all: a field placed on a label's blanks shows around its text, and
+    // nothing covers the text.
     const auto raise = [](const NativePeer& peer) {
         ::SetWindowPos(peer.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    for (const auto& peer : peers_)
-        if (peer->Subject().Parent() == &form_) raise(*peer);
+    for (const auto& peer : peers_) raise(*peer);
     for (const auto& peer : peers_) {
         const ControlKind kind = peer->Subject().Kind();
         if (kind == ControlKind::Label || kind == ControlKind::HeadingLabel || kind == ControlKind::HtmlLabel)
