@@ -213,7 +213,7 @@ std::vector<ControlSpec> BuildTable() {
               T("Váltson hátteret\nMutassa a főablakot", "Change the background\nShow the main window"), 1, 0),
 
         Group("agb8", "aop1", Box{288, 472, 196, 164}, T("Frissítés", "Update")),
-        Label("Label6", "agb8", Box{8, 20, 100, 15}, T("Jelenlegi verzió:", "Application version")),
+        Label("Label6", "agb8", Box{8, 20, 180, 15}, T("Jelenlegi verzió:", "Application version")),
         Make("Edit1", ControlKind::Edit, "agb8", Box{8, 37, 100, 21}),
         Button(
             "ellenorzes1", "agb8", Box{116, 35, 72, 25}, T("Ellenőrzés", "Check"),
