@@ -71,8 +71,8 @@ const std::vector<ui::ControlSpec>& CompanionControls() {
          255,
          false},
         {"KovImage1", ControlKind::Picture, "HintForm1", 0, 32, 210, 129},
-        // The countdown bar lies over its left part; the caption keeps clear
-        // of it at the right.
+        // The countdown bar lies over its left part; the caption sits at the
+        // right end.
         RightAligned(
             {"Label3", ControlKind::HtmlLabel, "HintForm1", 0, 161, 210, 15, {"Átlátszóság    ", "Transparent    "}}),
         {"timepb1", ControlKind::ProgressBar, "HintForm1", 2, 162, 138, 14, {}, {}, {}, 1, 0, 100, 10, 0},

@@ -164,11 +164,17 @@ E2E_SCENARIO(theme_colours_on_screen) {
         5000);
     CHECK_MSG(tip, "no tip shows over Hozzaad");
     if (tip) {
-        RedrawWindow(tip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        const ScreenPixels shot = CapturePixels(tip);
-        CHECK_MSG(Near(shot.At(2, 2), obsidian.page, 8) && Near(shot.At(2, shot.height - 3), obsidian.pageEnd, 8),
-                  "the tip runs from " + Hex(shot.At(2, 2)) + " to " + Hex(shot.At(2, shot.height - 3)));
-        CHECK_MSG(CaptionContrast(shot, {2, 2, shot.width - 2, shot.height - 2}) >= 4.5, "the tip's text is faint");
+        ScreenPixels shot;
+        const bool themed = WaitUntil(
+            [&] {
+                shot = CapturePixels(tip);
+                return shot.width > 4 && shot.height > 4 && Near(shot.At(2, 2), obsidian.page, 8) &&
+                       Near(shot.At(2, shot.height - 3), obsidian.pageEnd, 8);
+            },
+            3000);
+        CHECK_MSG(themed, "the tip is not in the theme's gradient");
+        if (themed)
+            CHECK_MSG(CaptionContrast(shot, {2, 2, shot.width - 2, shot.height - 2}) >= 4.5, "the tip's text is faint");
         run.Screenshot("tip");
     }
     SetCursorPos(10, 10);
@@ -190,11 +196,19 @@ E2E_SCENARIO(theme_colours_on_screen) {
               "timepb1's fill is " + Hex(BarBackground(timepb1, 3)));
 
     // The switch's caption shows whole: left of its first letter lies the
-    // label's own background, not the countdown's frame.
-    RedrawWindow(companion, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const ScreenPixels label = CapturePixels(label3);
-    const auto [first, last] = RightCaptionColumns(label, obsidian.pageEnd, static_cast<int>(6 * scale));
-    CHECK_MSG(first > 0 && last > first, "Label3 shows no caption");
+    // label's own background, not the countdown's frame. (The window paints
+    // in its own time.)
+    ScreenPixels label;
+    std::pair<int, int> columns;
+    const bool painted = WaitUntil(
+        [&] {
+            label = CapturePixels(label3);
+            columns = RightCaptionColumns(label, obsidian.pageEnd, static_cast<int>(6 * scale));
+            return columns.first > 0 && columns.second > columns.first;
+        },
+        3000);
+    CHECK_MSG(painted, "Label3 shows no caption");
+    const auto [first, last] = columns;
     if (first > 0) {
         bool clear = true;
         for (int y = 0; y < label.height; ++y)
@@ -211,11 +225,15 @@ E2E_SCENARIO(theme_colours_on_screen) {
     PostMessageW(label3, WM_LBUTTONUP, 0, onCaption);
     HWND trb1 = RequireControl(companion, "trb1");
     CHECK_MSG(WaitUntil([&] { return IsVisible(trb1); }, 3000), "a click on Label3 shows no slider");
-    RedrawWindow(companion, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const ScreenPixels slider = CapturePixels(trb1);
-    CHECK_MSG(
-        Near(slider.At(1, 0), obsidian.page, 6) && Near(slider.At(1, slider.height - 1), obsidian.pageEnd, 6),
-        "the slider's background runs from " + Hex(slider.At(1, 0)) + " to " + Hex(slider.At(1, slider.height - 1)));
+    ScreenPixels slider;
+    const bool gradient = WaitUntil(
+        [&] {
+            slider = CapturePixels(trb1);
+            return slider.height > 1 && Near(slider.At(1, 0), obsidian.page, 6) &&
+                   Near(slider.At(1, slider.height - 1), obsidian.pageEnd, 6);
+        },
+        3000);
+    CHECK_MSG(gradient, "the slider's background is not the theme's gradient");
     run.Screenshot("slider", companion);
 
     // Another theme recolours both windows while they show.

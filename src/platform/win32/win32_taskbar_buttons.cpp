@@ -56,13 +56,6 @@ UniqueGdi<HBITMAP> MakeDib(int width, int height, uint32_t*& bits) {
     return bitmap;
 }
 
-struct DcDeleter {
-    void operator()(HDC dc) const {
-        if (dc) ::DeleteDC(dc);
-    }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
 // A memory DC with `bitmap` selected for as long as it lives.
 class Selected {
 public:

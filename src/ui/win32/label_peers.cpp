@@ -27,7 +27,7 @@ HFONT LabelPeer::Font() const {
 }
 
 // One piece, or the text before the blanks on the left and the text after
-// them on the right; each as wide and as high as its text, from the top.
+// them on the right; each as wide as its text, from the top.
 std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
@@ -45,7 +45,10 @@ std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
         RECT extent = client;
         ::DrawTextW(dc, text.c_str(), -1, &extent, kFormat | DT_CALCRECT);
         const LONG width = std::min(extent.right - extent.left, client.right);
-        const LONG height = std::min(extent.bottom - extent.top, client.bottom);
+        // A label a line high keeps its whole height; a taller one only
+        // the rows its text fills.
+        const LONG textHeight = extent.bottom - extent.top;
+        const LONG height = client.bottom < 2 * textHeight ? client.bottom : textHeight;
         const LONG left = align == Align::Right    ? client.right - width
                           : align == Align::Centre ? (client.right - width) / 2
                                                    : 0;

@@ -156,18 +156,18 @@ HBRUSH TrackBarPeer::OnControlColour(HDC dc) {
     ::GetClientRect(hwnd_, &client);
     if (!brush_ || brushSize_.cx != client.right || brushSize_.cy != client.bottom) {
         brush_.reset();
-        HDC screen = ::GetDC(hwnd_);
-        platform::win32::UniqueGdi<HBITMAP> pattern(::CreateCompatibleBitmap(screen, client.right, client.bottom));
-        HDC memory = ::CreateCompatibleDC(screen);
+        HDC window = ::GetDC(hwnd_);
+        const platform::win32::UniqueGdi<HBITMAP> pattern(
+            ::CreateCompatibleBitmap(window, client.right, client.bottom));
+        const platform::win32::UniqueDc memory(::CreateCompatibleDC(window));
+        ::ReleaseDC(hwnd_, window);
         if (pattern && memory) {
-            HGDIOBJ old = ::SelectObject(memory, pattern.get());
-            PaintGradient(memory, client, *bar_.Background());
-            ::SelectObject(memory, old);
+            HGDIOBJ old = ::SelectObject(memory.get(), pattern.get());
+            PaintGradient(memory.get(), client, *bar_.Background());
+            ::SelectObject(memory.get(), old);
             brush_.reset(::CreatePatternBrush(pattern.get()));
             brushSize_ = {client.right, client.bottom};
         }
-        if (memory) ::DeleteDC(memory);
-        ::ReleaseDC(hwnd_, screen);
     }
     if (!brush_) return NativePeer::OnControlColour(dc);
     ::SetBkMode(dc, TRANSPARENT);
