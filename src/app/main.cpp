@@ -37,6 +37,15 @@ namespace {
 
 using platform::win32::Wide;
 
+// Where the cursor is as the loop takes a message. The place a message
+// carries can be that of the last input the system saw, which misses a
+// cursor another program moved away.
+core::ScreenPoint CursorNow() {
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    return {cursor.x, cursor.y};
+}
+
 void ShowErrorReport(const std::string& message) {
     ::MessageBoxW(::GetActiveWindow(), Wide(message).c_str(), L"Rotapix", MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -78,15 +87,19 @@ public:
                                    folderMonitors_, companionWindow_, taskbar_, priority_, systemMonitor_});
     }
 
+    // The pages are laid out for 8-point Tahoma; the system's message font
+    // (Segoe UI 9 from Vista on) would not fit the captions in their places.
     void CreateMainWindow() override {
         main_ = std::make_unique<shell::TRotapix1>(*platform_);
         nativeMain_ = std::make_unique<ui::win32::NativeForm>(
             *main_,
             ui::win32::NativeForm::Options{L"TRotapix1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                                           application_->Handle(), icon_, [this](const std::string& path) {
+                                           application_->Handle(), icon_,
+                                           [this](const std::string& path) {
                                                // Loader threads: the file system object keeps no state.
                                                return library::MakeThumbnailOfFile(files_, path);
-                                           }});
+                                           },
+                                           L"Tahoma", -11});
         application_->SetMainWindow(nativeMain_->Handle());
         shell_.SetHotkeyWindow(nativeMain_->Handle());
         power_.SetWindow(nativeMain_->Handle());
@@ -107,12 +120,19 @@ public:
         if (show) main_->SetVisible(true);
     }
 
-    // Layered, so that its opacity can fade; it shows only at its anchor.
+    // Layered, so that its opacity can fade; it shows only at its anchor. Its
+    // designed font is the one its bottom line's texts fit beside the
+    // countdown in.
     void CreateCompanionWindow() override {
         nativeCompanion_ = std::make_unique<ui::win32::NativeForm>(
-            main_->hintForm,
-            ui::win32::NativeForm::Options{L"THintForm1", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, nullptr, nullptr});
+            main_->hintForm, ui::win32::NativeForm::Options{L"THintForm1",
+                                                            WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                                            WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED,
+                                                            nullptr,
+                                                            nullptr,
+                                                            {},
+                                                            L"MS Sans Serif",
+                                                            -11});
         companionWindow_.SetWindow(nativeCompanion_->Handle());
         nativeCompanion_->hook = [this](UINT message, WPARAM, LPARAM, LRESULT& result) {
             if (message != WM_CLOSE) return false;
@@ -138,8 +158,8 @@ public:
 private:
     // One message as the loop handles it; the HTTP clients' waits too.
     void Dispatch(MSG& message) {
-        if (const auto taken = application_->onMessageTaken)
-            ui::win32::Guarded([&] { taken({message.pt.x, message.pt.y}); });
+        companionWindow_.WatchCursor();
+        if (const auto taken = application_->onMessageTaken) ui::win32::Guarded([&] { taken(CursorNow()); });
         if (application_->TakeQueuedCommand(message)) return;
         if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) return;
         ::TranslateMessage(&message);

@@ -3,6 +3,8 @@
 
 #include "companion/companion.h"
 
+#include <algorithm>
+
 #include "core/on_exit.h"
 #include "core/value_text.h"
 #include "library/picture_loading.h"
@@ -30,6 +32,7 @@ Companion::Companion(const ui::Form& mainWindow, ui::Form& hintForm, library::Im
       hintForm_(hintForm),
       Timer2_(mainWindow.Get<ui::Timer>("Timer2")),
       Timer3_(mainWindow.Get<ui::Timer>("Timer3")),
+      FadeTimer_(mainWindow.Get<ui::Timer>("FadeTimer")),
       spfade_(mainWindow.Get<ui::SpinEdit>("spfade")),
       ocb10_(mainWindow.Get<ui::CheckBox>("ocb10")),
       ocb19_(mainWindow.Get<ui::CheckBox>("ocb19")),
@@ -142,7 +145,9 @@ void Companion::ApplicationEvents1Message(core::ScreenPoint cursor) {
     // again changes nothing, so the countdown runs from the first message
     // that saw the cursor outside.
     Timer3_.SetInterval(kOutsideHideMs);
-    if (!Timer3_.Enabled() && hintForm_.Visible()) Timer3_.SetEnabled(true);
+    // While a fade runs the countdown waits: the fade-in starts it at its
+    // end, and a window fading out is hiding already.
+    if (!Timer3_.Enabled() && hintForm_.Visible() && !fade_) Timer3_.SetEnabled(true);
 }
 
 // The corner by the taskbar for the window's size; false without a taskbar.
@@ -212,16 +217,38 @@ void Companion::Timer3Timer(ui::Control&) {
     services_.workingSet.FreeRam(0);
 }
 
-// n + 1 steps with no pause between them: the fade lasts as long as the
-// repaints take.
-void Companion::RunFade(bool in) {
-    const int steps = spfade_.Value();
-    if (steps <= 0) return;
-    for (int a = 0; a <= steps; ++a) {
-        const int step = in ? a : steps - a;
-        services_.window.SetOpacity(static_cast<int>(static_cast<long long>(fadeTarget_) * step / steps));
-        services_.window.Repaint();
+// n + 1 steps, the first at once; each shows the opacity of the step its
+// time has reached, so a slow frame skips steps but the fade keeps its length.
+void Companion::StartFade(bool in) {
+    fade_ = Fade{in, spfade_.Value(), services_.clock.TickCount(), -1};
+    FadeTimerTimer(FadeTimer_);
+    if (fade_) FadeTimer_.SetEnabled(true);
+}
+
+void Companion::FadeTimerTimer(ui::Control&) {
+    if (!fade_) {
+        FadeTimer_.SetEnabled(false);
+        return;
     }
+    Fade& fade = *fade_;
+    if (fade.steps > 0) {
+        const uint32_t elapsed = services_.clock.TickCount() - fade.began;
+        const int reached = static_cast<int>(std::min<uint32_t>(fade.steps, elapsed / kFadeStepMs));
+        if (reached > fade.shown) {
+            fade.shown = reached;
+            const int step = fade.in ? reached : fade.steps - reached;
+            services_.window.SetOpacity(static_cast<int>(static_cast<long long>(fadeTarget_) * step / fade.steps));
+            services_.window.Repaint();
+        }
+        if (reached < fade.steps) return;
+    }
+    const bool in = fade.in;
+    fade_.reset();
+    FadeTimer_.SetEnabled(false);
+    if (in)
+        EndFadeIn();
+    else
+        EndFadeOut();
 }
 
 void Companion::fadeinTimer() {
@@ -230,7 +257,10 @@ void Companion::fadeinTimer() {
     if (!mainWindow_.Visible() && !ocb19_.Checked()) services_.application.ShowTaskbarButton(false);
     // Showing the window takes the foreground from nobody.
     if (services_.window.Foreground() != savedForeground_) services_.window.SetForeground(savedForeground_);
-    RunFade(true);
+    StartFade(true);
+}
+
+void Companion::EndFadeIn() {
     const auto panel = panel1_.Background();
     panel1_.SetBackground({StyleColours().page, panel ? panel->gradientEnd : StyleColours().pageEnd});
     services_.workingSet.FreeRam(10);
@@ -247,7 +277,10 @@ void Companion::fadeoutTimer() {
     const platform::WindowId self = services_.window.Self();
     const platform::WindowId foreground = services_.window.Foreground();
     if (!(savedForeground_ == self && foreground == self)) savedForeground_ = foreground;
-    RunFade(false);
+    StartFade(false);
+}
+
+void Companion::EndFadeOut() {
     if (services_.window.Foreground() != savedForeground_) services_.window.SetForeground(savedForeground_);
     hintForm_.SetVisible(false);
     if (mainWindow_.Visible() || ocb19_.Checked()) services_.application.ShowTaskbarButton(true);

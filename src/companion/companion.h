@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/geometry/anchor.h"
 #include "core/themes.h"
 #include "library/image_list.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/companion_window.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -33,6 +36,7 @@ struct CompanionServices {
     platform::WorkingSet& workingSet;
     platform::Application& application;
     platform::Locale& locale;
+    platform::Clock& clock;
 };
 
 // The companion window's life: shown near the tray after the mouse rests
@@ -46,6 +50,10 @@ public:
     // The platform's tooltip delays, which the show and hide follow.
     static constexpr int kHintPauseMs = 500;
     static constexpr int kHintHidePauseMs = 2500;
+    // A fade step lasts a millisecond, so "Hint speed" is the fade's length
+    // in milliseconds; `FadeTimer` shows the step reached at every frame.
+    static constexpr int kFadeStepMs = 1;
+    static constexpr int kFadeFrameMs = 15;
 
     Companion(const ui::Form& mainWindow, ui::Form& hintForm, library::ImageList& list,
               const wallpaper::Selection& selection, CompanionServices services, shell::Settings& settings,
@@ -74,8 +82,11 @@ public:
     void HintMutatClick();
     void Timer2Timer(ui::Control& sender);
     void Timer3Timer(ui::Control& sender);
+    // The fades start at once and run on `FadeTimer`, the program answering
+    // meanwhile; a new fade takes over from one under way.
     void fadeinTimer();
     void fadeoutTimer();
+    void FadeTimerTimer(ui::Control& sender);
     void TrayIcon1MouseEnter();
     void TrayIcon1MouseExit();
     void spfadeChange(ui::Control& sender);
@@ -116,12 +127,15 @@ private:
     std::string NextImagePath() const;
     bool TakeAnchor();
     void ShowHints(bool shown);
-    void RunFade(bool in);
+    void StartFade(bool in);
+    void EndFadeIn();
+    void EndFadeOut();
 
     const ui::Form& mainWindow_;
     ui::Form& hintForm_;
     ui::Timer& Timer2_;
     ui::Timer& Timer3_;
+    ui::Timer& FadeTimer_;
     ui::SpinEdit& spfade_;
     ui::CheckBox& ocb10_;
     ui::CheckBox& ocb19_;
@@ -146,6 +160,16 @@ private:
     std::string shownImagePath_;
     int fadeTarget_ = 255;
     platform::WindowId savedForeground_ = 0;
+
+    // The fade under way: its direction, its steps, when it began and the
+    // step shown last.
+    struct Fade {
+        bool in;
+        int steps;
+        uint32_t began;
+        int shown;
+    };
+    std::optional<Fade> fade_;
 };
 
 }  // namespace rotapix::companion

@@ -4,6 +4,15 @@ namespace rotapix::companion {
 
 using ui::ControlKind;
 
+namespace {
+
+ui::ControlSpec RightAligned(ui::ControlSpec spec) {
+    spec.rightAligned = true;
+    return spec;
+}
+
+}  // namespace
+
 const std::vector<ui::ControlSpec>& CompanionControls() {
     static const std::vector<ui::ControlSpec> controls = {
         {"panel1", ControlKind::Panel, "HintForm1", 0, 0, 210, 32},
@@ -62,7 +71,10 @@ const std::vector<ui::ControlSpec>& CompanionControls() {
          255,
          false},
         {"KovImage1", ControlKind::Picture, "HintForm1", 0, 32, 210, 129},
-        {"Label3", ControlKind::HtmlLabel, "HintForm1", 0, 161, 210, 15, {"Átlátszóság    ", "Transparent    "}},
+        // The countdown bar lies over its left part; the caption sits at the
+        // right end.
+        RightAligned(
+            {"Label3", ControlKind::HtmlLabel, "HintForm1", 0, 161, 210, 15, {"Átlátszóság    ", "Transparent    "}}),
         {"timepb1", ControlKind::ProgressBar, "HintForm1", 2, 162, 138, 14, {}, {}, {}, 1, 0, 100, 10, 0},
     };
     return controls;

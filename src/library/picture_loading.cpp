@@ -2,6 +2,7 @@
 
 #include "core/imaging/box_decode.h"
 #include "library/jpeg_file_test.h"
+#include "ui/form.h"
 
 namespace rotapix::library {
 
@@ -9,7 +10,7 @@ ImageUse LoadPicture(ui::Picture& picture, platform::FileSystem& files, const st
     const platform::FileRead read = files.Read(path);
     if (read.outcome != platform::ReadOutcome::Ok) return UseAfter(read.outcome);
     try {
-        const ui::Rect box = picture.Bounds();
+        const ui::Rect box = ui::ScaledBounds(picture);
         core::imaging::DecodedImage decoded = core::imaging::DecodeForBox(read.bytes, {box.width, box.height});
         picture.SetPicture(std::move(decoded.image), decoded.source_size);
         return ImageUse::Done;

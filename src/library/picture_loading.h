@@ -8,8 +8,8 @@
 
 namespace rotapix::library {
 
-// Shows the image file in the picture control, reduced to fit the control as
-// it is decoded, so only the control's pixels are held whatever the file's
+// Shows the image file in the picture control, reduced to fit the control's
+// pixels on the screen as it is decoded, so only the control's pixels are held whatever the file's
 // size; the control keeps the file's own size. Unless Done, the control
 // shows what it showed before.
 ImageUse LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);

@@ -21,6 +21,7 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       CpuTimer_(Add<ui::Timer>("CpuTimer", 2000)),
       Timer2_(Add<ui::Timer>("Timer2", companion::Companion::kHintPauseMs)),
       Timer3_(Add<ui::Timer>("Timer3", companion::Companion::kHintHidePauseMs)),
+      FadeTimer_(Add<ui::Timer>("FadeTimer", companion::Companion::kFadeFrameMs)),
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       fspTaskbarMgr1_(Add<ui::Container>("fspTaskbarMgr1", ui::ControlKind::Component)),
@@ -62,10 +63,11 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                    library::VerificationServices{platform.files, platform.locale, platform.dialogs,
                                                  platform.application, platform.workingSet},
                    platform.program.ExecutableFolder(), language_),
-      companion(*this, hintForm, imageList, selection,
-                companion::CompanionServices{platform.companionWindow, platform.shell, platform.files, platform.dialogs,
-                                             platform.workingSet, platform.application, platform.locale},
-                settings_, language_),
+      companion(
+          *this, hintForm, imageList, selection,
+          companion::CompanionServices{platform.companionWindow, platform.shell, platform.files, platform.dialogs,
+                                       platform.workingSet, platform.application, platform.locale, platform.clock},
+          settings_, language_),
       taskbarButtons(*this, platform.taskbar, platform.application, language_),
       generalOptions(*this, hintForm,
                      GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
@@ -238,6 +240,7 @@ void TRotapix1::WireHandlers() {
     hintForm.Get<ui::Button>("Kilepes1").onClick = bind(companion, &Companion::Kilepes1Click);
     Timer2_.onTimer = bind(companion, &Companion::Timer2Timer);
     Timer3_.onTimer = bind(companion, &Companion::Timer3Timer);
+    FadeTimer_.onTimer = bind(companion, &Companion::FadeTimerTimer);
     Get<ui::SpinEdit>("spfade").onChange = bind(companion, &Companion::spfadeChange);
     Get<ui::CheckBox>("ocb10").onClick = bind(companion, &Companion::ocb10Click);
     platform_.application.onMessageTaken = [this](core::ScreenPoint cursor) {

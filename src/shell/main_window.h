@@ -97,6 +97,7 @@ private:
     ui::Timer& CpuTimer_;
     ui::Timer& Timer2_;
     ui::Timer& Timer3_;
+    ui::Timer& FadeTimer_;
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
     ui::Control& fspTaskbarMgr1_;

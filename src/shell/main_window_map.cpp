@@ -134,7 +134,10 @@ constexpr const char* kStylesHu =
     "Középen\nMozaik\nNyújtás\nÁtméretezés magassághoz\nÁtméretezés szélességhez\nAutomatikus";
 constexpr const char* kStylesEn = "Center\nTitle\nStrech\nResample height\nResample width\nAutomatic";
 
-// The refresh-time labels leave 20 blanks in which their spin edit sits.
+// The refresh-time labels leave 20 blanks in which their spin edit sits;
+// they end just after it, where their "ms" shows. The spin edits sit 14 px
+// further right than designed: "Frissítési idő:" is that much wider in
+// 8-point Tahoma than in the font the design was made in.
 constexpr const char* kUpdateTimeHu = "Frissítési idő:                    ms";
 constexpr const char* kUpdateTimeEn = "Update time:                    ms";
 
@@ -210,7 +213,7 @@ std::vector<ControlSpec> BuildTable() {
               T("Váltson hátteret\nMutassa a főablakot", "Change the background\nShow the main window"), 1, 0),
 
         Group("agb8", "aop1", Box{288, 472, 196, 164}, T("Frissítés", "Update")),
-        Label("Label6", "agb8", Box{8, 20, 100, 15}, T("Jelenlegi verzió:", "Application version")),
+        Label("Label6", "agb8", Box{8, 20, 180, 15}, T("Jelenlegi verzió:", "Application version")),
         Make("Edit1", ControlKind::Edit, "agb8", Box{8, 37, 100, 21}),
         Button(
             "ellenorzes1", "agb8", Box{116, 35, 72, 25}, T("Ellenőrzés", "Check"),
@@ -222,8 +225,8 @@ std::vector<ControlSpec> BuildTable() {
         Bar("pb2", "agb8", Box{8, 134, 180, 20}, 10),
 
         Group("agb9", "aop1", Box{492, 8, 384, 330}, T("Memória információ", "Memory information")),
-        Label("Label8", "agb9", Box{228, 24, 130, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
-        Spin("sp2", "agb9", Box{290, 20, 57, 22}, 1000, 10000, 100, 2000),
+        Label("Label8", "agb9", Box{228, 24, 152, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
+        Spin("sp2", "agb9", Box{304, 20, 57, 22}, 1000, 10000, 100, 2000),
         Label("Label13", "agb9", Box{4, 32, 220, 15}, T("Program memória használata:", "Application memory usage:")),
         Label("TotalMemoryLabel", "agb9", Box{4, 64, 370, 15}, T("Teljes rendszer memória:", "Total system memory:")),
         Label("FreeMemoryLabel", "agb9", Box{4, 80, 370, 15}, T("Szabad rendszer memória:", "Free system memory:")),
@@ -245,8 +248,8 @@ std::vector<ControlSpec> BuildTable() {
         Bar("cpubar1", "agb9", Box{2, 300, 373, 21}, 2, T("CPU Terheltség: %.0f%%", "CPU usage: %.0f%%")),
 
         Group("agb10", "aop1", Box{492, 346, 384, 290}, T("Program alatt szünetel", "Stop in other application")),
-        Label("Label14", "agb10", Box{8, 24, 140, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
-        Spin("sp3", "agb10", Box{70, 20, 57, 22}, 1000, 60000, 1000, 60000),
+        Label("Label14", "agb10", Box{8, 24, 152, 15}, T(kUpdateTimeHu, kUpdateTimeEn)),
+        Spin("sp3", "agb10", Box{84, 20, 57, 22}, 1000, 60000, 1000, 60000),
         Make("lb1", ControlKind::ListBox, "agb10", Box{8, 48, 176, 196}),
         Glow("processfriss1", "agb10", 8, 250, T("Futó folyamatok adatok frissítése", "Running process refresh")),
         Label("Label15", "agb10", Box{196, 20, 180, 15}, T("Program neve (valami.exe):", "Application name:")),

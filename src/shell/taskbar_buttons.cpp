@@ -117,10 +117,11 @@ void TaskbarButtons::fspTaskbarMgr1ThumbButtonClick(int id) {
 }
 
 // The part of the preview the picture covers, fitted into the size asked
-// for; no thumbnail of ours while the preview holds no picture.
+// for; no thumbnail of ours while the preview holds no picture. The preview
+// is drawn at the screen's scale, so the crop is in its screen pixels.
 std::optional<platform::IconicThumbnail> TaskbarButtons::fspTaskbarPreviews1NeedIconicBitmap(
     core::PixelSize maximum) const {
-    const ui::Rect& control = KovImage1_.Bounds();
+    const ui::Rect control = ui::ScaledBounds(KovImage1_);
     const core::imaging::Size picture = KovImage1_.PictureSize();
     const auto shown = core::ShownPictureRect({control.width, control.height}, {picture.width, picture.height});
     if (!shown) return std::nullopt;

@@ -25,6 +25,7 @@ struct ControlSpec {
     int minimum = 0, maximum = 0, step = 0,
         value = 0;  // spin edits, track bars, progress bars; design index of lists and radio groups
     bool visible = true;
+    bool rightAligned = false;  // labels: the caption ends at the right edge
 };
 
 }  // namespace rotapix::ui

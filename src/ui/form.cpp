@@ -139,6 +139,16 @@ const ControlSpec* Form::SpecOf(const Control& control) const {
     return it == specs_.end() ? nullptr : &it->second;
 }
 
+Rect ScaledBounds(const Control& control) {
+    const Control* root = &control;
+    while (root->Parent()) root = root->Parent();
+    const auto* form = dynamic_cast<const Form*>(root);
+    const Rect& b = control.Bounds();
+    if (!form) return b;
+    const int left = form->Scaled(b.x), top = form->Scaled(b.y);
+    return {left, top, form->Scaled(b.x + b.width) - left, form->Scaled(b.y + b.height) - top};
+}
+
 void Form::SetHintBackground(const Fill& fill) {
     if (hintBackground_ == fill) return;
     hintBackground_ = fill;

@@ -73,4 +73,9 @@ private:
     std::optional<Fill> hintBackground_;
 };
 
+// The control's place in its parent in the pixels of the screen its window
+// shows on: every edge scaled at the window's DPI, as the native side
+// places it, so neighbours still meet. Outside a window: the design place.
+Rect ScaledBounds(const Control& control);
+
 }  // namespace rotapix::ui

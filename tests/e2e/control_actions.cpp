@@ -19,6 +19,7 @@ constexpr unsigned kHandleMs = 5000;
 constexpr unsigned kAnswerMs = 5000;
 constexpr int kTabWidth = 88;
 constexpr int kTabHeight = 66;
+constexpr int kPageControlHeight = 666;
 constexpr const char* kPages[] = {"aop1", "aop4", "aop2", "aop3"};
 
 std::vector<std::thread>& PendingInput() {
@@ -134,7 +135,12 @@ bool SelectPage(HWND main_window, const std::string& page) {
     if (index < 0) throw std::runtime_error(Quote(page) + " is not a page");
     HWND pages = RequireControl(main_window, "opc1");
     HWND target = RequireControl(main_window, page);
-    const LPARAM centre = MAKELPARAM(kTabWidth / 2, kTabHeight * index + kTabHeight / 2);
+    // The tabs grow with the screen's scale, as the whole window does.
+    RECT client{};
+    GetClientRect(pages, &client);
+    const double scale = client.bottom > 0 ? client.bottom / static_cast<double>(kPageControlHeight) : 1.0;
+    const LPARAM centre =
+        MAKELPARAM(static_cast<int>(kTabWidth * scale / 2), static_cast<int>(kTabHeight * scale * (index + 0.5)));
     PostMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageW(pages, WM_LBUTTONUP, 0, centre);
     return WaitUntil([target] { return IsVisible(target); }, kHandleMs);

@@ -139,6 +139,7 @@ Windows StartQuiet(ScenarioRun& run, Process& rotapix) {
     }
     // Away from the tray corner, so the window is not kept by the cursor.
     SetCursorPos(10, 10);
+    Shows(companion, 5000);
     if (!Hides(companion, 15000)) {
         run.Fail(__FILE__, __LINE__, "the companion window shown at start does not hide");
         throw ScenarioAborted{};
@@ -195,6 +196,44 @@ E2E_SCENARIO(companion_shows_at_the_tray) {
     PostMessageW(w.companion, WM_CLOSE, 0, 0);
     CHECK_MSG(Hides(w.companion, 3000), "the close box does not hide the companion window");
     CHECK_MSG(rotapix.Running() && Responds(w.main), "the program ended or hangs after the close box");
+}
+
+// A fade of 2020 steps lasts about two seconds, the program answering all
+// the while; the window stays under the cursor and goes once the cursor has
+// left, though nothing else of the program's gets a message then.
+E2E_SCENARIO(companion_fades_in_time_and_goes_when_the_cursor_leaves) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nKisablak sebesseg=2020\r\n");
+    WriteImageList(app, ThreeImages());
+    Process& rotapix = app.Start();
+    const Windows w = StartQuiet(run, rotapix);
+
+    TrayEvent(w.application, WM_LBUTTONDOWN);
+    TrayEvent(w.application, WM_LBUTTONUP);
+    REQUIRE_MSG(Shows(w.companion, 2000), "a click on the tray icon shows no companion window");
+    RECT shown{};
+    GetWindowRect(w.companion, &shown);
+    SetCursorPos((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    bool partly = false, answered = true;
+    const bool opaque = WaitUntil(
+        [&] {
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            GetLayeredWindowAttributes(w.companion, nullptr, &alpha, &flags);
+            partly = partly || (alpha > 0 && alpha < 255);
+            answered = answered && Responds(w.main);
+            return alpha == 255;
+        },
+        10000, 20);
+    CHECK_MSG(opaque, "the companion window never became opaque");
+    CHECK_MSG(partly, "no step of the fade was ever seen: it did not take its time");
+    CHECK_MSG(answered, "the program did not answer during the fade");
+
+    // Kept under the cursor well past the hide delay.
+    Sleep(2500);
+    CHECK_MSG(IsVisible(w.companion), "the companion window went with the cursor over it");
+    SetCursorPos(10, 10);
+    CHECK_MSG(Hides(w.companion, 8000), "the companion window stays after the cursor has left");
 }
 
 E2E_SCENARIO(companion_buttons_change_and_next) {

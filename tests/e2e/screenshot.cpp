@@ -77,6 +77,39 @@ std::string SaveScreenshot(const std::wstring& path, HWND window) {
     return ok ? std::string() : LastErrorText("cannot write the file");
 }
 
+ScreenPixels CapturePixels(HWND window) {
+    ScreenPixels shot;
+    RECT frame{};
+    if (!GetWindowRect(window, &frame)) return shot;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ScreenDc screen(GetDC(nullptr));
+    MemoryDc memory(CreateCompatibleDC(screen.get()));
+    if (!screen || !memory || width <= 0 || height <= 0) return shot;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiObject bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) return shot;
+    HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());
+    const BOOL copied = BitBlt(memory.get(), 0, 0, width, height, screen.get(), frame.left, frame.top, SRCCOPY);
+    SelectObject(memory.get(), previous);
+    if (!copied) return shot;
+    GdiFlush();
+    shot.width = width;
+    shot.height = height;
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    shot.colours.reserve(static_cast<size_t>(width) * height);
+    // A DIB keeps blue in the low byte; Windows colours keep red there.
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+        shot.colours.push_back(RGB((pixels[i] >> 16) & 0xFF, (pixels[i] >> 8) & 0xFF, pixels[i] & 0xFF));
+    return shot;
+}
+
 void DeleteScreenshots(const std::wstring& folder, const std::wstring& prefix) {
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW((folder + L"\\" + prefix + L"*.bmp").c_str(), &entry);

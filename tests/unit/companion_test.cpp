@@ -19,6 +19,7 @@ protected:
                    "logmemo1", "spfade", "ocb10", "ocb19", "Keveres1"}};
     ui::Timer& Timer2 = form.AddTimer("Timer2", companion::Companion::kHintPauseMs);
     ui::Timer& Timer3 = form.AddTimer("Timer3", companion::Companion::kHintHidePauseMs);
+    ui::Timer& FadeTimer = form.AddTimer("FadeTimer", companion::Companion::kFadeFrameMs);
     companion::THintForm1 hint;
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
@@ -30,7 +31,8 @@ protected:
         list,
         selection,
         companion::CompanionServices{window, services.fake.shell, services.fake.files, services.fake.dialogs,
-                                     services.fake.workingSet, services.fake.application, services.fake.locale},
+                                     services.fake.workingSet, services.fake.application, services.fake.locale,
+                                     services.fake.clock},
         services.settings,
         services.language};
     ui::Button& MasikKep1 = form.Get<ui::Button>("MasikKep1");
@@ -39,6 +41,7 @@ protected:
         services.language.Set(core::Language::English);
         Timer2.onTimer = [this](ui::Control& sender) { part.Timer2Timer(sender); };
         Timer3.onTimer = [this](ui::Control& sender) { part.Timer3Timer(sender); };
+        FadeTimer.onTimer = [this](ui::Control& sender) { part.FadeTimerTimer(sender); };
         MasikKep1.onClick = [this](ui::Control& sender) { selection.Kovetkezo1(sender); };
         selection.onCompanionPreview = [this](const std::string& path) { part.ShowNextImage(path); };
         form.Get<ui::SpinEdit>("spfade").SetValue(20);
@@ -59,10 +62,29 @@ protected:
         const auto& all = window.opacities;
         return {all.end() - static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end()};
     }
-    // The mouse rests on the tray icon for the show delay.
+    // The fade under way to its end, a frame every millisecond, so that
+    // every step shows.
+    void FinishFade() {
+        for (int frames = 0; FadeTimer.Enabled() && frames < 10000; ++frames) {
+            services.fake.clock.tick += 1;
+            FadeTimer.Fire();
+        }
+    }
+    // The time passes, and a frame shows.
+    void Frame(uint32_t ms) {
+        services.fake.clock.tick += ms;
+        FadeTimer.Fire();
+    }
+    // The mouse rests on the tray icon for the show delay; the window fades in.
     void Hover() {
         part.TrayIcon1MouseEnter();
         Timer2.Fire();
+        FinishFade();
+    }
+    // The hide delay runs out; the window fades out.
+    void Hide() {
+        Timer3.Fire();
+        FinishFade();
     }
 };
 
@@ -79,27 +101,47 @@ TEST_F(CompanionTest, TheWindowSitsFourPixelsFromTheTaskbarInTheTrayCorner) {
         const char* name;
         core::TaskbarEdge edge;
         core::ScreenRect taskbar;
+        core::PixelSize outer;  // the window as the screen's scale makes it
         core::ScreenRect expected;
     };
-    // Outer size 216 x 202 (the fake's).
     const Case cases[] = {
-        {"bottom of 1280 x 1024", core::TaskbarEdge::Bottom, {0, 984, 1280, 1024}, {1060, 778, 1276, 980}},
-        {"left, 60 wide", core::TaskbarEdge::Left, {0, 0, 60, 1024}, {64, 818, 280, 1020}},
-        {"top, 40 high", core::TaskbarEdge::Top, {0, 0, 1280, 40}, {1060, 44, 1276, 246}},
-        {"right, 60 wide", core::TaskbarEdge::Right, {1220, 0, 1280, 1024}, {1000, 818, 1216, 1020}},
+        {"bottom of 1280 x 1024", core::TaskbarEdge::Bottom, {0, 984, 1280, 1024}, {216, 202}, {1060, 778, 1276, 980}},
+        {"left, 60 wide", core::TaskbarEdge::Left, {0, 0, 60, 1024}, {216, 202}, {64, 818, 280, 1020}},
+        {"top, 40 high", core::TaskbarEdge::Top, {0, 0, 1280, 40}, {216, 202}, {1060, 44, 1276, 246}},
+        {"right, 60 wide", core::TaskbarEdge::Right, {1220, 0, 1280, 1024}, {216, 202}, {1000, 818, 1216, 1020}},
+        {"bottom at 125 %", core::TaskbarEdge::Bottom, {0, 1030, 1600, 1080}, {269, 245}, {1327, 781, 1596, 1026}},
+        {"left at 150 %", core::TaskbarEdge::Left, {0, 0, 90, 1440}, {321, 290}, {94, 1146, 415, 1436}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        window.size = c.outer;
         services.fake.shell.taskbar = platform::TaskbarPosition{c.edge, c.taskbar};
         part.ShowAtOnce();
+        FinishFade();
         const core::ScreenRect shown = window.Bounds();
         EXPECT_EQ(shown.left, c.expected.left);
         EXPECT_EQ(shown.top, c.expected.top);
         EXPECT_EQ(shown.right, c.expected.right);
         EXPECT_EQ(shown.bottom, c.expected.bottom);
         EXPECT_TRUE(hint.Visible());
-        Timer3.Fire();
+        Hide();
         EXPECT_FALSE(hint.Visible());
+    }
+}
+
+// The preview holds the pixels it shows on the screen: more of them on a
+// scaled screen, so the picture stays sharp.
+TEST_F(CompanionTest, ThePreviewHoldsThePixelsOfItsBoxOnTheScreen) {
+    services.fake.files.files["C:\\img\\wide.jpg"] = test_images::EncodeJpeg(test_images::PhotoLike(640, 400));
+    const struct {
+        int dpi;
+        core::imaging::Size pixels;
+    } cases[] = {{96, {206, 129}}, {120, {258, 161}}, {144, {310, 194}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        hint.SetDpi(c.dpi);
+        part.ShowNextImage("C:\\img\\wide.jpg");
+        EXPECT_EQ(hint.Get<ui::Picture>("KovImage1").Pixels().Dimensions(), c.pixels);
     }
 }
 
@@ -115,6 +157,7 @@ TEST_F(CompanionTest, AHoverShorterThanTheDelayShowsNothingAndAClickShowsAtOnce)
 
     part.TrayIcon1MouseEnter();
     part.ShowAtOnce();
+    FinishFade();
     EXPECT_FALSE(Timer2.Enabled());
     EXPECT_TRUE(hint.Visible());
     EXPECT_EQ(part.ShownAnchor(), part.CompanionAnchor());
@@ -149,18 +192,71 @@ TEST_F(CompanionTest, FadesRunEveryStepUpAndDownWithoutTakingTheForeground) {
         EXPECT_TRUE(Timer3.Enabled());
         EXPECT_EQ(services.fake.workingSet.trims.back(), 10u);
 
-        Timer3.Fire();
+        Hide();
         std::vector<int> down = FadeSteps(c.stored, 20);
         std::reverse(down.begin(), down.end());
         EXPECT_EQ(LastOpacities(21), down);
         EXPECT_FALSE(hint.Visible());
         EXPECT_EQ(part.ShownAnchor(), (core::ScreenPoint{-1, -1}));
-        // The fade's own trim, then the hide's.
-        EXPECT_EQ(services.fake.workingSet.trims.back(), 0u);
-        EXPECT_EQ(services.fake.workingSet.trims[services.fake.workingSet.trims.size() - 2], 10u);
+        // The hide's trim, then the fade's own at its end.
+        EXPECT_EQ(services.fake.workingSet.trims.back(), 10u);
+        EXPECT_EQ(services.fake.workingSet.trims[services.fake.workingSet.trims.size() - 2], 0u);
     }
     // Nothing in this test took the foreground from the program in front.
     EXPECT_EQ(window.foreground, 0x10u);
+}
+
+// "Hint speed" is the fade's length in milliseconds: each frame shows the
+// step its time has reached, and the program goes on between the frames.
+TEST_F(CompanionTest, AFadeLastsItsStepsInMillisecondsAndTheProgramAnswersMeanwhile) {
+    form.Get<ui::SpinEdit>("spfade").SetValue(820);
+    part.TrayIcon1MouseEnter();
+    Timer2.Fire();
+    EXPECT_TRUE(hint.Visible());
+    EXPECT_EQ(window.Opacity(), 0);
+    EXPECT_TRUE(FadeTimer.Enabled());
+    EXPECT_FALSE(Timer3.Enabled());
+    Frame(15);
+    EXPECT_EQ(window.Opacity(), 255 * 15 / 820);
+    // The cursor elsewhere: the hide countdown waits for the fade's end.
+    part.ApplicationEvents1Message({0, 0});
+    EXPECT_FALSE(Timer3.Enabled());
+    Frame(395);
+    EXPECT_EQ(window.Opacity(), 127);
+    Frame(409);
+    EXPECT_EQ(window.Opacity(), 254);
+    EXPECT_TRUE(FadeTimer.Enabled());
+    Frame(1);
+    EXPECT_EQ(window.Opacity(), 255);
+    EXPECT_FALSE(FadeTimer.Enabled());
+    EXPECT_TRUE(Timer3.Enabled());
+    EXPECT_EQ(Timer3.Interval(), 1500);
+
+    // A late frame skips steps, not time.
+    Timer3.Fire();
+    EXPECT_TRUE(hint.Visible());
+    Frame(2000);
+    EXPECT_EQ(window.Opacity(), 0);
+    EXPECT_FALSE(hint.Visible());
+}
+
+// A hide during the fade-in fades out from the opacity reached; a show
+// during the fade-out fades in again, and the window stays.
+TEST_F(CompanionTest, ANewFadeTakesOverFromOneUnderWay) {
+    form.Get<ui::SpinEdit>("spfade").SetValue(820);
+    part.ShowAtOnce();
+    Frame(410);
+    part.FormClose();
+    EXPECT_EQ(window.Opacity(), 127);
+    Frame(410);
+    EXPECT_EQ(window.Opacity(), 127 * 410 / 820);
+    EXPECT_TRUE(hint.Visible());
+
+    part.ShowAtOnce();
+    FinishFade();
+    EXPECT_TRUE(hint.Visible());
+    EXPECT_EQ(window.Opacity(), 255);
+    EXPECT_TRUE(Timer3.Enabled());
 }
 
 TEST_F(CompanionTest, TheForegroundGoesBackToTheWindowThatHadIt) {
@@ -174,7 +270,7 @@ TEST_F(CompanionTest, TheForegroundGoesBackToTheWindowThatHadIt) {
     window.whilePlacedOnTop = nullptr;
     window.foreground = 0x20;
     window.steps.clear();
-    Timer3.Fire();
+    Hide();
     EXPECT_EQ(window.foreground, 0x20u);
     EXPECT_EQ(std::count_if(window.steps.begin(), window.steps.end(),
                             [](const std::string& step) { return step.rfind("foreground", 0) == 0; }),
@@ -196,7 +292,12 @@ TEST_F(CompanionTest, TheCursorKeepsTheWindowAndItsLeavingHidesIt) {
     part.ApplicationEvents1Message({0, 0});
     EXPECT_EQ(Timer3.Interval(), 1500);
 
+    // Fading out, it is hiding already: the cursor outside starts no new
+    // hide, which would keep the next show from happening.
     Timer3.Fire();
+    part.ApplicationEvents1Message({0, 0});
+    EXPECT_FALSE(Timer3.Enabled());
+    FinishFade();
     EXPECT_FALSE(hint.Visible());
     // Hidden, the cursor anywhere starts nothing.
     part.ApplicationEvents1Message({0, 0});
@@ -209,10 +310,10 @@ TEST_F(CompanionTest, ANewPictureStaysASecondLongerBeforeTheCursorMoves) {
     EXPECT_EQ(Timer3.Interval(), 3500);
     EXPECT_EQ(hint.Get<ui::Picture>("KovImage1").PictureSize(), (core::imaging::Size{32, 24}));
     EXPECT_TRUE(hint.Get<ui::Picture>("KovImage1").Visible());
-    Timer3.Fire();
+    Hide();
     Hover();
     EXPECT_EQ(Timer3.Interval(), 2500);  // the same picture
-    Timer3.Fire();
+    Hide();
 
     // Next from the window: the picture shown is the new next image's.
     hint.Get<ui::Button>("Masik1").onClick = [this](ui::Control& sender) { part.Masik1Click(sender); };
@@ -230,6 +331,7 @@ TEST_F(CompanionTest, ANewPictureStaysASecondLongerBeforeTheCursorMoves) {
 TEST_F(CompanionTest, TheCloseBoxFadesOutAndTheNextHoverShowsAgain) {
     Hover();
     part.FormClose();
+    FinishFade();
     EXPECT_FALSE(hint.Visible());
     EXPECT_FALSE(Timer3.Enabled());
     EXPECT_EQ(window.opacities.back(), 0);
@@ -319,7 +421,7 @@ TEST_F(CompanionTest, TheSliderSwapsWithTheButtonsAndSetsTheStoredOpacity) {
 
     // The fade-out puts the buttons back; the next show fades in to 100.
     part.Label3Click(hint.Get<ui::Control>("Label3"));
-    Timer3.Fire();
+    Hide();
     EXPECT_FALSE(trb1.Visible());
     EXPECT_TRUE(panel1.Visible());
     Hover();
@@ -361,7 +463,7 @@ TEST_F(CompanionTest, AWindowNotInTheThemesColoursAsksForTheThemeAtItsShow) {
         hint.SetBackground({0, core::ColoursOf(core::ThemePreset::Office2003Blue).pageEnd});
     };
     Hover();
-    Timer3.Fire();
+    Hide();
     hint.SetBackground({core::ColoursOf(core::ThemePreset::Office2003Blue).pageEnd, 0});
     Hover();
     EXPECT_EQ(asked, std::vector<std::string>{"Timer2"});

@@ -335,7 +335,8 @@ TEST(MainWindowMap, DesignedPlacesAreKept) {
                           {"GetCPUSpeedlabel", 4, 282, -1, -1},
                           {"cpubar1", 2, 300, 373, 21},
                           {"Label8", 228, 24, -1, -1},
-                          {"sp2", 290, 20, 57, 22},
+                          // 14 px right of its designed place, for the label's text.
+                          {"sp2", 304, 20, 57, 22},
                           // Image information with the folder browser shown.
                           {"agb7", -1, 280, 400, 200},
                           {"TEImage", 8, 30, 185, 152},

@@ -398,9 +398,14 @@ TEST_F(StartupTest, TheCompanionAndTheTaskbarFollowTheStartAndEachOther) {
     ASSERT_TRUE(fake.taskbar.progress.has_value());
     EXPECT_EQ(fake.taskbar.progress->first, companion.Get<ui::ProgressBar>("timepb1").Position());
 
-    // The close box fades it out; the cursor elsewhere starts no hide then.
+    // The close box fades it out, frame by frame; the cursor elsewhere
+    // starts no hide then.
     fake.application.onMessageTaken({0, 0});
     window.companion.FormClose();
+    auto& fade = window.Get<ui::Timer>("FadeTimer");
+    fake.clock.tick += 20;
+    fade.Fire();
+    EXPECT_FALSE(fade.Enabled());
     EXPECT_FALSE(companion.Visible());
 }
 

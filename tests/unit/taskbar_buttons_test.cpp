@@ -114,19 +114,26 @@ TEST_F(TaskbarButtonsTest, EachButtonDoesWhatItsMainWindowButtonDoes) {
 TEST_F(TaskbarButtonsTest, TheThumbnailIsThePartOfThePreviewThePictureCovers) {
     struct Case {
         const char* name;
+        int dpi;
         core::imaging::Size picture;
         core::PixelSize requested;
         core::ScreenRect source;
         core::PixelSize size;
     };
-    // The preview is 185 x 152.
+    // The preview is 185 x 152 at 96 DPI; on a scaled screen it is drawn
+    // larger (231 x 190 at 120, 278 x 228 at 144), and so is the crop.
     const Case cases[] = {
-        {"landscape fills the width", {1920, 1080}, {200, 120}, {0, 25, 185, 128}, {200, 111}},
-        {"portrait fills the height", {1024, 1280}, {200, 120}, {32, 0, 153, 152}, {96, 120}},
+        {"landscape fills the width", 96, {1920, 1080}, {200, 120}, {0, 25, 185, 128}, {200, 111}},
+        {"portrait fills the height", 96, {1024, 1280}, {200, 120}, {32, 0, 153, 152}, {96, 120}},
+        {"landscape at 125 %", 120, {1920, 1080}, {200, 120}, {0, 31, 231, 160}, {200, 112}},
+        {"portrait at 125 %", 120, {1024, 1280}, {200, 120}, {40, 0, 191, 190}, {95, 120}},
+        {"landscape at 150 %", 144, {1920, 1080}, {200, 120}, {0, 37, 278, 192}, {200, 112}},
+        {"portrait at 150 %", 144, {1024, 1280}, {200, 120}, {49, 0, 230, 228}, {95, 120}},
     };
     auto& preview = form.Get<ui::Picture>("KovImage1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        form.SetDpi(c.dpi);
         preview.SetPicture(core::imaging::Image(), c.picture);
         const auto thumbnail = part.fspTaskbarPreviews1NeedIconicBitmap(c.requested);
         ASSERT_TRUE(thumbnail.has_value());
@@ -137,6 +144,7 @@ TEST_F(TaskbarButtonsTest, TheThumbnailIsThePartOfThePreviewThePictureCovers) {
         EXPECT_EQ(thumbnail->size, c.size);
         EXPECT_FALSE(part.fspTaskbarPreviews1NeedIconicBitmap({0, 120}).has_value());
     }
+    form.SetDpi(96);
     preview.ClearPicture();
     EXPECT_FALSE(part.fspTaskbarPreviews1NeedIconicBitmap({200, 120}).has_value());
 

@@ -27,6 +27,14 @@ struct GdiObjectDeleter {
 template <class T>
 using UniqueGdi = std::unique_ptr<std::remove_pointer_t<T>, GdiObjectDeleter>;
 
+struct DcDeleter {
+    void operator()(HDC dc) const {
+        if (dc) ::DeleteDC(dc);
+    }
+};
+// A memory device context.
+using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
 struct IconDestroyer {
     void operator()(HICON icon) const {
         if (icon) ::DestroyIcon(icon);

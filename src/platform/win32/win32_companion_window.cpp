@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace rotapix::platform::win32 {
+namespace {
+
+// An id of its own, apart from the form's timers (numbered from 1).
+constexpr UINT_PTR kCursorWatchTimer = 0x5243;
+constexpr UINT kCursorWatchMs = 250;
+
+}  // namespace
 
 void Win32CompanionWindow::SetWindow(HWND window) {
     window_ = window;
@@ -25,8 +32,8 @@ void Win32CompanionWindow::SetOpacity(int opacity) {
 }
 
 // The system blends a layered window at its new opacity by itself; a step
-// paints only what is still invalid, so a fade of hundreds of steps does
-// not redraw the whole window each time.
+// paints what is still invalid, and the message loop between the steps the
+// rest.
 void Win32CompanionWindow::Repaint() {
     if (window_) ::UpdateWindow(window_);
 }
@@ -41,6 +48,17 @@ void Win32CompanionWindow::Focus() {
 
 void Win32CompanionWindow::SetForeground(WindowId window) {
     if (window) ::SetForegroundWindow(reinterpret_cast<HWND>(window));
+}
+
+void Win32CompanionWindow::WatchCursor() {
+    if (!window_) return;
+    const bool shown = ::IsWindowVisible(window_) != FALSE;
+    if (shown == watching_) return;
+    watching_ = shown;
+    if (shown)
+        ::SetTimer(window_, kCursorWatchTimer, kCursorWatchMs, nullptr);
+    else
+        ::KillTimer(window_, kCursorWatchTimer);
 }
 
 }  // namespace rotapix::platform::win32

@@ -25,9 +25,16 @@ public:
     WindowId Foreground() override { return reinterpret_cast<WindowId>(::GetForegroundWindow()); }
     void SetForeground(WindowId window) override;
 
+    // Called for every message the loop takes. While the window shows, a
+    // timer of its own has the loop take a message now and then: each one
+    // brings the cursor's place to the hide countdown, also when the cursor
+    // has gone on over other programs and nothing else of ours gets one.
+    void WatchCursor();
+
 private:
     HWND window_ = nullptr;
     int opacity_ = 255;
+    bool watching_ = false;
 };
 
 }  // namespace rotapix::platform::win32

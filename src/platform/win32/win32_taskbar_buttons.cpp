@@ -24,6 +24,23 @@ UINT TaskbarButtonCreatedMessage() {
     return message;
 }
 
+// Run as administrator, the program hears from the shell, which runs with
+// fewer rights, only the messages it lets through: the taskbar's
+// announcement of the button and the buttons' clicks. Windows 7 filters per
+// window, Vista per process; XP has no filter.
+void AllowShellMessages(HWND window) {
+    HMODULE user = ::GetModuleHandleW(L"user32.dll");
+    using WindowFilter = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
+    using ProcessFilter = BOOL(WINAPI*)(UINT, DWORD);
+    constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW, and MSGFLT_ADD of the process filter
+    for (const UINT message : {TaskbarButtonCreatedMessage(), static_cast<UINT>(WM_COMMAND)}) {
+        if (const auto allow = ProcAddress<WindowFilter>(user, "ChangeWindowMessageFilterEx"))
+            allow(window, message, kAllow, nullptr);
+        else if (const auto allowAll = ProcAddress<ProcessFilter>(user, "ChangeWindowMessageFilter"))
+            allowAll(message, kAllow);
+    }
+}
+
 // A top-down 32-bit DIB section; `bits` points at its pixels.
 UniqueGdi<HBITMAP> MakeDib(int width, int height, uint32_t*& bits) {
     BITMAPINFO info{};
@@ -38,13 +55,6 @@ UniqueGdi<HBITMAP> MakeDib(int width, int height, uint32_t*& bits) {
     bits = bitmap ? static_cast<uint32_t*>(pixels) : nullptr;
     return bitmap;
 }
-
-struct DcDeleter {
-    void operator()(HDC dc) const {
-        if (dc) ::DeleteDC(dc);
-    }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 
 // A memory DC with `bitmap` selected for as long as it lives.
 class Selected {
@@ -120,6 +130,7 @@ void Win32TaskbarButtons::SetWindows(HWND button, HWND main, HWND preview) {
 void Win32TaskbarButtons::Activate() {
     if (active_) return;
     active_ = true;
+    if (button_) AllowShellMessages(button_);
     dwm_.reset(::LoadLibraryW(L"dwmapi.dll"));
     if (dwm_) {
         setAttribute_ = ProcAddress<SetAttributeEntry>(dwm_.get(), "DwmSetWindowAttribute");

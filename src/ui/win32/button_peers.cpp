@@ -9,6 +9,7 @@
 #include "platform/win32/wide.h"
 #include "ui/win32/glyphs.h"
 #include "ui/win32/png_picture.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 
@@ -32,11 +33,27 @@ void GlowButtonPeer::Sync(Aspect aspect) {
         ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// Round the face the parent shows through: its share of the parent's
+// gradient where the parent has one (the companion's button bar).
+void GlowButtonPeer::PaintBackdrop(HDC dc, const RECT& r) {
+    const Control* parent = control_.Parent();
+    if (!parent || !parent->Background()) {
+        ::FillRect(dc, &r, context_.pageBrush);
+        return;
+    }
+    HWND parentWindow = ::GetParent(hwnd_);
+    RECT whole{};
+    ::GetClientRect(parentWindow, &whole);
+    ::MapWindowPoints(parentWindow, hwnd_, reinterpret_cast<POINT*>(&whole), 2);
+    const Fill& fill = *parent->Background();
+    PaintGradient(dc, r, whole, fill.colour, fill.gradientEnd);
+}
+
 bool GlowButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const bool pressed = item.itemState & ODS_SELECTED;
     const bool disabled = item.itemState & ODS_DISABLED;
     RECT r = item.rcItem;
-    ::FillRect(item.hDC, &r, context_.pageBrush);
+    PaintBackdrop(item.hDC, r);
     ::InflateRect(&r, -1, -1);
     // A rounded face whose glow brightens while pressed.
     const COLORREF face = pressed ? RGB(255, 213, 120) : RGB(250, 250, 252);
@@ -89,7 +106,10 @@ SIZE GlowButtonPeer::PictureHintSize(HWND tooltip, const PngPicture& picture) {
 void GlowButtonPeer::PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& picture) {
     RECT client{};
     ::GetClientRect(tooltip, &client);
-    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_INFOBK));
+    if (context_.tipFill)
+        PaintGradient(dc, client, *context_.tipFill);
+    else
+        ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_INFOBK));
     const int pad = context_.Scale(4), side = context_.Scale(2 * picture.Height());
     const int top = (client.bottom - side) / 2;
     picture.Draw(dc, RECT{pad, top, pad + side, top + side});
@@ -97,7 +117,7 @@ void GlowButtonPeer::PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& pi
     RECT textBox{pad + side + pad, 0, client.right - pad, client.bottom};
     HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(COLOR_INFOTEXT));
+    ::SetTextColor(dc, context_.tipFill ? CaptionColourOn(context_.tipFill->colour) : ::GetSysColor(COLOR_INFOTEXT));
     ::DrawTextW(dc, text.c_str(), -1, &textBox, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     ::SelectObject(dc, oldFont);
 }
@@ -107,7 +127,7 @@ void GlowButtonPeer::PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& pi
 bool GlowButtonPeer::OnTooltipNotify(NMHDR* header, LRESULT& result) {
     const PngPicture* picture =
         button_.HintPicture().empty() ? nullptr : PngPicture::FromResource(button_.HintPicture());
-    if (!picture) return false;
+    if (!picture) return NativePeer::OnTooltipNotify(header, result);
     HWND tooltip = header->hwndFrom;
     if (header->code == TTN_SHOW) {
         const SIZE client = PictureHintSize(tooltip, *picture);
@@ -134,14 +154,6 @@ bool GlowButtonPeer::OnTooltipNotify(NMHDR* header, LRESULT& result) {
     return false;
 }
 
-void LinkLabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", SS_CENTER | SS_NOTIFY | SS_NOPREFIX, 0, parent, ScaledBounds()));
-}
-
-void LinkLabelPeer::OnCommand(HWND, WORD code) {
-    if (code == STN_CLICKED) button_.Click();
-}
-
 void CheckBoxPeer::Create(HWND parent) {
     const bool multiline = control_.Caption().find('\n') != std::string::npos;
     Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_CHECKBOX | (multiline ? BS_MULTILINE : 0), 0, parent, ScaledBounds()));
@@ -157,12 +169,6 @@ void CheckBoxPeer::Sync(Aspect aspect) {
 void CheckBoxPeer::OnCommand(HWND, WORD code) {
     if (code != BN_CLICKED) return;
     box_.Toggle();
-}
-
-void LabelPeer::Create(HWND parent) {
-    Adopt(CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, parent, ScaledBounds()));
-    if (control_.Kind() == ControlKind::HeadingLabel)
-        ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(context_.headingFont), FALSE);
 }
 
 }  // namespace rotapix::ui::win32

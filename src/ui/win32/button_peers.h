@@ -32,18 +32,11 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
+    void PaintBackdrop(HDC dc, const RECT& r);
     bool DrawPicture(HDC dc, const RECT& face);
     // The hint's picture at twice its size on the left, the text beside it.
     void PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& picture);
     SIZE PictureHintSize(HWND tooltip, const PngPicture& picture);
-};
-
-// A centred caption that acts on a click.
-class LinkLabelPeer : public ButtonPeer {
-public:
-    using ButtonPeer::ButtonPeer;
-    void Create(HWND parent) override;
-    void OnCommand(HWND, WORD code) override;
 };
 
 class CheckBoxPeer : public NativePeer {
@@ -57,13 +50,6 @@ protected:
 
 private:
     CheckBox& box_;
-};
-
-// Plain and heading labels.
-class LabelPeer : public NativePeer {
-public:
-    LabelPeer(Control& control, NativeContext& context) : NativePeer(control, context) {}
-    void Create(HWND parent) override;
 };
 
 }  // namespace rotapix::ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/container_peers.h"
 
 #include "platform/win32/wide.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 
@@ -13,6 +14,8 @@ void PanelPeer::Create(HWND parent) {
 void PanelPeer::Sync(Aspect aspect) {
     if (aspect == Aspect::Caption)
         window_.SetCaption(Wide(control_.Caption()));
+    else if (aspect == Aspect::Colour)
+        window_.SetFill(control_.Background());
     else
         NativePeer::Sync(aspect);
 }
@@ -39,10 +42,14 @@ void PageControlPeer::Create(HWND parent) {
     };
 }
 
+// The pages' colour is the whole window's; the tab area is painted here.
 void PageControlPeer::Sync(Aspect aspect) {
+    if (aspect == Aspect::Colour) {
+        if (pages_.Background() && context_.setPageColour) context_.setPageColour(pages_.Background()->colour);
+        ::InvalidateRect(hwnd_, nullptr, TRUE);
+        return;
+    }
     PanelPeer::Sync(aspect);
-    if (aspect == Aspect::Colour && pages_.Background() && context_.setPageColour)
-        context_.setPageColour(pages_.Background()->colour);
     if (aspect == Aspect::Value || aspect == Aspect::Style || aspect == Aspect::Items) {
         for (Page* page : pages_.Pages())
             if (page->Peer()) page->Peer()->Changed(*page, Aspect::Bounds);
@@ -54,11 +61,9 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
     if (pages_.TabHeight() <= 0) return;
     const int width = context_.Scale(PageControl::kTabWidth);
     const int height = context_.Scale(pages_.TabHeight());
-    RECT strip{0, 0, width, client.bottom};
-    const auto& theme = pages_.TabBackground();
-    HBRUSH stripBrush = ::CreateSolidBrush(theme ? theme->colour : RGB(191, 219, 255));
-    ::FillRect(dc, &strip, stripBrush);
-    ::DeleteObject(stripBrush);
+    const RECT strip{0, 0, width, client.bottom};
+    const Fill area = pages_.TabBackground().value_or(Fill{RGB(221, 236, 254), RGB(129, 169, 226)});
+    PaintGradient(dc, strip, area);
     ::SetBkMode(dc, TRANSPARENT);
     const auto& pages = pages_.Pages();
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -80,7 +85,8 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
             ::DeleteObject(accent);
         }
         HGDIOBJ oldFont = ::SelectObject(dc, active ? context_.boldFont : context_.font);
-        ::SetTextColor(dc, RGB(21, 66, 139));
+        // The active tab is in the page colour, the others on the tab area.
+        ::SetTextColor(dc, active ? context_.textColour : CaptionColourOn(area.colour));
         const std::wstring caption = Wide(pages[i]->Caption());
         RECT text = tab;
         ::InflateRect(&text, -context_.Scale(6), -context_.Scale(4));

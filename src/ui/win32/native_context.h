@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "ui/control.h"
 #include "ui/thumbnail_store.h"
 
 namespace rotapix::ui::win32 {
@@ -17,8 +19,12 @@ struct NativeContext {
     HFONT headingFont = nullptr;
     HWND tooltip = nullptr;
     COLORREF pageColour = RGB(227, 239, 255);
+    // Captions on the pages: the theme's caption colour on the page colour.
+    COLORREF textColour = RGB(21, 66, 139);
     COLORREF accentColour = RGB(89, 135, 214);
     HBRUSH pageBrush = nullptr;
+    // The tips' background; none: the system's tips.
+    std::optional<Fill> tipFill;
     // The theme's page colour for the whole window; it is repainted.
     std::function<void(COLORREF colour)> setPageColour;
     // Makes the thumbnail of an image file (UTF-8 path). Runs on the

@@ -1,14 +1,17 @@
 #include "ui/win32/native_form.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "platform/win32/wide.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/container_peers.h"
 #include "ui/win32/folder_list_peer.h"
 #include "ui/win32/grid_peer.h"
+#include "ui/win32/label_peers.h"
 #include "ui/win32/picture_peer.h"
 #include "ui/win32/text_peers.h"
+#include "ui/win32/theme_paint.h"
 #include "ui/win32/thumbnail_view_peer.h"
 #include "ui/win32/value_peers.h"
 
@@ -18,11 +21,18 @@ using platform::win32::Wide;
 
 namespace {
 
-HFONT MakeFont(int dpi, int points, int weight) {
+// The system's message font, or the window's own face and height (pixels
+// at 96 DPI), at `points` when given, scaled to the screen.
+HFONT MakeFont(int dpi, const NativeForm::Options& options, int points, int weight) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     LOGFONTW font = metrics.lfMessageFont;
+    if (options.fontFace) {
+        ::lstrcpynW(font.lfFaceName, options.fontFace, LF_FACESIZE);
+        font.lfHeight = ::MulDiv(options.fontHeight, dpi, 96);
+        font.lfWidth = 0;
+    }
     if (points) font.lfHeight = -::MulDiv(points, dpi, 72);
     font.lfWeight = weight;
     return ::CreateFontIndirectW(&font);
@@ -40,9 +50,9 @@ int ScreenDpi() {
 NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
     context_.dpi = ScreenDpi();
     form.SetDpi(context_.dpi);
-    font_.reset(MakeFont(context_.dpi, 0, FW_NORMAL));
-    boldFont_.reset(MakeFont(context_.dpi, 0, FW_BOLD));
-    headingFont_.reset(MakeFont(context_.dpi, 12, FW_BOLD));
+    font_.reset(MakeFont(context_.dpi, options, 0, FW_NORMAL));
+    boldFont_.reset(MakeFont(context_.dpi, options, 0, FW_BOLD));
+    headingFont_.reset(MakeFont(context_.dpi, options, 12, FW_BOLD));
     pageBrush_.reset(::CreateSolidBrush(context_.pageColour));
     context_.font = font_.get();
     context_.boldFont = boldFont_.get();
@@ -66,6 +76,7 @@ NativeForm::NativeForm(Form& form, const Options& options) : form_(form) {
 
     CreatePeers();
     form_.AttachPeer(this);
+    Changed(form_, Aspect::Colour);
 }
 
 NativeForm::~NativeForm() {
@@ -76,6 +87,8 @@ NativeForm::~NativeForm() {
 }
 
 std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
+    const ControlSpec* spec = form_.SpecOf(control);
+    const bool right = spec && spec->rightAligned;
     switch (control.Kind()) {
         case ControlKind::PageControl:
             return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), context_);
@@ -85,8 +98,12 @@ std::unique_ptr<NativePeer> NativeForm::MakePeer(Control& control) {
         case ControlKind::RadioGroup:
             return std::make_unique<RadioGroupPeer>(static_cast<RadioGroup&>(control), context_);
         case ControlKind::Label:
-        case ControlKind::HeadingLabel: return std::make_unique<LabelPeer>(control, context_);
-        case ControlKind::HtmlLabel: return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_);
+        case ControlKind::HeadingLabel:
+            return std::make_unique<LabelPeer>(control, context_,
+                                               right ? LabelPeer::Align::Right : LabelPeer::Align::Left);
+        case ControlKind::HtmlLabel:
+            return std::make_unique<LinkLabelPeer>(static_cast<Button&>(control), context_,
+                                                   right ? LabelPeer::Align::Right : LabelPeer::Align::Centre);
         case ControlKind::Button: return std::make_unique<ButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::GlowButton: return std::make_unique<GlowButtonPeer>(static_cast<Button&>(control), context_);
         case ControlKind::CheckBox: return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), context_);
@@ -141,16 +158,19 @@ void NativeForm::CreatePeers() {
         byControl[control] = peer.get();
         peers_.push_back(std::move(peer));
     }
+    // Siblings stack as designed, each above those made before it (the
+    // status bar above the page control, the send button above the message
+    // it sits on); labels, which take only their text's room, above them
+    // all: a field placed on a label's blanks shows around its text, and
+    // nothing covers the text.
+    const auto raise = [](const NativePeer& peer) {
+        ::SetWindowPos(peer.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    for (const auto& peer : peers_) raise(*peer);
     for (const auto& peer : peers_) {
-        const Control* control = &peer->Subject();
-        // Controls placed on the window itself (the status bar, the
-        // full-window picture) stay above the page control; labels go below
-        // their siblings, so a field placed on a label's blank area stays
-        // visible and clickable.
-        if (control->Parent() == &form_)
-            ::SetWindowPos(peer->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        else if (control->Kind() == ControlKind::Label || control->Kind() == ControlKind::HeadingLabel)
-            ::SetWindowPos(peer->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const ControlKind kind = peer->Subject().Kind();
+        if (kind == ControlKind::Label || kind == ControlKind::HeadingLabel || kind == ControlKind::HtmlLabel)
+            raise(*peer);
     }
 }
 
@@ -176,7 +196,9 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
         }
         case Aspect::Enabled: ::EnableWindow(Handle(), form_.Enabled()); break;
         case Aspect::Colour:
-            if (&control == &form_ && form_.Background()) SetPageColour(form_.Background()->colour);
+            if (&control != &form_) break;
+            if (form_.Background()) SetPageColour(form_.Background()->colour);
+            if (form_.HintBackground()) SetTipFill(*form_.HintBackground());
             break;
         case Aspect::Bounds:
             // The form's place is the window's outer top-left corner on the screen.
@@ -193,9 +215,19 @@ void NativeForm::SetPageColour(COLORREF colour) {
     platform::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
     if (!brush) return;
     context_.pageColour = colour;
+    context_.textColour = CaptionColourOn(colour);
     context_.pageBrush = brush.get();
     pageBrush_ = std::move(brush);
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The tips are the theme's: the system's look is switched off, so that
+// their colours hold, and each peer paints its tip's gradient over them.
+void NativeForm::SetTipFill(const Fill& fill) {
+    if (!context_.tipFill) ::SetWindowTheme(tooltip_, L"", L"");
+    context_.tipFill = fill;
+    ::SendMessageW(tooltip_, TTM_SETTIPBKCOLOR, fill.colour, 0);
+    ::SendMessageW(tooltip_, TTM_SETTIPTEXTCOLOR, CaptionColourOn(fill.colour), 0);
 }
 
 void NativeForm::MoveClientTo(int x, int y) {

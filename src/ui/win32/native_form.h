@@ -27,6 +27,11 @@ public:
         HICON icon = nullptr;
         // Makes thumbnails for the thumbnail views; runs on loader threads.
         decltype(NativeContext::makeThumbnail) makeThumbnail = {};
+        // The window's own font, its height in pixels at 96 DPI as a font's
+        // height is given (negative: of the characters); none: the system's
+        // message font.
+        const wchar_t* fontFace = nullptr;
+        int fontHeight = 0;
     };
 
     NativeForm(Form& form, const Options& options);
@@ -45,6 +50,7 @@ private:
     std::unique_ptr<NativePeer> MakePeer(Control& control);
     void SyncTimer(Timer& timer);
     void SetPageColour(COLORREF colour);
+    void SetTipFill(const Fill& fill);
 
     Form& form_;
     // The fonts and brush the peers borrow through the context.

@@ -1,6 +1,7 @@
 #include "ui/win32/panel_window.h"
 
 #include "ui/win32/peer.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 namespace {
@@ -21,14 +22,22 @@ void PanelWindow::SetCaption(const std::wstring& caption) {
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+// Children that paint the panel's gradient behind them are repainted too.
+void PanelWindow::SetFill(const std::optional<Fill>& fill) {
+    if (fill == fill_) return;
+    fill_ = fill;
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void PanelWindow::Paint(HDC dc) {
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    if (look_ == Look::Sunken) {
+    if (look_ == Look::Sunken)
         ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_WINDOW));
-    } else {
+    else if (fill_)
+        PaintGradient(dc, client, *fill_);
+    else
         ::FillRect(dc, &client, context_.pageBrush);
-    }
     if (look_ == Look::Group) {
         HGDIOBJ oldFont = ::SelectObject(dc, context_.font);
         TEXTMETRICW metrics{};
@@ -42,7 +51,7 @@ void PanelWindow::Paint(HDC dc) {
             text.right += context_.Scale(4);
             ::FillRect(dc, &text, context_.pageBrush);
             ::SetBkMode(dc, TRANSPARENT);
-            ::SetTextColor(dc, RGB(21, 66, 139));
+            ::SetTextColor(dc, context_.textColour);
             text.left += context_.Scale(2);
             ::DrawTextW(dc, caption_.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX);
         }

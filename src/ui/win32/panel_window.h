@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "ui/control.h"
 #include "ui/win32/native_context.h"
 #include "ui/win32/window.h"
 
@@ -19,6 +21,8 @@ public:
     HWND Create(HWND parent, const RECT& bounds);
 
     void SetCaption(const std::wstring& caption);
+    // The panel's own background gradient; none: the page colour.
+    void SetFill(const std::optional<Fill>& fill);
 
     // Clicks on the panel itself (pages' tab strip uses it).
     std::function<void(int x, int y)> onClick;
@@ -32,6 +36,7 @@ private:
     NativeContext& context_;
     Look look_;
     std::wstring caption_;
+    std::optional<Fill> fill_;
 };
 
 }  // namespace rotapix::ui::win32

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "platform/win32/wide.h"
+#include "ui/form.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 
@@ -69,8 +71,8 @@ void NativePeer::Route(HWND hwnd) {
 }
 
 RECT NativePeer::ScaledBounds() const {
-    const Rect& b = control_.Bounds();
-    return {context_.Scale(b.x), context_.Scale(b.y), context_.Scale(b.x + b.width), context_.Scale(b.y + b.height)};
+    const Rect b = ui::ScaledBounds(control_);
+    return {b.x, b.y, b.x + b.width, b.y + b.height};
 }
 
 void NativePeer::SetText(const std::string& text) {
@@ -79,7 +81,7 @@ void NativePeer::SetText(const std::string& text) {
 
 void NativePeer::SyncAll() {
     for (Aspect aspect : {Aspect::Bounds, Aspect::Caption, Aspect::Hint, Aspect::Enabled, Aspect::Items, Aspect::Value,
-                          Aspect::Lines, Aspect::Style, Aspect::Visible})
+                          Aspect::Lines, Aspect::Style, Aspect::Colour, Aspect::Visible})
         Sync(aspect);
 }
 
@@ -137,7 +139,22 @@ void NativePeer::UpdateTooltip() {
 HBRUSH NativePeer::OnControlColour(HDC dc) {
     ::SetBkMode(dc, TRANSPARENT);
     ::SetBkColor(dc, context_.pageColour);
+    ::SetTextColor(dc, context_.textColour);
     return context_.pageBrush;
+}
+
+// The theme's tip: painted whole once the tooltip has drawn its own.
+bool NativePeer::OnTooltipNotify(NMHDR* header, LRESULT& result) {
+    if (header->code != NM_CUSTOMDRAW || !context_.tipFill) return false;
+    const auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(header);
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        result = CDRF_NOTIFYPOSTPAINT;
+        return true;
+    }
+    if (draw->nmcd.dwDrawStage != CDDS_POSTPAINT) return false;
+    PaintTip(header->hwndFrom, draw->nmcd.hdc, *context_.tipFill, Wide(control_.Hint()));
+    result = CDRF_DODEFAULT;
+    return true;
 }
 
 HWND CreateChild(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& bounds) {

@@ -49,7 +49,7 @@ public:
     virtual void OnScroll() {}
     virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
     // Notifications of the pop-up hint (tooltip) of this control.
-    virtual bool OnTooltipNotify(NMHDR*, LRESULT&) { return false; }
+    virtual bool OnTooltipNotify(NMHDR* header, LRESULT& result);
     // Background of text drawn on our pages.
     virtual HBRUSH OnControlColour(HDC dc);
 

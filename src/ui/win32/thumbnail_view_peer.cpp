@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/wide.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 
@@ -178,6 +179,7 @@ void ThumbnailViewPeer::Sync(Aspect aspect) {
             ::InvalidateRect(hwnd_, nullptr, FALSE);
             break;
         case Aspect::Caption: UpdateText(); break;
+        case Aspect::Colour: ::InvalidateRect(hwnd_, nullptr, FALSE); break;
         default: NativePeer::Sync(aspect);
     }
 }
@@ -253,8 +255,7 @@ void ThumbnailViewPeer::Paint(HDC target) {
         ::PatBlt(shade.get(), 0, 0, 1, 1, BLACKNESS);
         Selection keepFont(memory.get(), captionFont_.get());
         ::SetBkMode(memory.get(), TRANSPARENT);
-        ::SetTextColor(memory.get(), kBorderBlack);
-        Fill(memory.get(), client, context_.pageColour);
+        Fill(memory.get(), client, ViewColour());
 
         // The view may have been scrolled from code while its paint was
         // locked; the range may have shrunk since.
@@ -269,13 +270,19 @@ void ThumbnailViewPeer::Paint(HDC target) {
     RequestThumbnails();
 }
 
+COLORREF ThumbnailViewPeer::ViewColour() const {
+    return view_.Background() ? view_.Background()->colour : context_.pageColour;
+}
+
 void ThumbnailViewPeer::PaintItem(HDC dc, HDC shade, int position) {
     if (view_.onBeforeImageDraw) view_.onBeforeImageDraw(position);
     if (position >= view_.ListCount()) return;
     const ThumbnailView::Item& item = view_.ItemAt(position);
     const RECT cell = ToDevice(view_.CellRect(position));
     const int scale = std::max(1, context_.Scale(1));
-    Fill(dc, cell, ToColorRef(item.background));
+    // The theme gives every cell its colour; without one, the item's own.
+    const auto& theme = view_.Background();
+    Fill(dc, cell, theme ? theme->gradientEnd : ToColorRef(item.background));
 
     const Thumbnail* thumbnail = view_.ThumbnailFor(position);
     if (thumbnail && thumbnail->width > 0 && thumbnail->height > 0 && core::listfile::IsWellFormed(*thumbnail)) {
@@ -310,6 +317,7 @@ void ThumbnailViewPeer::PaintItem(HDC dc, HDC shade, int position) {
                       image.bottom};
             band.right = band.left + bandWidth;
             Fill(dc, band, ToColorRef(item.infoBackground));
+            ::SetTextColor(dc, kBorderBlack);
             const std::wstring shown = CutAtStart(dc, info, bandWidth);
             ::DrawTextW(dc, shown.c_str(), -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
@@ -329,6 +337,7 @@ void ThumbnailViewPeer::PaintItem(HDC dc, HDC shade, int position) {
     }
     if (!item.bottomCaption.empty()) {
         RECT band{cell.left, cell.bottom, cell.right, outline.bottom};
+        ::SetTextColor(dc, CaptionColourOn(ViewColour()));
         const std::wstring shown = CutAtStart(dc, Wide(item.bottomCaption), cell.right - cell.left);
         ::DrawTextW(dc, shown.c_str(), -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }

@@ -40,6 +40,8 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC target);
+    // Behind the cells: the theme's colour of the view, else the page's.
+    COLORREF ViewColour() const;
     void PaintItem(HDC dc, HDC shade, int position);
     void RequestThumbnails();
     void Deliver(ThumbnailLoader::Result& result);

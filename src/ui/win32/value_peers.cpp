@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/themes.h"
 #include "platform/win32/wide.h"
+#include "ui/win32/theme_paint.h"
 
 namespace rotapix::ui::win32 {
 
@@ -138,8 +140,38 @@ void TrackBarPeer::Sync(Aspect aspect) {
             break;
         case Aspect::Value: ::SendMessageW(hwnd_, TBM_SETPOS, TRUE, bar_.Position()); break;
         case Aspect::Caption: break;
+        case Aspect::Colour:
+            brush_.reset();
+            ::InvalidateRect(hwnd_, nullptr, TRUE);
+            break;
         default: NativePeer::Sync(aspect);
     }
+}
+
+// The theme's gradient behind the slider: a brush of the control's size,
+// made again when the size or the colours change.
+HBRUSH TrackBarPeer::OnControlColour(HDC dc) {
+    if (!bar_.Background()) return NativePeer::OnControlColour(dc);
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    if (!brush_ || brushSize_.cx != client.right || brushSize_.cy != client.bottom) {
+        brush_.reset();
+        HDC window = ::GetDC(hwnd_);
+        const platform::win32::UniqueGdi<HBITMAP> pattern(
+            ::CreateCompatibleBitmap(window, client.right, client.bottom));
+        const platform::win32::UniqueDc memory(::CreateCompatibleDC(window));
+        ::ReleaseDC(hwnd_, window);
+        if (pattern && memory) {
+            HGDIOBJ old = ::SelectObject(memory.get(), pattern.get());
+            PaintGradient(memory.get(), client, *bar_.Background());
+            ::SelectObject(memory.get(), old);
+            brush_.reset(::CreatePatternBrush(pattern.get()));
+            brushSize_ = {client.right, client.bottom};
+        }
+    }
+    if (!brush_) return NativePeer::OnControlColour(dc);
+    ::SetBkMode(dc, TRANSPARENT);
+    return brush_.get();
 }
 
 void TrackBarPeer::OnScroll() {
@@ -156,36 +188,33 @@ void ProgressBarPeer::Sync(Aspect aspect) {
         ::InvalidateRect(hwnd_, nullptr, FALSE);
         return;
     }
+    if (aspect == Aspect::Colour) {
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+        return;
+    }
     NativePeer::Sync(aspect);
 }
 
+// The theme's background fill, the growing part over it, and the value text
+// in the colour that reads on whichever of the two lies beneath it.
 bool ProgressBarPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const RECT r = item.rcItem;
     const int width = r.right - r.left;
     const double span = bar_.Maximum() - bar_.Minimum();
     const double fraction = span > 0 ? std::clamp((bar_.Position() - bar_.Minimum()) / span, 0.0, 1.0) : 0.0;
-    HBRUSH back = ::CreateSolidBrush(RGB(245, 248, 255));
-    ::FillRect(item.hDC, &r, back);
-    ::DeleteObject(back);
-    // A vertical gradient fill, lighter at the top.
-    const int filled = static_cast<int>(width * fraction);
-    if (filled > 0) {
-        TRIVERTEX vertices[2] = {{r.left, r.top, 0xB000, 0xD800, 0xFF00, 0},
-                                 {r.left + filled, r.bottom, 0x3000, 0x7000, 0xD800, 0}};
-        GRADIENT_RECT gradient{0, 1};
-        ::GradientFill(item.hDC, vertices, 2, &gradient, 1, GRADIENT_FILL_RECT_V);
-    }
-    HBRUSH frame = ::CreateSolidBrush(RGB(140, 170, 215));
+    const Fill background = bar_.Background().value_or(Fill{context_.pageColour, context_.pageColour});
+    PaintGradient(item.hDC, r, background);
+    const RECT filled{r.left, r.top, r.left + static_cast<int>(width * fraction), r.bottom};
+    PaintGradient(item.hDC, filled, Fill{core::kProgressFill, core::kProgressFillEnd});
+    // The frame is a darker shade of the background.
+    HBRUSH frame = ::CreateSolidBrush(core::MixColour(background.gradientEnd, RGB(0, 0, 0), 0.3));
     ::FrameRect(item.hDC, &r, frame);
     ::DeleteObject(frame);
     const std::wstring text = Wide(bar_.DisplayText());
     if (!text.empty()) {
-        RECT textRect = r;
-        ::SetBkMode(item.hDC, TRANSPARENT);
-        ::SetTextColor(item.hDC, RGB(20, 30, 60));
         HGDIOBJ old = ::SelectObject(item.hDC, context_.font);
-        ::DrawTextW(item.hDC, text.c_str(), -1, &textRect,
-                    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        DrawSplitText(item.hDC, text, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, filled,
+                      core::kProgressText, CaptionColourOn(background.colour));
         ::SelectObject(item.hDC, old);
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/handles.h"
 #include "ui/value_controls.h"
 #include "ui/win32/peer.h"
 
@@ -57,12 +58,15 @@ public:
     TrackBarPeer(TrackBar& control, NativeContext& context) : NativePeer(control, context), bar_(control) {}
     void Create(HWND parent) override;
     void OnScroll() override;
+    HBRUSH OnControlColour(HDC dc) override;
 
 protected:
     void Sync(Aspect aspect) override;
 
 private:
     TrackBar& bar_;
+    platform::win32::UniqueGdi<HBRUSH> brush_;
+    SIZE brushSize_{};
 };
 
 // A smooth bar with its value text drawn on top; the window text is that
