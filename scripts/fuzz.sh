@@ -3,6 +3,7 @@
 # check of a downloaded executable and the command payload of a second start with libFuzzer,
 # AddressSanitizer and UBSan (clang), built in build-fuzz/.
 #   scripts/fuzz.sh [seconds]  fuzz each target for that long (default 60)
+#   scripts/fuzz.sh --runs N   fuzz each target for N executions
 #   scripts/fuzz.sh --replay   run every seed once and stop: quick, for the tests
 #   scripts/fuzz.sh --seeds    rewrite the committed seeds in fuzz/seeds/
 # New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/artifacts/.
@@ -13,10 +14,17 @@ SEEDS="$ROOT/fuzz/seeds"
 TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_test_fuzzer image_decode_fuzzer folder_table_fuzzer
          executable_check_fuzzer command_payload_fuzzer)
 
+usage() { echo "usage: $0 [seconds | --runs N | --replay | --seeds]" >&2; exit 2; }
 mode="${1:-60}"
+limit=(-max_total_time="$mode")
 case "$mode" in
     --replay|--seeds) ;;
-    *[!0-9]*|'') echo "usage: $0 [seconds | --replay | --seeds]" >&2; exit 2 ;;
+    --runs)
+        runs="${2:-}"
+        case "$runs" in *[!0-9]*|'') usage ;; esac
+        limit=(-runs="$runs")
+        ;;
+    *[!0-9]*|'') usage ;;
 esac
 
 cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -45,14 +53,14 @@ for target in "${TARGETS[@]}"; do
         continue
     fi
     mkdir -p "$BUILD/corpus/$target" "$BUILD/artifacts"
-    echo "$target: fuzzing for ${mode}s"
-    if ! "$BUILD/$target" -max_total_time="$mode" -timeout=10 -max_len=65536 -malloc_limit_mb=128 -use_value_profile=1 \
+    echo "$target: fuzzing (${limit[0]#-})"
+    if ! "$BUILD/$target" "${limit[@]}" -timeout=10 -max_len=65536 -malloc_limit_mb=128 -use_value_profile=1 \
         -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$target-" \
         "$BUILD/corpus/$target" "$SEEDS/$target" >"$BUILD/$target.log" 2>&1; then
         echo "$target: FAILED (see $BUILD/$target.log and $BUILD/artifacts/)"
         failed=1
     else
-        grep -E '^stat::number_of_executed_units|cov:' "$BUILD/$target.log" | tail -2 | sed "s/^/  /"
+        grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|cov:' "$BUILD/$target.log" | tail -3 | sed "s/^/  /"
     fi
 done
 exit "$failed"
