@@ -103,24 +103,23 @@ TEST(ImagingChange, AResampleThatCannotBeMadeLeavesTheFullSizeImage) {
     }
 }
 
-TEST(ImagingChange, PreviewComesFromTheSamePass) {
+TEST(ImagingChange, PreviewComesFromTheRenderedImage) {
     const std::string bytes = EncodeJpeg(PhotoLike(1600, 1000, 7));
-    WallpaperRequest request = Request(5, {640, 480});
-    request.preview_box = Size{185, 152};
+    const WallpaperRequest request = Request(5, {640, 480});
     Written file;
     const WallpaperRender render = RenderWallpaper(bytes, request, file.Sink());
     const DecodedImage own = DecodeForBox(bytes, {185, 152});
-    ASSERT_EQ(render.preview.Dimensions(), (Size{185, 116}));
-    EXPECT_GT(test_images::Psnr(render.preview, own.image), 35);
+    const Image preview = WallpaperPreview(bytes, render, {185, 152});
+    ASSERT_EQ(preview.Dimensions(), (Size{185, 116}));
+    EXPECT_GT(test_images::Psnr(preview, own.image), 35);
 
     // A picture smaller than its box is shown as it is, even when the wallpaper enlarges it.
     const std::string small = EncodeJpeg(PhotoLike(100, 60, 7));
     const WallpaperRender enlarged = RenderWallpaper(small, request, file.Sink());
     EXPECT_EQ(enlarged.image.Dimensions(), (Size{800, 480}));
-    EXPECT_EQ(enlarged.preview.pixels, DecodeImage(small).image.pixels);
+    EXPECT_EQ(WallpaperPreview(small, enlarged, {185, 152}).pixels, DecodeImage(small).image.pixels);
 
-    request.preview_box = Size{0, 152};
-    EXPECT_THROW(RenderWallpaper(bytes, request, file.Sink()), ImageError);
+    EXPECT_THROW(WallpaperPreview(bytes, render, {0, 152}), ImageError);
 }
 
 TEST(ImagingChange, BitmapsRefusingSinksAndBadFiles) {

@@ -6,6 +6,7 @@
 #include "core/imaging/resample.h"
 #include "core/imaging/row_pipeline.h"
 #include "core/imaging/workers.h"
+#include "core/trace.h"
 
 namespace rotapix::core::imaging {
 namespace {
@@ -47,28 +48,30 @@ void PlanResample(const WallpaperRequest& request, ImageReader& reader, int work
     }
 }
 
-Image Preview(std::string_view bytes, const Image& rendered, Size source, Size box, int workers) {
-    const Size fit = FitWithin(source.width, source.height, box.width, box.height);
-    // The rendered image is the whole picture reduced, so it serves unless it
-    // was enlarged (a small image, cheap to decode again) or reduced below
-    // the preview's size.
-    const bool reduced = rendered.width <= source.width && rendered.height <= source.height;
-    if (reduced && rendered.width >= fit.width && rendered.height >= fit.height) {
-        return Resample(rendered, fit.width, fit.height, BoxDecodeOptions{}.filter, workers);
-    }
-    return DecodeForBox(bytes, box).image;
-}
-
 }  // namespace
 
-WallpaperRender RenderWallpaper(std::string_view bytes, const WallpaperRequest& request, const ByteSink& sink) {
-    if (request.preview_box && (request.preview_box->width < 1 || request.preview_box->height < 1)) {
+Image WallpaperPreview(std::string_view bytes, const WallpaperRender& render, Size box, int workers) {
+    if (box.width < 1 || box.height < 1)
         throw ImageError(ImageErrorKind::BadRequest, "There is no box for the preview");
-    }
+    return GuardMemory("make the preview", [&] {
+        const Size source = render.source_size;
+        const Image& rendered = render.image;
+        const Size fit = FitWithin(source.width, source.height, box.width, box.height);
+        // The rendered image is the whole picture, reduced or not.
+        const bool reduced = rendered.width <= source.width && rendered.height <= source.height;
+        if (reduced && rendered.width >= fit.width && rendered.height >= fit.height) {
+            return Resample(rendered, fit.width, fit.height, BoxDecodeOptions{}.filter, workers);
+        }
+        return DecodeForBox(bytes, box).image;
+    });
+}
+
+WallpaperRender RenderWallpaper(std::string_view bytes, const WallpaperRequest& request, const ByteSink& sink) {
     return GuardMemory("render the wallpaper", [&] {
         const int workers = WorkerCount(request.workers);
         WallpaperRender render;
         {
+            const TraceStep decoding("decode and resample");
             const std::unique_ptr<ImageReader> reader = OpenImage(bytes);
             render.source_size = reader->SourceSize();
             PlannedResample planned;
@@ -84,10 +87,8 @@ WallpaperRender RenderWallpaper(std::string_view bytes, const WallpaperRequest& 
                 render.damaged = decoded.damaged;
             }
         }
+        const TraceStep writing("BMP write");
         render.written = WriteBmp24(render.image, sink);
-        if (request.preview_box) {
-            render.preview = Preview(bytes, render.image, render.source_size, *request.preview_box, workers);
-        }
         return render;
     });
 }

@@ -31,6 +31,7 @@ public:
     bool RemoveFile(const std::string& path) override;
 
     std::map<std::string, std::string> files;
+    std::vector<std::string> written;  // each write that took the file's place, in order
     std::set<std::string> readOnly;
     std::set<std::string> unreadable;
     size_t diskRoom = SIZE_MAX;
