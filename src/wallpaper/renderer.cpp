@@ -219,7 +219,8 @@ library::ImageUse Renderer::ValtClick(ui::Control& sender) {
     }();
     if (read.outcome == platform::ReadOutcome::Unavailable) return Skipped("LOG_IMAGE_UNAVAILABLE");
     if (read.outcome == platform::ReadOutcome::Missing) return library::ImageUse::Broken;
-    const std::unique_ptr<platform::FileWriter> bitmap = services_.files.OpenForWriting(ours);
+    // Made anew at every change: a flush would only hold the change up.
+    const std::unique_ptr<platform::FileWriter> bitmap = services_.files.OpenForWritingUnflushed(ours);
     if (!bitmap) throw core::AppError("Unable to write to " + ours);
     core::imaging::WallpaperRender render;
     try {
