@@ -25,6 +25,11 @@ struct Written {
     }
 };
 
+WallpaperRequest WithWorkers(WallpaperRequest request, int workers) {
+    request.workers = workers;
+    return request;
+}
+
 WallpaperRequest Request(int style, Size monitor, int filter = kLanczos3, int workers = 0) {
     WallpaperRequest request;
     request.placement_style = style;
@@ -100,6 +105,26 @@ TEST(ImagingChange, AResampleThatCannotBeMadeLeavesTheFullSizeImage) {
         EXPECT_EQ(render.image.Dimensions(), c.kept) << "not the reduced decode";
         EXPECT_TRUE(render.written);
         EXPECT_EQ(file.bytes.size(), Bmp24FileSize(c.kept));
+    }
+}
+
+// With more than one worker a baseline JPEG is decoded in bands, each by a
+// reader that skips the rows above it: the same bytes as one reader, also
+// kept at its own size, and for a progressive file, which is not split.
+TEST(ImagingChange, DecodingInBandsChangesNoByte) {
+    const Image photo = PhotoLike(1000, 1400, 8);
+    for (const bool progressive : {false, true}) {
+        const std::string bytes = EncodeJpeg(photo, test_images::JpegSettings(90, progressive));
+        for (const WallpaperRequest& request :
+             {Request(5, {640, 480}), Request(4, {700, 480}), Request(0, {640, 480})}) {
+            Written file;
+            const Image one = RenderWallpaper(bytes, WithWorkers(request, 1), file.Sink()).image;
+            for (int workers : {2, 3}) {
+                EXPECT_EQ(RenderWallpaper(bytes, WithWorkers(request, workers), file.Sink()).image.pixels, one.pixels)
+                    << "style " << request.placement_style << ", " << workers << " workers"
+                    << (progressive ? ", progressive" : "");
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/imaging/wallpaper_change.h"
 
 #include "core/geometry/placement.h"
+#include "core/imaging/banded_resample.h"
 #include "core/imaging/box_decode.h"
 #include "core/imaging/image_reader.h"
 #include "core/imaging/resample.h"
@@ -11,21 +12,27 @@
 namespace rotapix::core::imaging {
 namespace {
 
-// The resample the style asks for, planned and with every buffer taken; or
-// the error that keeps the image unscaled.
+// The resample the style asks for (none, when it keeps the image as
+// decoded), planned and with every buffer taken; or the error that keeps the
+// image unscaled.
 struct PlannedResample {
     int eighths = 8;
     std::optional<ResamplePlan> plan;
-    std::optional<RowPipeline> pipeline;
+    std::optional<BandedResample> pipeline;
     std::optional<ImageError> error;
 };
 
-void PlanResample(const WallpaperRequest& request, ImageReader& reader, int workers, PlannedResample& planned) {
+void PlanResample(const WallpaperRequest& request, std::string_view bytes, ImageReader& reader, int workers,
+                  PlannedResample& planned) {
     const Size source = reader.SourceSize();
     const WallpaperResample target =
         PlanWallpaperResample(request.placement_style, {source.width, source.height}, {source.width, source.height},
                               {request.monitor.width, request.monitor.height});
-    if (target.action == WallpaperResample::Action::Keep) return;
+    if (target.action == WallpaperResample::Action::Keep) {
+        planned.plan.emplace(source, source, reader.Format(), Filter::Nearest);
+        planned.pipeline.emplace(*planned.plan, bytes, reader, 8, workers);
+        return;
+    }
     try {
         if (target.action == WallpaperResample::Action::Fail) {
             throw ImageError(ImageErrorKind::BadRequest, "There is no size to resample to");
@@ -38,7 +45,7 @@ void PlanResample(const WallpaperRequest& request, ImageReader& reader, int work
             const Size size{target.size.width, target.size.height};
             planned.eighths = DctScaleFor(source, size, *filter);
             planned.plan.emplace(reader.ScaledSize(planned.eighths), size, reader.Format(), *filter);
-            planned.pipeline.emplace(*planned.plan, reader, workers);
+            planned.pipeline.emplace(*planned.plan, bytes, reader, planned.eighths, workers);
         });
     } catch (const ImageError& error) {
         planned.pipeline.reset();
@@ -75,12 +82,11 @@ WallpaperRender RenderWallpaper(std::string_view bytes, const WallpaperRequest& 
             const std::unique_ptr<ImageReader> reader = OpenImage(bytes);
             render.source_size = reader->SourceSize();
             PlannedResample planned;
-            PlanResample(request, *reader, workers, planned);
+            PlanResample(request, bytes, *reader, workers, planned);
             render.resample_error = planned.error;
             if (planned.pipeline) {
-                reader->Start(planned.eighths, false);
                 render.image = planned.pipeline->Run();
-                render.damaged = reader->Damaged();
+                render.damaged = planned.pipeline->Damaged();
             } else {
                 DecodedImage decoded = ReadWholeImage(*reader, 8, false);
                 render.image = std::move(decoded.image);
