@@ -117,10 +117,8 @@ bool Selection::ChooseNext(ui::Control& sender) {
     if (orderPosition_ < 0) orderPosition_ = 0;
     const bool atStart = sender.Name() == kStartUpSender;
     if (atStart && orderPosition_ > 0) --orderPosition_;
-
-    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
-    globalpb1_.SetPosition(orderPosition_ + 1);
-    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
+    // The companion window's Previous follows unless the main window asks.
+    companionPrevious_ = !atStart;
 
     if (static_cast<int>(sequentialOrder_.size()) != n) {
         sequentialOrder_.clear();
@@ -129,9 +127,7 @@ bool Selection::ChooseNext(ui::Control& sender) {
     if (static_cast<int>(randomOrder_.size()) != n || (orderPosition_ == 0 && sender.Name() != "Elozo1")) {
         Reshuffle();
         shownHistory_.clear();
-        EnablePrevious(false, !atStart);
     }
-    EnablePrevious(orderPosition_ != 0, !atStart);
 
     nextImageIndex_ = PositionIn(ocb6_.Checked() ? randomOrder_ : sequentialOrder_, orderPosition_);
     // A stored order naming no position of this list is made anew.
@@ -148,6 +144,12 @@ bool Selection::ChooseNext(ui::Control& sender) {
 void Selection::FinishChoice() {
     const core::TraceStep step("the choice saved and shown");
     SaveNewOrder();
+    const int n = list_.Count();
+    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
+    globalpb1_.SetPosition(orderPosition_ + 1);
+    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
+    // Previous is possible from any place but the first of an order.
+    EnablePrevious(orderPosition_ != 0, companionPrevious_);
     const std::string next = list_.FileName(nextImageIndex_);
     Label9_.SetCaption(core::FileNameOf(next));
     iemv1_.ListSelect(nextImageIndex_);

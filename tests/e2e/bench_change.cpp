@@ -133,6 +133,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// "-" for a moment not seen (a posted request has no moment it was handled).
+std::string Ms(double value) {
+    return value < 0 ? "-" : std::to_string(static_cast<int>(value + 0.5));
+}
+
 class ChangeBench {
 public:
     ChangeBench(ScenarioRun& run, HWND main, std::vector<std::wstring> images, std::wstring trace)
@@ -196,9 +201,9 @@ private:
         if (trace_.empty()) return;
         char line[512];
         std::snprintf(line, sizeof line,
-                      "%12.3f driver: %s applies %s; bitmap at +%.1f ms, registry at +%.1f ms, handled at +%.1f "
-                      "ms\n\n",
-                      start, label.c_str(), kImages[applied].name, times.bitmap, times.registry, times.handled);
+                      "%12.3f driver: %s applies %s; bitmap at +%s ms, registry at +%s ms, handled at +%s ms\n\n",
+                      start, label.c_str(), kImages[applied].name, Ms(times.bitmap).c_str(), Ms(times.registry).c_str(),
+                      Ms(times.handled).c_str());
         AppendToFile(trace_, line);
     }
 
@@ -272,8 +277,8 @@ E2E_SCENARIO(bench_change) {
                 std::snprintf(value, sizeof value, " %.0f", t.bitmap);
                 each += value;
             }
-            std::printf("  %-20s %-34s %8.0f %8.0f %8.0f  %s\n", way.name, kCases[i], Median(bitmap), Median(registry),
-                        Median(handled), each.c_str());
+            std::printf("  %-20s %-34s %8s %8s %8s  %s\n", way.name, kCases[i], Ms(Median(bitmap)).c_str(),
+                        Ms(Median(registry)).c_str(), Ms(Median(handled)).c_str(), each.c_str());
             if (&way == &ways[0]) buttonBitmaps[i] = Median(bitmap);
         }
     }
