@@ -11,11 +11,14 @@
 //   rotapix_imaging_bench --peak IN.jpg MONITORWxH
 //
 // --quick: the landscape photo only, one run each. --save: also write the
-// test JPEGs to DIR. --make: only write them. --change: one wallpaper change
-// as the program makes it (automatic placement, Lanczos 3, every core), from
-// reading the file to writing the bitmap; bench/compare.sh times it against
-// other tools. --peak: the peak memory of one such change (used by the run
-// itself, each in a fresh process).
+// test JPEGs to DIR (and, with --make, two 1920 x 1280 photos for
+// scripts/bench-change.sh). --make: only write them. --change: one wallpaper
+// change as the program makes it (automatic placement, Lanczos 3, every
+// core), from reading the file to writing the bitmap; bench/compare.sh and
+// scripts/bench-change.sh time it against other tools. With ROTAPIX_TRACE
+// set in the environment it prints the steps of the change with their
+// times to stderr. --peak: the peak memory of one such change (used by the
+// run itself, each in a fresh process).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -39,6 +43,7 @@
 #include "core/imaging/resample.h"
 #include "core/imaging/thumbnail.h"
 #include "core/imaging/wallpaper_change.h"
+#include "core/trace.h"
 #include "test_images.h"
 
 namespace {
@@ -141,7 +146,7 @@ void PrintChangeTable(const std::vector<Source>& sources, int runs) {
             DecodeOptions options;
             options.shrink_target = target;
             const Timing decode = Median(runs, [&] { DecodeImage(s.jpeg, options); });
-            const WallpaperRequest request{kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt};
+            const WallpaperRequest request{kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0};
             const Timing change = Median(runs, [&] { RenderWallpaper(s.jpeg, request, file.Sink()); });
             std::printf("%-10s %-10s %-11s %3d/8 %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f\n", s.name,
                         SizeText(monitor).c_str(), SizeText(target).c_str(), eighths, decode.wall, decode.cpu,
@@ -168,8 +173,7 @@ void PrintQualityTable(const std::vector<Source>& sources) {
             std::printf("%-10s %-10s %3d/8", s.name, SizeText(monitor).c_str(), DctScaleFor(s.size, target));
             for (int filter = 0; filter < kFilterCount; ++filter) {
                 const Image reference = Resample(full.image, target.width, target.height, *FilterFromIndex(filter));
-                const WallpaperRender render =
-                    RenderWallpaper(s.jpeg, {kAutomatic, filter, monitor, 0, std::nullopt}, discard);
+                const WallpaperRender render = RenderWallpaper(s.jpeg, {kAutomatic, filter, monitor, 0}, discard);
                 std::printf(" %9.1f", test_images::Psnr(reference, render.image));
             }
             std::printf("\n");
@@ -207,8 +211,9 @@ int PrintOwnPeak(const char* in, const char* monitor_text) {
     if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
     const std::string bytes = ReadFile(in);
     const long before = ResidentKilobytes();
-    RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, Size{185, 152}},
-                    [](const uint8_t*, size_t) { return true; });
+    const WallpaperRender render = RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0},
+                                                   [](const uint8_t*, size_t) { return true; });
+    WallpaperPreview(bytes, render, {185, 152});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%.1f\n", (usage.ru_maxrss - before) / 1024.0);
@@ -284,15 +289,32 @@ void PrintThumbnailFigures(int count, int distinct, const std::string& save_dir)
     std::printf("  %-44s %8.1f thumbnails/s\n", "the same, 2 threads (as the loader runs)", per_second(2));
 }
 
+// The steps of a change on stderr, for --change.
+class StderrTrace : public rotapix::core::TraceSink {
+public:
+    double NowMs() override { return WallMilliseconds() - start_; }
+    void Write(const std::string& text) override { std::fputs(text.c_str(), stderr); }
+
+private:
+    double start_ = WallMilliseconds();
+};
+
 int Change(const char* in, const char* monitor_text, const char* out) {
+    StderrTrace trace;
+    if (std::getenv("ROTAPIX_TRACE")) rotapix::core::SetTraceSink(&trace);
+    const rotapix::core::TraceStep step("--change");
     Size monitor;
     if (std::sscanf(monitor_text, "%dx%d", &monitor.width, &monitor.height) != 2) return 2;
-    const std::string bytes = ReadFile(in);
+    const std::string bytes = [in] {
+        const rotapix::core::TraceStep reading("read the file");
+        return ReadFile(in);
+    }();
     std::FILE* bmp = std::fopen(out, "wb");
     if (bytes.empty() || !bmp) return 1;
     const WallpaperRender render =
-        RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0, std::nullopt},
+        RenderWallpaper(bytes, {kAutomatic, static_cast<int>(Filter::Lanczos3), monitor, 0},
                         [bmp](const uint8_t* data, size_t size) { return std::fwrite(data, 1, size, bmp) == size; });
+    const rotapix::core::TraceStep closing("close the bitmap");
     return std::fclose(bmp) == 0 && render.written ? 0 : 1;
 }
 
@@ -305,7 +327,11 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--change") == 0) return Change(argv[2], argv[3], argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PrintOwnPeak(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
-        for (const Source& s : MakeSources(true)) Save(std::string(argv[2]) + "/" + s.name + ".jpg", s.jpeg);
+        std::vector<Source> sources = MakeSources(true);
+        // Photos that need no resampling on a 1920-wide screen, for scripts/bench-change.sh.
+        sources.push_back(MakeSource("photo1920a", 1920, 1280, 21));
+        sources.push_back(MakeSource("photo1920b", 1920, 1280, 22));
+        for (const Source& s : sources) Save(std::string(argv[2]) + "/" + s.name + ".jpg", s.jpeg);
         MakeThumbnailSources(10, argv[2], nullptr);
         return 0;
     }

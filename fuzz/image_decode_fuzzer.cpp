@@ -34,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         request.filter = choice / 6 % 15;  // 14: an unknown filter
         request.monitor = {64, 48};
         request.workers = 1 + (choice >> 7);
-        request.preview_box = Size{20, 20};
         uint64_t written = 0;
         const WallpaperRender render = RenderWallpaper(bytes, request, [&](const uint8_t*, size_t piece) {
             written += piece;
             return true;
         });
         if (written != Bmp24FileSize(render.image.Dimensions())) __builtin_trap();
-        if (render.preview.width > 20 || render.preview.height > 20) __builtin_trap();
+        const Image preview = WallpaperPreview(bytes, render, {20, 20});
+        if (preview.width > 20 || preview.height > 20) __builtin_trap();
     } catch (const ImageError&) {
     }
     return 0;

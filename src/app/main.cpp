@@ -24,6 +24,7 @@
 #include "platform/win32/win32_shell_integration.h"
 #include "platform/win32/win32_system_monitor.h"
 #include "platform/win32/win32_taskbar_buttons.h"
+#include "platform/win32/win32_trace.h"
 #include "platform/win32/win32_transition_overlay.h"
 #include "platform/win32/win32_tray_icon.h"
 #include "platform/win32/win32_working_set.h"
@@ -234,6 +235,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
                                                        ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
     rotapix::ui::win32::SetErrorReporter(rotapix::ShowErrorReport);
+    const auto trace = rotapix::platform::win32::Win32TraceFile::FromEnvironment();
+    rotapix::core::SetTraceSink(trace.get());
     rotapix::Win32EntryHost host;
     return rotapix::shell::ProgramEntry(host);
 }

@@ -50,6 +50,13 @@ public:
     }
     // Nothing when the target or its folder refuses writes (read-only).
     virtual std::unique_ptr<FileWriter> OpenForWriting(const std::string& path) = 0;
+    // The same, but the commit replaces the target without waiting for the
+    // bytes to reach the disk: for a file that is made anew whenever it is
+    // lost (our wallpaper bitmap), where that wait would hold up what the
+    // user waits for. A write that fails still leaves the target as it was.
+    virtual std::unique_ptr<FileWriter> OpenForWritingUnflushed(const std::string& path) {
+        return OpenForWriting(path);
+    }
     // False when the system refuses (read-only file or folder, full disk).
     virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) {
         const std::unique_ptr<FileWriter> writer = OpenForWriting(path);

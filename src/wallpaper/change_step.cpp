@@ -1,6 +1,6 @@
 #include "wallpaper/change_step.h"
 
-#include "library/jpeg_file_test.h"
+#include "core/trace.h"
 
 namespace rotapix::wallpaper {
 
@@ -17,7 +17,13 @@ ChangeStep::ChangeStep(const ui::Form& form, Countdown& countdown, Selection& se
       log_(log),
       language_(language) {}
 
+// The step stores its positions in one rewrite of the settings file, and
+// whatever concerns the image after the one applied (its previews, its
+// removal when it is broken) waits until the wallpaper is on the desktop:
+// nothing of it shows before the step returns anyway.
 void ChangeStep::Run(ui::Control& sender) {
+    const core::TraceStep step("change step");
+    shell::Settings::Batch batch(settings_);
     log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
     countdown_.Restart();
     const int applied = selection_.NextImageIndex();
@@ -25,6 +31,7 @@ void ChangeStep::Run(ui::Control& sender) {
     // than store a position that names no image.
     if (applied < 0 || applied >= list_.Count()) {
         selection_.MasikKep1Click(sender);
+        batch.Write();
         return;
     }
     selection_.AddToHistory(applied);
@@ -36,35 +43,62 @@ void ChangeStep::Run(ui::Control& sender) {
     const int storedPrevious = settings_.Read(shell::keys::kPreviousImage);
     settings_.Write(shell::keys::kPreviousImage, storedCurrent);
     settings_.Write(shell::keys::kCurrentImage, applied);
-    selection_.MasikKep1Click(sender);
+    selection_.ChooseNext(sender);
 
     int position = applied;  // of the current image, once the next one may be gone
-    const library::ImageUse use = Apply(current, position, sender);
-    if (use == library::ImageUse::Done) return;
-    // The wallpaper did not change: the stored positions go on naming the
-    // images on the desktop.
-    settings_.Write(shell::keys::kCurrentImage, storedCurrent);
-    settings_.Write(shell::keys::kPreviousImage, storedPrevious);
-    // Only a broken image leaves the list, and only a position inside it: the
-    // selection may be another image.
-    if (use == library::ImageUse::Broken) list_.RemoveAt(position, sender);
+    const library::JpegFileVerdict verdict = TestJpeg(current, "JPEG test of the image");
+    library::ImageUse use = library::ImageUse::Kept;
+    try {
+        use = Apply(current, verdict, sender);
+    } catch (...) {
+        FollowNextImage(verdict, position, sender);
+        throw;
+    }
+    FollowNextImage(verdict, position, sender);
+    if (use != library::ImageUse::Done) {
+        // The wallpaper did not change: the stored positions go on naming
+        // the images on the desktop.
+        settings_.Write(shell::keys::kCurrentImage, storedCurrent);
+        settings_.Write(shell::keys::kPreviousImage, storedPrevious);
+        // Only a broken image leaves the list, and only a position inside
+        // it: the selection may be another image.
+        if (use == library::ImageUse::Broken) list_.RemoveAt(position, sender);
+    }
+    batch.Write();
 }
 
-// The JPEG test of the image to apply and of the one chosen after it, then
-// the renderer. An image that cannot be read now is skipped, not removed.
-library::ImageUse ChangeStep::Apply(const std::string& current, int& position, ui::Control& sender) {
-    switch (library::TestJpegFile(files_, current)) {
+library::JpegFileVerdict ChangeStep::TestJpeg(const std::string& path, const char* traceName) {
+    const core::TraceStep step(traceName);
+    return library::TestJpegFile(files_, path);
+}
+
+// The renderer, for an image that passed the JPEG test. One that cannot be
+// read now is skipped, not removed.
+library::ImageUse ChangeStep::Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender) {
+    switch (verdict) {
         case library::JpegFileVerdict::Pass: break;
         case library::JpegFileVerdict::Fail: return library::ImageUse::Broken;
         case library::JpegFileVerdict::Unavailable:
             log_.Log(language_.CatalogueText("LOG_IMAGE_UNAVAILABLE") + " " + current);
             return library::ImageUse::Kept;
     }
+    return renderer_.ValtClick(sender);
+}
+
+// The image chosen after the applied one: its preview on the images page
+// and the taskbar, and, once the applied image passed its JPEG test, in the
+// companion window, or its removal when it fails the test.
+void ChangeStep::FollowNextImage(library::JpegFileVerdict currentVerdict, int& position, ui::Control& sender) {
+    selection_.FinishChoice();
+    if (currentVerdict != library::JpegFileVerdict::Pass) return;
     const int nextIndex = selection_.NextImageIndex();
     const std::string next = list_.FileName(nextIndex);
-    switch (library::TestJpegFile(files_, next)) {
+    switch (TestJpeg(next, "JPEG test of the next image")) {
         case library::JpegFileVerdict::Pass:
-            if (onCompanionPreview) onCompanionPreview(next);
+            if (onCompanionPreview) {
+                const core::TraceStep step("companion preview of the next image");
+                onCompanionPreview(next);
+            }
             break;
         case library::JpegFileVerdict::Fail:
             if (nextIndex >= 0 && nextIndex < position) --position;
@@ -72,7 +106,6 @@ library::ImageUse ChangeStep::Apply(const std::string& current, int& position, u
             break;
         case library::JpegFileVerdict::Unavailable: break;
     }
-    return renderer_.ValtClick(sender);
 }
 
 }  // namespace rotapix::wallpaper

@@ -5,6 +5,7 @@
 
 #include "library/image_list.h"
 #include "library/image_use.h"
+#include "library/jpeg_file_test.h"
 #include "platform/file_system.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
@@ -35,7 +36,9 @@ public:
     std::function<void(const std::string& path)> onCompanionPreview;
 
 private:
-    library::ImageUse Apply(const std::string& current, int& position, ui::Control& sender);
+    library::JpegFileVerdict TestJpeg(const std::string& path, const char* traceName);
+    library::ImageUse Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender);
+    void FollowNextImage(library::JpegFileVerdict currentVerdict, int& position, ui::Control& sender);
 
     ui::Control& keplabel_;
     Countdown& countdown_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/imaging/average_colour.h"
+#include "core/trace.h"
 #include "core/transitions/effect_table.h"
 #include "wallpaper/renderer.h"
 
@@ -14,23 +15,31 @@ constexpr int kNoTransition = 17;
 }
 
 void Renderer::AtrajzolasClick(ui::Control&) {
+    const core::TraceStep step("AtrajzolasClick");
     // The rendered image is wanted only for its colour; it goes before the
     // overlay loads the old and the new bitmap.
     std::optional<core::imaging::Rgb> colour;
-    if (monitors_.AeroColourOn()) colour = core::imaging::AverageColour(destImage_);
+    if (monitors_.AeroColourOn()) {
+        const core::TraceStep averaging("average colour");
+        colour = core::imaging::AverageColour(destImage_);
+    }
     destImage_ = {};
     if (onChangeStarting) onChangeStarting();
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
     const bool animate = org1_.ItemIndex() != kNoTransition;
     const platform::OverlayPlacement placement{monitors_.OverlayLeft(), monitor.width, monitor.height};
     auto& overlay = services_.overlay;
-    overlay.Begin(placement, Edit2b_.Text(), animate);
+    {
+        const core::TraceStep beginning("overlay with the old bitmap");
+        overlay.Begin(placement, Edit2b_.Text(), animate);
+    }
     if (onOverlayShown) onOverlayShown();
     if (!mainWindow_.Visible() && !ocb19_.Checked()) services_.application.ShowTaskbarButton(false);
     const auto effect = core::transitions::EffectForChoice(org1_.ItemIndex(), effectRandom_);
     if (effect) overlay.Prepare(*effect);
     bool showsNew = true;
     try {
+        const core::TraceStep loading("overlay loads the new bitmap");
         overlay.ShowNew(Edit1b_.Text());
     } catch (const std::exception&) {
         // Nothing to animate to; the bitmap on disk and the registry already
@@ -38,14 +47,25 @@ void Renderer::AtrajzolasClick(ui::Control&) {
         overlay.End();
         showsNew = false;
     }
-    services_.desktop.SetWallpaper(wallpaperPath_);
+    {
+        const core::TraceStep calling("system wallpaper call");
+        services_.desktop.SetWallpaper(wallpaperPath_);
+    }
     if (showsNew) {
-        if (effect) overlay.Run();
+        if (effect) {
+            const core::TraceStep running("transition");
+            overlay.Run();
+        }
+        const core::TraceStep ending("overlay end");
         overlay.End();
     }
     services_.tray.SetImage(0);
-    if (colour) monitors_.ApplyAeroColour(*colour);
+    if (colour) {
+        const core::TraceStep applying("Aero colour");
+        monitors_.ApplyAeroColour(*colour);
+    }
     if (onChangeFinished) onChangeFinished();
+    const core::TraceStep trimming("working-set trim");
     services_.workingSet.FreeRam(10);
 }
 

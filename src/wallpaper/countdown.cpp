@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/trace.h"
+
 namespace rotapix::wallpaper {
 namespace {
 
@@ -83,12 +85,14 @@ void Countdown::ShowRemaining() {
 }
 
 void Countdown::Timer1Timer(ui::Control& sender) {
+    const core::TraceStep step("Timer1Timer");
     remainingMs_ -= Timer1_.Interval();
     ShowRemaining();
     if (ido2_.Caption() == "00:00:00" && onTimeUp) onTimeUp(sender);
 }
 
 void Countdown::ValtKovetkezo1Click(ui::Control& sender) {
+    const core::TraceStep step("ValtKovetkezo1Click");
     log_.Log(language_.CatalogueText("LOG02") + " " + sender.Name());
     ChangeAtNextTick();
     Timer1Timer(sender);

@@ -13,6 +13,7 @@
 #include "core/geometry/placement.h"
 #include "core/imaging/wallpaper_change.h"
 #include "core/text.h"
+#include "core/trace.h"
 #include "shell/base/registry_keys.h"
 
 namespace rotapix::wallpaper {
@@ -97,16 +98,28 @@ void Renderer::ShowAppliedImages(int current, const std::string& currentPath, in
 }
 
 // Styles 3 to 5 scale the image for the monitor, decoded reduced where DCT
-// scaling allows; styles 0 to 2 keep it as decoded, at full size. The
-// preview for TEImage comes from the same pass.
+// scaling allows; styles 0 to 2 keep it as decoded, at full size.
 core::imaging::WallpaperRequest Renderer::Request() const {
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
     core::imaging::WallpaperRequest request;
     request.placement_style = org2_.ItemIndex();
     request.filter = org3_.ItemIndex();
     request.monitor = {monitor.width, monitor.height};
-    request.preview_box = core::imaging::Size{TEImage_.Bounds().width, TEImage_.Bounds().height};
     return request;
+}
+
+// The picture of TEImage, from the rendered image. The wallpaper has changed
+// by now: a picture that cannot be made leaves the box empty rather than
+// showing the image before.
+void Renderer::ShowCurrentPicture(std::string_view bytes, const core::imaging::WallpaperRender& render) {
+    const core::TraceStep step("TEImage preview");
+    try {
+        const ui::Rect box = TEImage_.Bounds();
+        TEImage_.SetPicture(core::imaging::WallpaperPreview(bytes, render, {box.width, box.height}),
+                            render.source_size);
+    } catch (const core::imaging::ImageError&) {
+        TEImage_.ClearPicture();
+    }
 }
 
 // A file that is bad goes from the list without a word; one that may work
@@ -186,8 +199,9 @@ void Renderer::WriteDesktopValue(const char* name, const std::string& value, Tra
 
 // The new bitmap is decoded, scaled and written beside ours before any bitmap
 // moves; a step that fails after that undoes the ones before it, up to the
-// last registry value.
+// last registry value. What shows the change on the images page follows.
 library::ImageUse Renderer::ValtClick(ui::Control& sender) {
+    const core::TraceStep step("ValtClick");
     if (currentImagePath_.empty()) {
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_24"), "Rotapix", platform::MessageIcon::None,
                                       platform::MessageButtons::Ok);
@@ -198,23 +212,23 @@ library::ImageUse Renderer::ValtClick(ui::Control& sender) {
     change.OnFailure([this] { services_.tray.SetImage(0); });
 
     const std::string ours = WindowsDir() + kOurBitmap;
-    std::unique_ptr<platform::FileWriter> bitmap;
+    // One read of the file serves the wallpaper and the preview.
+    platform::FileRead read = [this] {
+        const core::TraceStep reading("read the image file");
+        return services_.files.Read(currentImagePath_);
+    }();
+    if (read.outcome == platform::ReadOutcome::Unavailable) return Skipped("LOG_IMAGE_UNAVAILABLE");
+    if (read.outcome == platform::ReadOutcome::Missing) return library::ImageUse::Broken;
+    // Made anew at every change: a flush would only hold the change up.
+    const std::unique_ptr<platform::FileWriter> bitmap = services_.files.OpenForWritingUnflushed(ours);
+    if (!bitmap) throw core::AppError("Unable to write to " + ours);
     core::imaging::WallpaperRender render;
-    {
-        // One read of the file serves the wallpaper and the preview; the
-        // bytes go as soon as both are made.
-        const platform::FileRead read = services_.files.Read(currentImagePath_);
-        if (read.outcome == platform::ReadOutcome::Unavailable) return Skipped("LOG_IMAGE_UNAVAILABLE");
-        if (read.outcome == platform::ReadOutcome::Missing) return library::ImageUse::Broken;
-        bitmap = services_.files.OpenForWriting(ours);
-        if (!bitmap) throw core::AppError("Unable to write to " + ours);
-        try {
-            render = core::imaging::RenderWallpaper(read.bytes, Request(), [&bitmap](const uint8_t* data, size_t size) {
-                return bitmap->Write(data, size);
-            });
-        } catch (const core::imaging::ImageError& error) {
-            return NotRendered(error);
-        }
+    try {
+        const core::TraceStep rendering("render and write the bitmap aside");
+        render = core::imaging::RenderWallpaper(
+            read.bytes, Request(), [&bitmap](const uint8_t* data, size_t size) { return bitmap->Write(data, size); });
+    } catch (const core::imaging::ImageError& error) {
+        return NotRendered(error);
     }
     if (!render.written) throw core::AppError("Unable to write to " + ours);
     // The change goes on with the unscaled image, at the file's own size.
@@ -223,12 +237,19 @@ library::ImageUse Renderer::ValtClick(ui::Control& sender) {
                                       language_.CatalogueText("Warning"), platform::MessageIcon::Warning,
                                       platform::MessageButtons::Ok);
     }
-    change.OnFailure(
-        [this, picture = TEImage_.Pixels(), size = TEImage_.PictureSize()] { TEImage_.SetPicture(picture, size); });
-    TEImage_.SetPicture(std::move(render.preview), render.source_size);
-    InstallBitmap(*bitmap, change);
-    WriteDesktopValues(change);
+    {
+        const core::TraceStep installing("move the bitmap in");
+        InstallBitmap(*bitmap, change);
+    }
+    core::TraceMark("bitmap in place");
+    {
+        const core::TraceStep registering("registry values");
+        WriteDesktopValues(change);
+    }
+    core::TraceMark("registry written");
     change.Commit();
+    ShowCurrentPicture(read.bytes, render);
+    std::string().swap(read.bytes);  // not held through the completing step
 
     wallpaperPath_ = ours;
     destImage_ = std::move(render.image);

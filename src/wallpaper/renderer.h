@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/imaging/image.h"
 #include "core/imaging/wallpaper_change.h"
@@ -85,6 +86,7 @@ private:
     class Transaction;
 
     core::imaging::WallpaperRequest Request() const;
+    void ShowCurrentPicture(std::string_view bytes, const core::imaging::WallpaperRender& render);
     library::ImageUse NotRendered(const core::imaging::ImageError& error);
     // Kept, with a log line that names the image.
     library::ImageUse Skipped(const char* logId);

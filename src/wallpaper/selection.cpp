@@ -7,6 +7,7 @@
 
 #include "core/play_order.h"
 #include "core/text.h"
+#include "core/trace.h"
 #include "library/picture_loading.h"
 
 namespace rotapix::wallpaper {
@@ -72,6 +73,18 @@ void Selection::RestoreAtStart(ui::Control& startUp, int current, int orderPosit
 }
 
 void Selection::Shuffle() {
+    Reshuffle();
+    SaveNewOrder();
+}
+
+void Selection::SaveNewOrder() {
+    if (!orderToSave_) return;
+    orderToSave_ = false;
+    list_.SavePlayOrder(randomOrder_);
+}
+
+void Selection::Reshuffle() {
+    const core::TraceStep step("shuffle");
     const int n = list_.Count();
     randomOrder_.clear();
     for (int i = 0; i < n; ++i) randomOrder_.push_back(std::to_string(i));
@@ -85,17 +98,22 @@ void Selection::Shuffle() {
         core::KeepLastShownOffFront(randomOrder_, std::to_string(settings_.Read(shell::keys::kCurrentImage)),
                                     generator);
     }
-    list_.SavePlayOrder(randomOrder_);
+    orderToSave_ = true;
 }
 
 void Selection::MasikKep1Click(ui::Control& sender) {
+    if (ChooseNext(sender)) FinishChoice();
+}
+
+bool Selection::ChooseNext(ui::Control& sender) {
+    const core::TraceStep step("selection step");
     log_.Log(language_.CatalogueText("LOG07") + " " + sender.Name());
     const int n = list_.Count();
     if (n <= 0) {
         if (onNothingToChoose) onNothingToChoose();
         dialogs_.ShowMessage(language_.CatalogueText("IDS_23"), "Rotapix", platform::MessageIcon::None,
                              platform::MessageButtons::Ok);
-        return;
+        return false;
     }
     orderPosition_ = orderPosition_ < n - 1 ? orderPosition_ + 1 : 0;
     // A negative stored position, or Previous from the first one, starts
@@ -103,36 +121,43 @@ void Selection::MasikKep1Click(ui::Control& sender) {
     if (orderPosition_ < 0) orderPosition_ = 0;
     const bool atStart = sender.Name() == kStartUpSender;
     if (atStart && orderPosition_ > 0) --orderPosition_;
-
-    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
-    globalpb1_.SetPosition(orderPosition_ + 1);
-    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
+    // The companion window's Previous follows unless the main window asks.
+    companionPrevious_ = !atStart;
 
     if (static_cast<int>(sequentialOrder_.size()) != n) {
         sequentialOrder_.clear();
         for (int i = 0; i < n; ++i) sequentialOrder_.push_back(std::to_string(i));
     }
     if (static_cast<int>(randomOrder_.size()) != n || (orderPosition_ == 0 && sender.Name() != "Elozo1")) {
-        Shuffle();
+        Reshuffle();
         shownHistory_.clear();
-        EnablePrevious(false, !atStart);
     }
-    EnablePrevious(orderPosition_ != 0, !atStart);
 
     nextImageIndex_ = PositionIn(ocb6_.Checked() ? randomOrder_ : sequentialOrder_, orderPosition_);
     // A stored order naming no position of this list is made anew.
     if (ocb6_.Checked() && (nextImageIndex_ < 0 || nextImageIndex_ >= n)) {
-        Shuffle();
+        Reshuffle();
         nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
     }
     settings_.Write(shell::keys::kOrderPosition, orderPosition_);
+    return true;
+}
 
+// An image that passes the test but cannot be decoded leaves the preview as
+// it was; the change step deals with it in its turn.
+void Selection::FinishChoice() {
+    const core::TraceStep step("the choice saved and shown");
+    SaveNewOrder();
+    const int n = list_.Count();
+    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
+    globalpb1_.SetPosition(orderPosition_ + 1);
+    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
+    // Previous is possible from any place but the first of an order.
+    EnablePrevious(orderPosition_ != 0, companionPrevious_);
     const std::string next = list_.FileName(nextImageIndex_);
     Label9_.SetCaption(core::FileNameOf(next));
     iemv1_.ListSelect(nextImageIndex_);
     iemv1_.ListScrollTo(nextImageIndex_);
-    // An image that passes the test but cannot be decoded leaves the
-    // preview as it was; the change step deals with it in its turn.
     if (library::TestAndLoadPicture(KovImage1_, files_, next) == library::ImageUse::Done && onNextImageChosen)
         onNextImageChosen(next);
 }

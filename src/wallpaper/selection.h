@@ -33,6 +33,14 @@ public:
 
     // The selection step: the image after the current position.
     void MasikKep1Click(ui::Control& sender);
+    // The selection step in two: the choice, false when the list is empty;
+    // then what follows from it (a new order saved, the place in the order
+    // shown, the Previous buttons, the next image's name, its thumbnail
+    // selected and scrolled to, its preview on the images page and the
+    // taskbar), which a wallpaper change leaves until its bitmap is on the
+    // desktop.
+    bool ChooseNext(ui::Control& sender);
+    void FinishChoice();
     void Kovetkezo1(ui::Control& sender);
     void Elozo1Click(ui::Control& sender);
     void EzlegyenaKovetkezoClick(ui::Control& sender);
@@ -66,6 +74,9 @@ public:
     std::function<void(bool enabled)> onCompanionPreviousEnabled;
 
 private:
+    // A new order, saved by FinishChoice.
+    void Reshuffle();
+    void SaveNewOrder();
     void EnablePrevious(bool enabled, bool includingCompanion);
 
     library::ImageList& list_;
@@ -88,6 +99,8 @@ private:
     std::vector<std::string> sequentialOrder_;
     std::vector<std::string> randomOrder_;
     std::vector<std::string> shownHistory_;  // newest first
+    bool orderToSave_ = false;
+    bool companionPrevious_ = true;
 };
 
 }  // namespace rotapix::wallpaper

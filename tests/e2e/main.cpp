@@ -31,9 +31,10 @@ int Usage(const std::string& problem) {
 }
 
 // Scenarios for two monitors or a 4K one need a display of their own
-// (scripts/e2e-monitors.sh): they run only when named.
-bool NeedsOwnDisplay(const std::string& name) {
-    return name.rfind("two_monitors", 0) == 0 || name.rfind("monitor_4k", 0) == 0;
+// (scripts/e2e-monitors.sh), and benchmarks (scripts/bench-change.sh) take
+// minutes: they run only when named.
+bool RunsOnlyWhenNamed(const std::string& name) {
+    return name.rfind("two_monitors", 0) == 0 || name.rfind("monitor_4k", 0) == 0 || name.rfind("bench_", 0) == 0;
 }
 
 const RegisteredScenario* FindScenario(const std::string& name) {
@@ -70,7 +71,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!options.screenshots.empty()) CreateDirectoryW(options.screenshots.c_str(), nullptr);
     if (selected.empty())
         for (const RegisteredScenario& s : Scenarios())
-            if (!NeedsOwnDisplay(s.name)) selected.push_back(&s);
+            if (!RunsOnlyWhenNamed(s.name)) selected.push_back(&s);
 
     int passed = 0;
     int failed = 0;

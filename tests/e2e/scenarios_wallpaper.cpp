@@ -134,6 +134,26 @@ E2E_SCENARIO(change_decode_fails) {
     CHECK_EQ(DesktopValue("Wallpaper"), Narrow(ours));
 }
 
+// Started with ROTAPIX_TRACE naming a file, the program writes the steps of
+// each change there with their times, the bitmap's arrival among them.
+E2E_SCENARIO(change_trace) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nEffekt=17\r\n");
+    WriteImageList(app, {{"a.jpg", PhotoJpeg(640, 480, 1)}, {"b.jpg", PhotoJpeg(480, 640, 2)}});
+    const std::wstring trace = app.Path("trace.txt");
+    SetEnvironmentVariableW(L"ROTAPIX_TRACE", trace.c_str());
+    Process& rotapix = app.Start();
+    SetEnvironmentVariableW(L"ROTAPIX_TRACE", nullptr);  // for the programs started after it
+    HWND main = RequireMainWindow(run, rotapix);
+    CHECK_EQ(Click(RequireControl(main, "ValtKovetkezo1")), Delivery::Handled);
+    const std::string text = ReadFileBytes(trace).value_or("");
+    const size_t start = text.find("> ValtKovetkezo1Click");
+    const size_t bitmap = text.find("* bitmap in place", start);
+    const size_t end = text.find("< ValtKovetkezo1Click", bitmap);
+    CHECK_MSG(start != std::string::npos && bitmap != std::string::npos && end != std::string::npos,
+              "the trace holds no change with its bitmap: " + Quote(text.substr(0, 400)));
+}
+
 // The countdown comes to an image that cannot be decoded: it leaves the list
 // without a word, the desktop keeps the last good bitmap, and the countdown
 // goes on. The main window stays hidden, so no thumbnail is asked for: the

@@ -49,6 +49,29 @@ TEST_F(ChangeStepTest, AppliesTheNextImageAndChoosesTheOneAfter) {
     EXPECT_NE(services.File("Rotapix.ini").find("Elozo kep index=0"), std::string::npos);
 }
 
+// What the change does besides the wallpaper waits for it: the next image's
+// previews, the new play order of a new cycle, and the positions, stored in
+// one rewrite of the settings file.
+TEST_F(ChangeStepTest, TheRestWaitsForTheWallpaper) {
+    size_t previewAfter = 0, taskbarAfter = 0;
+    step.onCompanionPreview = [&](const std::string&) { previewAfter = fake.desktop.wallpaperCalls.size(); };
+    selection.onNextImageChosen = [&](const std::string&) { taskbarAfter = fake.desktop.wallpaperCalls.size(); };
+    step.Run(timer);
+    step.Run(timer);
+    fake.files.written.clear();
+    step.Run(timer);  // 2.jpg applied; the order starts again, shuffled
+    EXPECT_EQ(previewAfter, 3u);
+    EXPECT_EQ(taskbarAfter, 3u);
+    const std::string folder = PartServices::kFolder;
+    const std::vector<std::string>& written = fake.files.written;
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0].substr(written[0].rfind('\\') + 1), "OrvaniWall.bmp");
+    EXPECT_EQ(written[1], folder + "listakep.bin");
+    EXPECT_EQ(written[2], folder + "Rotapix.ini");
+    EXPECT_NE(services.File("Rotapix.ini").find("Jelenlegi kep index=2"), std::string::npos);
+    EXPECT_NE(services.File("Rotapix.ini").find("Global kep index=0"), std::string::npos);
+}
+
 TEST_F(ChangeStepTest, UnreadableImagesLeaveTheListInsteadOfTheDesktop) {
     fake.files.files.erase("C:\\0.jpg");
     step.Run(timer);

@@ -25,6 +25,11 @@ struct Written {
     }
 };
 
+WallpaperRequest WithWorkers(WallpaperRequest request, int workers) {
+    request.workers = workers;
+    return request;
+}
+
 WallpaperRequest Request(int style, Size monitor, int filter = kLanczos3, int workers = 0) {
     WallpaperRequest request;
     request.placement_style = style;
@@ -103,24 +108,43 @@ TEST(ImagingChange, AResampleThatCannotBeMadeLeavesTheFullSizeImage) {
     }
 }
 
-TEST(ImagingChange, PreviewComesFromTheSamePass) {
+// With more than one worker a baseline JPEG is decoded in bands, each by a
+// reader that skips the rows above it: the same bytes as one reader, also
+// kept at its own size, and for a progressive file, which is not split.
+TEST(ImagingChange, DecodingInBandsChangesNoByte) {
+    const Image photo = PhotoLike(1000, 1400, 8);
+    for (const bool progressive : {false, true}) {
+        const std::string bytes = EncodeJpeg(photo, test_images::JpegSettings(90, progressive));
+        for (const WallpaperRequest& request :
+             {Request(5, {640, 480}), Request(4, {700, 480}), Request(0, {640, 480})}) {
+            Written file;
+            const Image one = RenderWallpaper(bytes, WithWorkers(request, 1), file.Sink()).image;
+            for (int workers : {2, 3}) {
+                EXPECT_EQ(RenderWallpaper(bytes, WithWorkers(request, workers), file.Sink()).image.pixels, one.pixels)
+                    << "style " << request.placement_style << ", " << workers << " workers"
+                    << (progressive ? ", progressive" : "");
+            }
+        }
+    }
+}
+
+TEST(ImagingChange, PreviewComesFromTheRenderedImage) {
     const std::string bytes = EncodeJpeg(PhotoLike(1600, 1000, 7));
-    WallpaperRequest request = Request(5, {640, 480});
-    request.preview_box = Size{185, 152};
+    const WallpaperRequest request = Request(5, {640, 480});
     Written file;
     const WallpaperRender render = RenderWallpaper(bytes, request, file.Sink());
     const DecodedImage own = DecodeForBox(bytes, {185, 152});
-    ASSERT_EQ(render.preview.Dimensions(), (Size{185, 116}));
-    EXPECT_GT(test_images::Psnr(render.preview, own.image), 35);
+    const Image preview = WallpaperPreview(bytes, render, {185, 152});
+    ASSERT_EQ(preview.Dimensions(), (Size{185, 116}));
+    EXPECT_GT(test_images::Psnr(preview, own.image), 35);
 
     // A picture smaller than its box is shown as it is, even when the wallpaper enlarges it.
     const std::string small = EncodeJpeg(PhotoLike(100, 60, 7));
     const WallpaperRender enlarged = RenderWallpaper(small, request, file.Sink());
     EXPECT_EQ(enlarged.image.Dimensions(), (Size{800, 480}));
-    EXPECT_EQ(enlarged.preview.pixels, DecodeImage(small).image.pixels);
+    EXPECT_EQ(WallpaperPreview(small, enlarged, {185, 152}).pixels, DecodeImage(small).image.pixels);
 
-    request.preview_box = Size{0, 152};
-    EXPECT_THROW(RenderWallpaper(bytes, request, file.Sink()), ImageError);
+    EXPECT_THROW(WallpaperPreview(bytes, render, {0, 152}), ImageError);
 }
 
 TEST(ImagingChange, BitmapsRefusingSinksAndBadFiles) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/imaging/resample.h"
+#include "core/imaging/resample_plan.h"
+#include "core/imaging/row_pipeline.h"
 #include "test_images.h"
 
 namespace rotapix {
@@ -66,6 +69,46 @@ TEST(ImagingResample, SameBytesWhateverTheWorkerCount) {
                     EXPECT_EQ(Resample(source, target.width, target.height, filter, workers).pixels, one.pixels)
                         << static_cast<int>(filter) << " to " << target.width << "x" << target.height << " with "
                         << workers << " workers";
+                }
+            }
+        }
+    }
+}
+
+// The rows of an image in memory from a given row on, as a decoder that
+// skipped the ones above gives them.
+class RowsFrom : public RowProducer {
+public:
+    RowsFrom(const Image& image, int first) : image_(image), next_(first) {}
+    void ReadRows(uint8_t* const* rows, int count) override {
+        for (int i = 0; i < count; ++i, ++next_)
+            std::memcpy(rows[i], image_.Row(next_), static_cast<size_t>(image_.width) * BytesPerPixel(image_.format));
+    }
+
+private:
+    const Image& image_;
+    int next_;
+};
+
+// Bands of the target made by pipelines of their own, each from the source
+// rows it reads, fill the target with the bytes of one pipeline: on both
+// axes, on one, on none, wherever the split falls.
+TEST(ImagingResample, BandsOfTheTargetGiveTheSameBytes) {
+    const Size targets[] = {{97, 61}, {211, 333}, {300, 150}, {211, 40}, {211, 150}};
+    for (PixelFormat format : {PixelFormat::Bgr24, PixelFormat::Grey8}) {
+        const Image source = test_images::PhotoLike(211, 150, 5, format);
+        for (Filter filter : {Filter::Lanczos3, Filter::Nearest, Filter::ProjectBlackOnWhite}) {
+            for (Size target : targets) {
+                const ResamplePlan plan(source.Dimensions(), target, format, filter);
+                const Image whole = Resample(source, target.width, target.height, filter, 1);
+                for (int split : {1, target.height / 3, target.height - 1}) {
+                    Image out = AllocateImage(target.width, target.height, format);
+                    for (const RowBand& band : {BandOf(plan, 0, split), BandOf(plan, split, target.height)}) {
+                        RowsFrom rows(source, band.source_first);
+                        EXPECT_TRUE(RowPipeline(plan, rows, 2, band, out).Run().Empty());
+                    }
+                    EXPECT_EQ(out.pixels, whole.pixels) << static_cast<int>(filter) << " to " << target.width << "x"
+                                                        << target.height << " split at " << split;
                 }
             }
         }

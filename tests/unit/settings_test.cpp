@@ -151,6 +151,48 @@ TEST_F(SettingsTest, RefusedWriteRaisesWithThePathAndKeepsTheFile) {
     }
 }
 
+// A batch rewrites the file once, with every key written in it, and reads
+// see its writes meanwhile; a batch inside it changes nothing of that.
+TEST_F(SettingsTest, ABatchWritesTheFileOnceWhenItEnds) {
+    Store("[Beallitasok]\r\nLogo=3\r\n");
+    {
+        shell::Settings::Batch batch(settings);
+        settings.Write(shell::keys::kCurrentImage, 4);
+        {
+            shell::Settings::Batch inner(settings);
+            settings.Write(shell::keys::kPreviousImage, 2);
+            inner.Write();
+        }
+        settings.Write(shell::keys::kCurrentImage, 5);
+        EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 5);
+        EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nLogo=3\r\n");
+        EXPECT_TRUE(fake.files.written.empty());
+        batch.Write();
+        // After the batch every write goes to the file again.
+        settings.Write(shell::keys::kLogo, 1);
+    }
+    EXPECT_EQ(fake.files.written, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nLogo=1\r\nJelenlegi kep index=5\r\nElozo kep index=2\r\n");
+}
+
+// The batch's write is refused as a single one would be; a step that ends
+// in an error still leaves its keys in the file where it can.
+TEST_F(SettingsTest, ABatchEndingInAnErrorWritesWhatItHolds) {
+    try {
+        shell::Settings::Batch batch(settings);
+        settings.Write(shell::keys::kCurrentImage, 4);
+        throw core::AppError("the step failed");
+    } catch (const core::AppError&) {
+    }
+    EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 4);
+
+    fake.files.readOnly.insert(path);
+    shell::Settings::Batch refused(settings);
+    settings.Write(shell::keys::kCurrentImage, 5);
+    EXPECT_THROW(refused.Write(), core::AppError);
+    EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 4);
+}
+
 TEST_F(SettingsTest, AnUnreadableFileReadsAsDefaultsUntilItCanBeReadAgain) {
     Store("[Beallitasok]\r\nNaplo=1\r\nLogo=3\r\n");
     fake.files.unreadable.insert(path);

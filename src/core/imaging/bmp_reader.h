@@ -31,6 +31,8 @@ public:
     void Start(int, bool) override {}
     void ReadRows(uint8_t* const* rows, int count) override;
     bool Damaged() const override { return damaged_; }
+    bool CanStartPartWay() const override { return true; }
+    void SkipRows(int count) override { next_row_ += count; }
 
 private:
     std::string_view data_;

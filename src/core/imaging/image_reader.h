@@ -22,6 +22,13 @@ public:
     virtual void Start(int eighths, bool fast) = 0;
     // Corrupt or missing data was filled in; the image is still usable.
     virtual bool Damaged() const = 0;
+    // Whether another reader of the same bytes that skips to a later row
+    // decodes the rest at the same cost per row: no whole-image buffer to
+    // fill before the first row (as a progressive JPEG has).
+    virtual bool CanStartPartWay() const = 0;
+    // After Start: passes over `count` rows; the next ReadRows gives the row
+    // after them, the same bytes as a reader that read every row.
+    virtual void SkipRows(int count) = 0;
 };
 
 // The reader for the bytes' format, chosen by content (JPEG or BMP); the

@@ -73,6 +73,13 @@ int rotapix_jpeg_read(RotapixJpeg* jpeg, unsigned char** rows, unsigned max_rows
     return 1;
 }
 
+int rotapix_jpeg_skip(RotapixJpeg* jpeg, unsigned rows, unsigned* rows_skipped) {
+    *rows_skipped = 0;
+    if (setjmp(jpeg->jump)) return 0;
+    *rows_skipped = jpeg_skip_scanlines(&jpeg->info, rows);
+    return 1;
+}
+
 void rotapix_jpeg_close(RotapixJpeg* jpeg) {
     if (jpeg->created) jpeg_destroy_decompress(&jpeg->info);
     jpeg->created = 0;

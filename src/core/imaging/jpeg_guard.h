@@ -37,6 +37,8 @@ typedef struct RotapixJpeg {
 int rotapix_jpeg_open(RotapixJpeg* jpeg, const unsigned char* data, unsigned long size);
 int rotapix_jpeg_start(RotapixJpeg* jpeg);
 int rotapix_jpeg_read(RotapixJpeg* jpeg, unsigned char** rows, unsigned max_rows, unsigned* rows_read);
+/* Passes over rows without making them (libjpeg-turbo's skip). */
+int rotapix_jpeg_skip(RotapixJpeg* jpeg, unsigned rows, unsigned* rows_skipped);
 /* Safe after any error and on a never-opened (zeroed) struct. */
 void rotapix_jpeg_close(RotapixJpeg* jpeg);
 

@@ -75,6 +75,13 @@ void JpegReader::Start(int eighths, bool fast) {
     if (cmyk_) cmyk_row_.resize(static_cast<size_t>(output_.width) * 4);
 }
 
+void JpegReader::SkipRows(int count) {
+    unsigned skipped = 0;
+    if (!rotapix_jpeg_skip(&jpeg_, static_cast<unsigned>(count), &skipped)) Fail();
+    next_row_ += count;
+    if (static_cast<int>(skipped) < count) short_ = true;
+}
+
 void JpegReader::ReadRows(uint8_t* const* rows, int count) {
     const size_t row_bytes = static_cast<size_t>(output_.width) * BytesPerPixel(Format());
     for (int i = 0; i < count;) {

@@ -30,6 +30,10 @@ public:
     void ReadRows(uint8_t* const* rows, int count) override;
     // libjpeg filled in corrupt or missing data (mid grey).
     bool Damaged() const override { return jpeg_.warnings > 0 || short_; }
+    // libjpeg skips a baseline file's rows without their IDCT, upsampling and
+    // colour conversion; a progressive one it holds whole first.
+    bool CanStartPartWay() const override { return !jpeg_.info.progressive_mode; }
+    void SkipRows(int count) override;
 
 private:
     [[noreturn]] void Fail();

@@ -15,9 +15,6 @@ struct WallpaperRequest {
     int filter = 10;          // item of `org3`, 0 to 13
     Size monitor;             // the `org4` monitor, in pixels
     int workers = 0;          // threads for the resample; below 1: one per processor core
-    // When set, the preview picture for this box (TEImage) is made in the same
-    // pass, from the rendered image rather than from a second decode.
-    std::optional<Size> preview_box;
 };
 
 struct WallpaperRender {
@@ -32,7 +29,6 @@ struct WallpaperRender {
     // enough memory for it): the image written is the unscaled full-size
     // decode, and the caller shows its resample warning.
     std::optional<ImageError> resample_error;
-    Image preview;  // FitWithin(source_size, preview_box), when asked for
 };
 
 // One wallpaper change from the file's bytes, in one pass: the target size
@@ -56,11 +52,17 @@ struct WallpaperRender {
 //   request.placement_style = org2.ItemIndex();
 //   request.filter = org3.ItemIndex();
 //   request.monitor = {monitor.width, monitor.height};
-//   request.preview_box = Size{TEImage.Bounds().width, TEImage.Bounds().height};
 //   WallpaperRender render = RenderWallpaper(*bytes, request, sink);  // sink writes to a temporary file
 //   if (render.resample_error) show IDS_32;
-//   TEImage.SetPicture(std::move(render.preview), render.source_size);
+//   (the bitmap takes its place, the registry names it)
+//   TEImage.SetPicture(WallpaperPreview(*bytes, render, box), render.source_size);
 //   destImage_ = std::move(render.image);
 WallpaperRender RenderWallpaper(std::string_view bytes, const WallpaperRequest& request, const ByteSink& sink);
+
+// The picture of the change's file fitted into `box` (TEImage), made from
+// the rendered image rather than from a second decode, unless that was
+// enlarged (a small image, cheap to decode again) or reduced below the
+// picture's size. ImageError as DecodeForBox.
+Image WallpaperPreview(std::string_view bytes, const WallpaperRender& render, Size box, int workers = 0);
 
 }  // namespace rotapix::core::imaging

@@ -42,6 +42,7 @@ public:
     bool Commit() override {
         if (spoilt_ || files_.Refuses(path_)) return false;
         files_.files[path_] = std::move(bytes_);
+        files_.written.push_back(path_);
         spoilt_ = true;  // once only
         return true;
     }

@@ -37,6 +37,7 @@ public:
     void RemoveFolder(const std::string& folder);
 
     std::map<std::string, std::string> files;
+    std::vector<std::string> written;  // each write that took the file's place, in order
     std::set<std::string> readOnly;
     std::set<std::string> unreadable;
     std::set<std::string> absentRoots;

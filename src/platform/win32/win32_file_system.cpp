@@ -53,12 +53,12 @@ FileRead Win32FileSystem::Read(const std::string& path) {
 
 namespace {
 
-// Writes go to "<target>.tmp", reach the disk, and only then take the
-// target's place.
+// Writes go to "<target>.tmp", reach the disk (unless the writer is told
+// not to wait for it), and only then take the target's place.
 class Win32FileWriter : public FileWriter {
 public:
-    Win32FileWriter(std::wstring target, std::wstring temporary, UniqueHandle file)
-        : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+    Win32FileWriter(std::wstring target, std::wstring temporary, UniqueHandle file, bool flush)
+        : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)), flush_(flush) {}
     Win32FileWriter(const Win32FileWriter&) = delete;
     Win32FileWriter& operator=(const Win32FileWriter&) = delete;
     ~Win32FileWriter() override {
@@ -80,7 +80,7 @@ public:
     }
 
     bool Commit() override {
-        if (!file_ || !::FlushFileBuffers(file_.get())) return false;
+        if (!file_ || (flush_ && !::FlushFileBuffers(file_.get()))) return false;
         file_.reset();
         committed_ =
             ::MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -91,13 +91,12 @@ private:
     std::wstring target_;
     std::wstring temporary_;
     UniqueHandle file_;  // closed once a write fails
+    bool flush_;
     bool committed_ = false;
 };
 
-}  // namespace
-
 // A read-only target is refused as the profile functions would refuse it.
-std::unique_ptr<FileWriter> Win32FileSystem::OpenForWriting(const std::string& path) {
+std::unique_ptr<FileWriter> OpenWriter(const std::string& path, bool flush) {
     std::wstring target = Wide(path);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
@@ -106,7 +105,17 @@ std::unique_ptr<FileWriter> Win32FileSystem::OpenForWriting(const std::string& p
     UniqueHandle file = MakeUniqueHandle(
         ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return nullptr;
-    return std::make_unique<Win32FileWriter>(std::move(target), std::move(temporary), std::move(file));
+    return std::make_unique<Win32FileWriter>(std::move(target), std::move(temporary), std::move(file), flush);
+}
+
+}  // namespace
+
+std::unique_ptr<FileWriter> Win32FileSystem::OpenForWriting(const std::string& path) {
+    return OpenWriter(path, true);
+}
+
+std::unique_ptr<FileWriter> Win32FileSystem::OpenForWritingUnflushed(const std::string& path) {
+    return OpenWriter(path, false);
 }
 
 FileRead Win32FileSystem::ReadFileChunk(const std::string& path, uint64_t offset, size_t length) {

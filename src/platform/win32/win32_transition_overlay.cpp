@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/imaging/decode.h"
+#include "core/trace.h"
 #include "core/transitions/frame_pacer.h"
 #include "platform/win32/handles.h"
 #include "ui/win32/window.h"
@@ -232,12 +233,19 @@ void Win32TransitionOverlay::Begin(const OverlayPlacement& placement, const std:
     picture_ = std::make_unique<DibFrame>(area.width, area.height);
     picture_->PaintCentred(old, Background());
 
-    const HostChoice choice = ChooseHost();
+    const HostChoice choice = [] {
+        const core::TraceStep step("choose the host");
+        return ChooseHost();
+    }();
     host_ = choice.host;
-    if (choice.parent)
-        MoveIntoDesktop(choice.parent, area);
-    else
-        PlaceAtBottom(area);
+    {
+        const core::TraceStep step(choice.parent ? "move into the desktop" : "place at the bottom");
+        if (choice.parent)
+            MoveIntoDesktop(choice.parent, area);
+        else
+            PlaceAtBottom(area);
+    }
+    const core::TraceStep step("draw");
     surface_->Draw();
 }
 
@@ -333,9 +341,15 @@ void Win32TransitionOverlay::WaitForFrame(HANDLE timer) const {
 }
 
 void Win32TransitionOverlay::End() {
-    if (surface_) ::ShowWindow(surface_->Handle(), SW_HIDE);
-    surface_.reset();
-    carrier_.reset();
+    if (surface_) {
+        const core::TraceStep step("hide the overlay");
+        ::ShowWindow(surface_->Handle(), SW_HIDE);
+    }
+    {
+        const core::TraceStep step("destroy the overlay");
+        surface_.reset();
+        carrier_.reset();
+    }
     transition_.reset();
     frame_.reset();
     start_.reset();

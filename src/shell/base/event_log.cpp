@@ -1,6 +1,7 @@
 #include "shell/base/event_log.h"
 
 #include "core/log_line.h"
+#include "core/trace.h"
 
 namespace rotapix::shell {
 
@@ -16,6 +17,7 @@ void EventLog::ocb17Click(ui::Control&) {
 }
 
 void EventLog::WriteLogLine(const std::string& body) {
+    const core::TraceStep step("event log line");
     logmemo1_.InsertLine(0, core::FormatLogLine(clock_.Now(), locale_.Formats(), body));
 }
 

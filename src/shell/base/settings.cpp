@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/ini_document.h"
 #include "core/setting_values.h"
+#include "core/trace.h"
 
 namespace rotapix::shell {
 namespace {
@@ -13,21 +14,57 @@ Settings::Settings(platform::FileSystem& files, platform::Locale& locale, std::s
     : files_(files), locale_(locale), path_(std::move(path)) {}
 
 std::string Settings::ReadString(const char* key) const {
-    const auto bytes = files_.ReadWholeFile(path_);
-    if (!bytes) return {};
-    const auto value = core::IniDocument(*bytes).Get(kSection, locale_.Utf8ToAnsi(key));
+    std::optional<std::string> value;
+    if (pending_) {
+        value = pending_->Get(kSection, locale_.Utf8ToAnsi(key));
+    } else if (const auto bytes = files_.ReadWholeFile(path_)) {
+        value = core::IniDocument(*bytes).Get(kSection, locale_.Utf8ToAnsi(key));
+    }
     if (!value) return {};
     return locale_.AnsiToUtf8(value->substr(0, core::kMaxSettingValueLength));
 }
 
 void Settings::WriteString(const char* key, const std::string& value) {
+    const core::TraceStep step("settings write", key);
+    if (pending_) {
+        pending_->Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
+        return;
+    }
     // Only a missing file starts empty. One that is there but cannot be read
     // now would be replaced by a file holding this key alone.
     platform::FileRead current = files_.Read(path_);
     if (current.outcome == platform::ReadOutcome::Unavailable) return Refused();
     core::IniDocument document(std::move(current.bytes));
     document.Set(kSection, locale_.Utf8ToAnsi(key), locale_.Utf8ToAnsi(value));
+    if (batches_ > 0) {
+        pending_ = std::move(document);
+        return;
+    }
     if (!files_.WriteWholeFile(path_, document.Text())) Refused();
+}
+
+void Settings::WritePending() {
+    if (!pending_) return;
+    const core::IniDocument document = std::move(*pending_);
+    pending_.reset();
+    if (!files_.WriteWholeFile(path_, document.Text())) Refused();
+}
+
+Settings::Batch::~Batch() {
+    if (!open_) return;
+    --settings_.batches_;
+    if (!outermost_) return;
+    try {
+        settings_.WritePending();
+    } catch (...) {
+    }
+}
+
+void Settings::Batch::Write() {
+    if (!open_) return;
+    open_ = false;
+    --settings_.batches_;
+    if (outermost_) settings_.WritePending();
 }
 
 void Settings::Refused() {
