@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Narrow;
+using rotapix::win32::Wide;
 
 std::string Win32Desktop::WindowsDirectory() {
     wchar_t buffer[MAX_PATH + 1] = {};

@@ -2,11 +2,18 @@
 
 #include <cstring>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/system_version.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/proc_address.h"
+#include "win32/system_version.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::AnsiToUtf8;
+using rotapix::win32::Narrow;
+using rotapix::win32::ProcAddress;
+using rotapix::win32::UniqueModule;
+
 namespace {
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
@@ -37,15 +44,10 @@ using IsCompositionEnabledEntry = HRESULT(WINAPI*)(BOOL*);
 
 }  // namespace
 
-Win32Display::Win32Display() {
-    dwmapi_ = ::LoadLibraryW(L"dwmapi.dll");
+Win32Display::Win32Display() : dwmapi_(::LoadLibraryW(L"dwmapi.dll")) {
     if (!dwmapi_) return;
-    read_ = ProcAddress<ReadParams>(dwmapi_, MAKEINTRESOURCEA(127));
-    write_ = ProcAddress<WriteParams>(dwmapi_, MAKEINTRESOURCEA(131));
-}
-
-Win32Display::~Win32Display() {
-    if (dwmapi_) ::FreeLibrary(dwmapi_);
+    read_ = ProcAddress<ReadParams>(dwmapi_.get(), MAKEINTRESOURCEA(127));
+    write_ = ProcAddress<WriteParams>(dwmapi_.get(), MAKEINTRESOURCEA(131));
 }
 
 std::vector<core::MonitorInfo> Win32Display::Monitors() {
@@ -71,18 +73,16 @@ core::PixelSize Win32Display::PrimaryScreenSize() {
 }
 
 bool Win32Display::IsVistaOrLater() {
-    return win32::IsVistaOrLater();
+    return rotapix::win32::IsVistaOrLater();
 }
 
 bool Win32Display::IsCompositionEnabled() {
     if (!IsVistaOrLater()) return false;
-    HMODULE library = ::LoadLibraryW(L"dwmapi.dll");
+    const UniqueModule library(::LoadLibraryW(L"dwmapi.dll"));
     if (!library) return false;
     BOOL enabled = FALSE;
-    const auto entry = ProcAddress<IsCompositionEnabledEntry>(library, "DwmIsCompositionEnabled");
-    const bool ok = entry && SUCCEEDED(entry(&enabled)) && enabled;
-    ::FreeLibrary(library);
-    return ok;
+    const auto entry = ProcAddress<IsCompositionEnabledEntry>(library.get(), "DwmIsCompositionEnabled");
+    return entry && SUCCEEDED(entry(&enabled)) && enabled;
 }
 
 std::optional<core::ColourisationParams> Win32Display::ReadColourisation() {

@@ -6,10 +6,15 @@
 #include <new>
 
 #include "core/folder_paths.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 // A file that is not there, or whose folder is not there on a drive or

@@ -9,10 +9,16 @@
 
 #include "core/app_error.h"
 #include "core/on_exit.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 struct InternetCloser {

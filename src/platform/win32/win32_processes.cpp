@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "core/text.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/proc_address.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/proc_address.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::Narrow;
+using rotapix::win32::ProcAddress;
+using rotapix::win32::UniqueHandle;
+
 namespace {
 
 // The first module of the process: its program file.

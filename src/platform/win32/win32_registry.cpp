@@ -2,19 +2,16 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
-namespace {
 
-struct KeyCloser {
-    void operator()(HKEY key) const {
-        if (key) ::RegCloseKey(key);
-    }
-};
-using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueKey;
+using rotapix::win32::Wide;
+
+namespace {
 
 HKEY Root(Hive hive) {
     return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;

@@ -6,10 +6,15 @@
 #include <string_view>
 
 #include "core/net/install_script.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 // Owners of CryptoAPI's handles, which are numbers rather than pointers.

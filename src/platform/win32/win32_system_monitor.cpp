@@ -2,9 +2,12 @@
 
 #include <winternl.h>
 
-#include "platform/win32/proc_address.h"
+#include "win32/proc_address.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::ProcAddress;
+
 namespace {
 constexpr int kProcessorPerformanceInformation = 8;
 

@@ -7,10 +7,17 @@
 
 #include "core/imaging/decode.h"
 #include "core/transitions/frame_pacer.h"
-#include "platform/win32/handles.h"
-#include "ui/win32/window.h"
+#include "win32/gdi.h"
+#include "win32/handles.h"
+#include "win32/window.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::PaintDc;
+using rotapix::win32::UniqueGdi;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::WindowDc;
+
 namespace {
 
 constexpr wchar_t kCarrierClass[] = L"RotapixOverlayCarrier";
@@ -22,8 +29,8 @@ constexpr LONG kFrameMs = 16;
 
 void RegisterClasses() {
     static const bool registered = [] {
-        ui::win32::Window::RegisterClass(kCarrierClass, 0);
-        ui::win32::Window::RegisterClass(kSurfaceClass, 0);
+        rotapix::win32::Window::RegisterClass(kCarrierClass, 0);
+        rotapix::win32::Window::RegisterClass(kSurfaceClass, 0);
         return true;
     }();
     (void)registered;
@@ -134,7 +141,7 @@ private:
 // The invisible form the overlay is made in: borderless, fully transparent,
 // 1 x 1 at the screen's origin, shown without activation when asked. A tool
 // window, so that no taskbar button flashes.
-class Win32TransitionOverlay::Carrier : public ui::win32::Window {
+class Win32TransitionOverlay::Carrier : public rotapix::win32::Window {
 public:
     explicit Carrier(bool show) {
         Create(kCarrierClass, L"", WS_POPUP, WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, 0, 0, 1, 1, nullptr);
@@ -145,7 +152,7 @@ public:
 };
 
 // The overlay's window: shows one frame, never takes the focus.
-class Win32TransitionOverlay::Surface : public ui::win32::Window {
+class Win32TransitionOverlay::Surface : public rotapix::win32::Window {
 public:
     // A child of the carrier, or a top-level window owned by it.
     Surface(HWND carrier, DWORD style, DWORD exStyle, const RECT& rect) {
@@ -166,10 +173,7 @@ public:
     // Puts the shown frame on the screen now instead of at the next paint.
     void Draw() {
         if (clipToUncovered_) UpdateClip();
-        if (HDC dc = ::GetDC(Handle())) {
-            if (shown_) shown_->BlitTo(dc);
-            ::ReleaseDC(Handle(), dc);
-        }
+        if (const WindowDc dc(Handle()); dc.Get() && shown_) shown_->BlitTo(dc.Get());
         ::GdiFlush();
         ::ValidateRect(Handle(), nullptr);
     }
@@ -180,11 +184,8 @@ protected:
             case WM_ERASEBKGND: return 1;
             case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
             case WM_PAINT: {
-                PAINTSTRUCT paint{};
-                if (HDC dc = ::BeginPaint(Handle(), &paint)) {
-                    if (shown_) shown_->BlitTo(dc);
-                    ::EndPaint(Handle(), &paint);
-                }
+                const PaintDc paint(Handle());
+                if (paint.Get() && shown_) shown_->BlitTo(paint.Get());
                 return 0;
             }
         }

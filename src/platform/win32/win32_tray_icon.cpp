@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/system_version.h"
+#include "win32/proc_address.h"
+#include "win32/system_version.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::IsVistaOrLater;
+using rotapix::win32::ProcAddress;
+
 namespace {
 
 // How far the cursor may drift from the last reported move before a shell

@@ -1,10 +1,10 @@
 #include "ui/win32/folder_list_peer.h"
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::Wide;
 
 namespace {
 constexpr int kIndent = 3;  // blanks a level
