@@ -2,30 +2,18 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
+#include "win32/handles.h"
 
 namespace rotapix::win32 {
 
 // Owners and scopes for GDI: every object made is deleted, every DC taken
 // is given back, every object selected into a DC is swapped out again.
 
-// Pens, brushes, fonts, bitmaps and regions the program made.
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const {
-        if (object) ::DeleteObject(object);
-    }
-};
+// Pens, brushes, fonts, bitmaps and regions the program made, and device
+// contexts it made (CreateCompatibleDC).
 template <class T>
-using UniqueGdi = std::unique_ptr<std::remove_pointer_t<T>, GdiObjectDeleter>;
-
-// A device context the program made (CreateCompatibleDC).
-struct DcDeleter {
-    void operator()(HDC dc) const {
-        if (dc) ::DeleteDC(dc);
-    }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+using UniqueGdi = Unique<T, ::DeleteObject>;
+using UniqueDc = Unique<HDC, ::DeleteDC>;
 
 // A window's device context, or the screen's for no window, for one scope.
 class WindowDc {
@@ -61,36 +49,35 @@ private:
     HDC dc_;
 };
 
-// A pen, brush, font or bitmap selected into a DC for one scope; the object
-// it replaced goes back in at the end, also after other selections.
-class SelectedObject {
+// A change to a DC, undone at the end of the scope with `Undo(dc, before)`;
+// a change that failed left nothing to undo.
+template <class Before, auto Undo>
+class DcChange {
 public:
-    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
-    ~SelectedObject() {
-        if (old_ && old_ != HGDI_ERROR) ::SelectObject(dc_, old_);
+    DcChange(HDC dc, Before before) : dc_(dc), before_(before) {}
+    ~DcChange() {
+        if (before_) Undo(dc_, before_);
     }
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
+    DcChange(const DcChange&) = delete;
+    DcChange& operator=(const DcChange&) = delete;
 
 private:
     HDC dc_;
-    HGDIOBJ old_;
+    Before before_;
+};
+
+// A pen, brush, font or bitmap selected into a DC for one scope; the object
+// it replaced goes back in at the end, also after other selections.
+class SelectedObject : public DcChange<HGDIOBJ, ::SelectObject> {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) : DcChange(dc, ::SelectObject(dc, object)) {}
 };
 
 // The DC's state (clip region, colours, modes, selections) as it was, back
 // at the end of the scope.
-class SavedDc {
+class SavedDc : public DcChange<int, ::RestoreDC> {
 public:
-    explicit SavedDc(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
-    ~SavedDc() {
-        if (saved_) ::RestoreDC(dc_, saved_);
-    }
-    SavedDc(const SavedDc&) = delete;
-    SavedDc& operator=(const SavedDc&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
+    explicit SavedDc(HDC dc) : DcChange(dc, ::SaveDC(dc)) {}
 };
 
 // A memory DC compatible with `compatible` (the screen for null) with
@@ -98,21 +85,15 @@ private:
 // GDI deletes no bitmap that a DC still holds.
 class MemoryDc {
 public:
-    MemoryDc(HDC compatible, HBITMAP bitmap) : dc_(::CreateCompatibleDC(compatible)) {
-        if (dc_) old_ = ::SelectObject(dc_.get(), bitmap);
-    }
-    ~MemoryDc() {
-        if (old_ && old_ != HGDI_ERROR) ::SelectObject(dc_.get(), old_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
+    MemoryDc(HDC compatible, HBITMAP bitmap) : dc_(::CreateCompatibleDC(compatible)), bitmap_(dc_.get(), bitmap) {}
 
     HDC Get() const { return dc_.get(); }
     explicit operator bool() const { return dc_ != nullptr; }
 
 private:
     UniqueDc dc_;
-    HGDIOBJ old_ = nullptr;
+    // After the DC, so that it goes first.
+    SelectedObject bitmap_;
 };
 
 }  // namespace rotapix::win32

@@ -8,52 +8,33 @@
 
 namespace rotapix::win32 {
 
-// Owners for kernel handles, registry keys, file searches, icons, loaded
-// libraries and COM objects. GDI's are in gdi.h.
-struct HandleCloser {
-    void operator()(HANDLE handle) const {
-        if (handle && handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+// Gives a handle back with `Free`; null and INVALID_HANDLE_VALUE are no
+// handle.
+template <class Handle, auto Free>
+struct Freer {
+    void operator()(Handle handle) const {
+        if (handle && handle != INVALID_HANDLE_VALUE) Free(handle);
     }
 };
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+template <class Handle, auto Free>
+using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, Freer<Handle, Free>>;
 
-// Creating functions report failure as INVALID_HANDLE_VALUE; the owner
-// holds null for it, so that it tests false.
+// Owners for kernel objects, registry keys, file searches, icons and loaded
+// libraries; GDI's are in gdi.h.
+using UniqueHandle = Unique<HANDLE, ::CloseHandle>;
+using UniqueKey = Unique<HKEY, ::RegCloseKey>;
+using UniqueFind = Unique<HANDLE, ::FindClose>;
+using UniqueIcon = Unique<HICON, ::DestroyIcon>;
+using UniqueModule = Unique<HMODULE, ::FreeLibrary>;
+
+// Kernel objects and searches report failure as INVALID_HANDLE_VALUE; the
+// owner holds null for it, so that it tests false.
 inline UniqueHandle MakeUniqueHandle(HANDLE handle) {
     return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
-
-struct KeyCloser {
-    void operator()(HKEY key) const {
-        if (key) ::RegCloseKey(key);
-    }
-};
-using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
-
-struct FindCloser {
-    void operator()(HANDLE find) const {
-        if (find && find != INVALID_HANDLE_VALUE) ::FindClose(find);
-    }
-};
-using UniqueFind = std::unique_ptr<void, FindCloser>;
-
 inline UniqueFind MakeUniqueFind(HANDLE find) {
     return UniqueFind(find == INVALID_HANDLE_VALUE ? nullptr : find);
 }
-
-struct IconDestroyer {
-    void operator()(HICON icon) const {
-        if (icon) ::DestroyIcon(icon);
-    }
-};
-using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
-
-struct ModuleFreer {
-    void operator()(HMODULE module) const {
-        if (module) ::FreeLibrary(module);
-    }
-};
-using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
 
 struct ComReleaser {
     void operator()(IUnknown* object) const {

@@ -5,9 +5,6 @@
 #include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
-
-using rotapix::win32::Wide;
-
 namespace {
 constexpr wchar_t kApplicationClass[] = L"TApplication";
 
@@ -37,7 +34,7 @@ Win32Application::Win32Application(HICON icon) {
 }
 
 void Win32Application::SetTitle(const std::string& title) {
-    ::SetWindowTextW(Handle(), Wide(title).c_str());
+    ::SetWindowTextW(Handle(), rotapix::win32::Wide(title).c_str());
 }
 
 void Win32Application::ShowTaskbarButton(bool show) {

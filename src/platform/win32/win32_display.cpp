@@ -9,10 +9,7 @@
 
 namespace rotapix::platform::win32 {
 
-using rotapix::win32::AnsiToUtf8;
-using rotapix::win32::Narrow;
 using rotapix::win32::ProcAddress;
-using rotapix::win32::UniqueModule;
 
 namespace {
 
@@ -26,7 +23,7 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
         entry.width = info.rcMonitor.right - info.rcMonitor.left;
         entry.height = info.rcMonitor.bottom - info.rcMonitor.top;
         entry.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
-        entry.deviceName = Narrow(info.szDevice);
+        entry.deviceName = rotapix::win32::Narrow(info.szDevice);
         reinterpret_cast<std::vector<core::MonitorInfo>*>(data)->push_back(entry);
     }
     return TRUE;
@@ -65,7 +62,7 @@ std::string Win32Display::MonitorDisplayName(int index) {
     for (DWORD monitor = 0; DeviceRecord(adapter.deviceName.c_str(), monitor, record); ++monitor)
         monitors.push_back(core::ParseDisplayDeviceRecord(record));
     // The names stay in the system code page until here.
-    return AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
+    return rotapix::win32::AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
 }
 
 core::PixelSize Win32Display::PrimaryScreenSize() {
@@ -78,7 +75,7 @@ bool Win32Display::IsVistaOrLater() {
 
 bool Win32Display::IsCompositionEnabled() {
     if (!IsVistaOrLater()) return false;
-    const UniqueModule library(::LoadLibraryW(L"dwmapi.dll"));
+    const rotapix::win32::UniqueModule library(::LoadLibraryW(L"dwmapi.dll"));
     if (!library) return false;
     BOOL enabled = FALSE;
     const auto entry = ProcAddress<IsCompositionEnabledEntry>(library.get(), "DwmIsCompositionEnabled");

@@ -7,11 +7,8 @@
 
 namespace rotapix::platform::win32 {
 
-using rotapix::win32::MakeUniqueFind;
-using rotapix::win32::MakeUniqueHandle;
 using rotapix::win32::Narrow;
 using rotapix::win32::UniqueFind;
-using rotapix::win32::UniqueHandle;
 using rotapix::win32::Wide;
 
 namespace {
@@ -23,7 +20,7 @@ UniqueFind FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
                                      FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_INVALID_PARAMETER)
         find = ::FindFirstFileExW(pattern.c_str(), FindExInfoStandard, &data, FindExSearchNameMatch, nullptr, 0);
-    return MakeUniqueFind(find);
+    return rotapix::win32::MakeUniqueFind(find);
 }
 
 }  // namespace
@@ -64,7 +61,7 @@ std::vector<FolderEntry> Win32Folders::List(const std::string& folder) {
 }
 
 std::optional<FolderIdentity> Win32Folders::Identity(const std::string& folder) {
-    const UniqueHandle handle = MakeUniqueHandle(::CreateFileW(
+    const auto handle = rotapix::win32::MakeUniqueHandle(::CreateFileW(
         Wide(folder).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};

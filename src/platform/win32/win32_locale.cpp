@@ -5,15 +5,12 @@
 #include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
-
-using rotapix::win32::Narrow;
-
 namespace {
 
 std::string LocaleText(LCTYPE type) {
     wchar_t buffer[128] = {};
     if (!::GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 128)) return {};
-    return Narrow(buffer);
+    return rotapix::win32::Narrow(buffer);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace rotapix::platform::win32 {
 
 using rotapix::win32::MakeUniqueHandle;
 using rotapix::win32::Narrow;
-using rotapix::win32::ProcAddress;
 using rotapix::win32::UniqueHandle;
 
 namespace {
@@ -36,8 +35,8 @@ std::wstring FirstModulePath(HANDLE process) {
 }  // namespace
 
 Win32Processes::Win32Processes() {
-    queryImageName_ =
-        ProcAddress<QueryImageNameEntry>(::GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW");
+    queryImageName_ = rotapix::win32::ProcAddress<QueryImageNameEntry>(::GetModuleHandleW(L"kernel32.dll"),
+                                                                       "QueryFullProcessImageNameW");
 }
 
 std::optional<ForegroundWindow> Win32Processes::Foreground() {

@@ -7,7 +7,6 @@
 
 namespace rotapix::platform::win32 {
 
-using rotapix::win32::Narrow;
 using rotapix::win32::UniqueKey;
 using rotapix::win32::Wide;
 
@@ -50,7 +49,7 @@ std::optional<std::string> Win32Registry::ReadString(Hive hive, const std::strin
         return std::nullopt;
     data.resize(size / sizeof(wchar_t));
     while (!data.empty() && data.back() == L'\0') data.pop_back();
-    return Narrow(data);
+    return rotapix::win32::Narrow(data);
 }
 
 bool Win32Registry::WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) {

@@ -5,9 +5,6 @@
 #include "win32/proc_address.h"
 
 namespace rotapix::platform::win32 {
-
-using rotapix::win32::ProcAddress;
-
 namespace {
 constexpr int kProcessorPerformanceInformation = 8;
 
@@ -18,7 +15,7 @@ unsigned long long Value(const LARGE_INTEGER& value) {
 
 Win32SystemMonitor::Win32SystemMonitor() {
     if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll"))
-        query_ = ProcAddress<QueryEntry>(ntdll, "NtQuerySystemInformation");
+        query_ = rotapix::win32::ProcAddress<QueryEntry>(ntdll, "NtQuerySystemInformation");
     SYSTEM_INFO info{};
     ::GetSystemInfo(&info);
     processors_ = static_cast<int>(info.dwNumberOfProcessors);

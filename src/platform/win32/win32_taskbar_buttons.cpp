@@ -14,9 +14,7 @@ using rotapix::win32::DibSection;
 using rotapix::win32::MakeDibSection;
 using rotapix::win32::MemoryDc;
 using rotapix::win32::ProcAddress;
-using rotapix::win32::UniqueGdi;
 using rotapix::win32::UniqueIcon;
-using rotapix::win32::Wide;
 
 namespace {
 
@@ -69,7 +67,7 @@ DibSection DrawClient(HWND window, SIZE& size) {
 // white on the taskbar.
 UniqueIcon MakeButtonIcon(const Win32TaskbarButtons::PicturePainter& paint, const std::string& picture) {
     const DibSection colour = MakeDibSection(kIconSize, kIconSize);
-    const UniqueGdi<HBITMAP> mask(::CreateBitmap(kIconSize, kIconSize, 1, 1, nullptr));
+    const rotapix::win32::UniqueGdi<HBITMAP> mask(::CreateBitmap(kIconSize, kIconSize, 1, 1, nullptr));
     if (!colour.bitmap || !mask) return nullptr;
     {
         const MemoryDc target(nullptr, colour.bitmap.get());
@@ -157,7 +155,7 @@ void Win32TaskbarButtons::ShowButtons() {
             native.dwMask = static_cast<THUMBBUTTONMASK>(native.dwMask | THB_ICON);
             native.hIcon = icons_[i].get();
         }
-        const std::wstring tip = button.tipShown ? Wide(button.tip) : std::wstring();
+        const std::wstring tip = button.tipShown ? rotapix::win32::Wide(button.tip) : std::wstring();
         wcsncpy(native.szTip, tip.c_str(), ARRAYSIZE(native.szTip) - 1);
         native.dwFlags = button.enabled ? THBF_ENABLED : THBF_DISABLED;
         if (button.closesThumbnail)

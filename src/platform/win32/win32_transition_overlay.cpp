@@ -13,10 +13,7 @@
 
 namespace rotapix::platform::win32 {
 
-using rotapix::win32::PaintDc;
 using rotapix::win32::UniqueGdi;
-using rotapix::win32::UniqueHandle;
-using rotapix::win32::WindowDc;
 
 namespace {
 
@@ -173,7 +170,7 @@ public:
     // Puts the shown frame on the screen now instead of at the next paint.
     void Draw() {
         if (clipToUncovered_) UpdateClip();
-        if (const WindowDc dc(Handle()); dc.Get() && shown_) shown_->BlitTo(dc.Get());
+        if (const rotapix::win32::WindowDc dc(Handle()); dc.Get() && shown_) shown_->BlitTo(dc.Get());
         ::GdiFlush();
         ::ValidateRect(Handle(), nullptr);
     }
@@ -184,7 +181,7 @@ protected:
             case WM_ERASEBKGND: return 1;
             case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
             case WM_PAINT: {
-                const PaintDc paint(Handle());
+                const rotapix::win32::PaintDc paint(Handle());
                 if (paint.Get() && shown_) shown_->BlitTo(paint.Get());
                 return 0;
             }
@@ -299,7 +296,7 @@ void Win32TransitionOverlay::Run() {
     if (!frame_) frame_ = std::make_unique<DibFrame>(picture_->Width(), picture_->Height());
     surface_->Show(frame_.get());
 
-    const UniqueHandle timer(::CreateWaitableTimerW(nullptr, FALSE, nullptr));
+    const rotapix::win32::UniqueHandle timer(::CreateWaitableTimerW(nullptr, FALSE, nullptr));
     LARGE_INTEGER firstDue{};
     firstDue.QuadPart = -10000LL * kFrameMs;  // relative, in 100 ns units
     if (timer) ::SetWaitableTimer(timer.get(), &firstDue, kFrameMs, nullptr, nullptr, FALSE);

@@ -17,7 +17,6 @@ namespace rotapix::ui::win32 {
 using rotapix::win32::SelectedObject;
 using rotapix::win32::UniqueGdi;
 using rotapix::win32::Wide;
-using rotapix::win32::WindowDc;
 
 void ButtonPeer::Create(HWND parent) {
     Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, ScaledBounds()));
@@ -95,7 +94,7 @@ SIZE GlowButtonPeer::PictureHintSize(HWND tooltip, const PngPicture& picture) {
     const std::wstring text = Wide(control_.Hint());
     RECT extent{};
     {
-        const WindowDc dc(tooltip);
+        const rotapix::win32::WindowDc dc(tooltip);
         const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
         ::DrawTextW(dc.Get(), text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }

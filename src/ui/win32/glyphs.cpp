@@ -4,7 +4,6 @@
 
 namespace rotapix::ui::win32 {
 
-using rotapix::win32::SelectedObject;
 using rotapix::win32::UniqueGdi;
 
 void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
@@ -14,7 +13,7 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
     const UniqueGdi<HBRUSH> brush(::CreateSolidBrush(ink));
     // Outlines swap the brush for none and back; the DC's own pen and brush
     // return at the end.
-    const SelectedObject penIn(dc, pen.get()), brushIn(dc, brush.get());
+    const rotapix::win32::SelectedObject penIn(dc, pen.get()), brushIn(dc, brush.get());
     const auto line = [&](int x1, int y1, int x2, int y2) {
         ::MoveToEx(dc, x1, y1, nullptr);
         ::LineTo(dc, x2, y2);

@@ -9,8 +9,6 @@ namespace rotapix::ui::win32 {
 
 using rotapix::win32::SelectedObject;
 using rotapix::win32::UniqueGdi;
-using rotapix::win32::Wide;
-using rotapix::win32::WindowDc;
 
 namespace {
 constexpr UINT kFormat = DT_NOPREFIX | DT_EXPANDTABS;
@@ -35,7 +33,7 @@ HFONT LabelPeer::Font() const {
 std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    const std::wstring caption = Wide(control_.Caption());
+    const std::wstring caption = rotapix::win32::Wide(control_.Caption());
     const size_t blanks = caption.find(L"  ");
     const size_t after = blanks == std::wstring::npos ? blanks : caption.find_first_not_of(L' ', blanks);
     std::vector<std::pair<std::wstring, Align>> parts;
@@ -64,7 +62,7 @@ std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
 // The window keeps its designed place; its region shrinks to the text, with
 // a little room on either side.
 void LabelPeer::FitToCaption() {
-    const std::vector<Piece> pieces = LayOut(WindowDc(hwnd_).Get());
+    const std::vector<Piece> pieces = LayOut(rotapix::win32::WindowDc(hwnd_).Get());
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const LONG pad = context_.Scale(1);

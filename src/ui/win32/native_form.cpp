@@ -17,9 +17,7 @@
 
 namespace rotapix::ui::win32 {
 
-using rotapix::win32::UniqueGdi;
 using rotapix::win32::Wide;
-using rotapix::win32::WindowDc;
 
 namespace {
 
@@ -41,7 +39,7 @@ HFONT MakeFont(int dpi, const NativeForm::Options& options, int points, int weig
 }
 
 int ScreenDpi() {
-    const int dpi = ::GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
+    const int dpi = ::GetDeviceCaps(rotapix::win32::WindowDc(nullptr).Get(), LOGPIXELSY);
     return dpi > 0 ? dpi : 96;
 }
 
@@ -212,7 +210,7 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
 // The peers take the brush from the context each time they paint.
 void NativeForm::SetPageColour(COLORREF colour) {
     if (colour == context_.pageColour) return;
-    UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+    rotapix::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
     if (!brush) return;
     context_.pageColour = colour;
     context_.textColour = CaptionColourOn(colour);

@@ -5,10 +5,6 @@
 #include "win32/gdi.h"
 
 namespace rotapix::ui::win32 {
-
-using rotapix::win32::PaintDc;
-using rotapix::win32::SelectedObject;
-
 namespace {
 constexpr wchar_t kPanelClass[] = L"RotapixPanel";
 }
@@ -44,7 +40,7 @@ void PanelWindow::Paint(HDC dc) {
     else
         ::FillRect(dc, &client, context_.pageBrush);
     if (look_ == Look::Group) {
-        const SelectedObject font(dc, context_.font);
+        const rotapix::win32::SelectedObject font(dc, context_.font);
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(dc, &metrics);
         RECT frame = client;
@@ -70,7 +66,7 @@ LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
-            const PaintDc paint(Handle());
+            const rotapix::win32::PaintDc paint(Handle());
             Paint(paint.Get());
             return 0;
         }

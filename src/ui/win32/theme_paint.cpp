@@ -6,7 +6,6 @@
 namespace rotapix::ui::win32 {
 
 using rotapix::win32::SavedDc;
-using rotapix::win32::SelectedObject;
 
 namespace {
 
@@ -41,7 +40,7 @@ void PaintTip(HWND tooltip, HDC dc, const Fill& fill, const std::wstring& text) 
     RECT client{};
     ::GetClientRect(tooltip, &client);
     PaintGradient(dc, client, fill);
-    const SelectedObject font(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+    const rotapix::win32::SelectedObject font(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
     const UINT format = DT_WORDBREAK | DT_NOPREFIX;
     RECT measure = client;
     ::DrawTextW(dc, text.c_str(), -1, &measure, format | DT_CALCRECT);

@@ -9,8 +9,6 @@ namespace rotapix::ui::win32 {
 
 using core::listfile::Thumbnail;
 using rotapix::win32::MemoryDc;
-using rotapix::win32::PaintDc;
-using rotapix::win32::SelectedObject;
 using rotapix::win32::UniqueGdi;
 using rotapix::win32::Wide;
 
@@ -157,7 +155,7 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
-            const PaintDc paint(hwnd_);
+            const rotapix::win32::PaintDc paint(hwnd_);
             Paint(paint.Get());
             return 0;
         }
@@ -221,7 +219,7 @@ void ThumbnailViewPeer::Paint(HDC target) {
         const MemoryDc shade(target, shadePixel.get());
         if (!memory || !shade) return;
         ::PatBlt(shade.Get(), 0, 0, 1, 1, BLACKNESS);
-        const SelectedObject font(memory.Get(), captionFont_.get());
+        const rotapix::win32::SelectedObject font(memory.Get(), captionFont_.get());
         ::SetBkMode(memory.Get(), TRANSPARENT);
         Fill(memory.Get(), client, ViewColour());
 

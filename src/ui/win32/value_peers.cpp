@@ -12,11 +12,7 @@
 
 namespace rotapix::ui::win32 {
 
-using rotapix::win32::MemoryDc;
-using rotapix::win32::SelectedObject;
 using rotapix::win32::UniqueGdi;
-using rotapix::win32::Wide;
-using rotapix::win32::WindowDc;
 
 SpinEditPeer::~SpinEditPeer() {
     if (upDown_ && ::IsWindow(upDown_)) ::DestroyWindow(upDown_);
@@ -161,12 +157,12 @@ HBRUSH TrackBarPeer::OnControlColour(HDC dc) {
     ::GetClientRect(hwnd_, &client);
     if (!brush_ || brushSize_.cx != client.right || brushSize_.cy != client.bottom) {
         brush_.reset();
-        const WindowDc window(hwnd_);
+        const rotapix::win32::WindowDc window(hwnd_);
         const UniqueGdi<HBITMAP> pattern(::CreateCompatibleBitmap(window.Get(), client.right, client.bottom));
         bool painted = false;
         if (pattern) {
             // Out of the memory DC again before the brush copies it.
-            const MemoryDc memory(window.Get(), pattern.get());
+            const rotapix::win32::MemoryDc memory(window.Get(), pattern.get());
             if (memory) PaintGradient(memory.Get(), client, *bar_.Background());
             painted = static_cast<bool>(memory);
         }
@@ -215,9 +211,9 @@ bool ProgressBarPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     // The frame is a darker shade of the background.
     const UniqueGdi<HBRUSH> frame(::CreateSolidBrush(core::MixColour(background.gradientEnd, RGB(0, 0, 0), 0.3)));
     ::FrameRect(item.hDC, &r, frame.get());
-    const std::wstring text = Wide(bar_.DisplayText());
+    const std::wstring text = rotapix::win32::Wide(bar_.DisplayText());
     if (!text.empty()) {
-        const SelectedObject font(item.hDC, context_.font);
+        const rotapix::win32::SelectedObject font(item.hDC, context_.font);
         DrawSplitText(item.hDC, text, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, filled,
                       core::kProgressText, CaptionColourOn(background.colour));
     }
