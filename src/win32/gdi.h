@@ -44,7 +44,7 @@ public:
 
 private:
     HWND window_;
-    // Before the DC: BeginPaint fills it in.
+    // Before the DC, so that it is zeroed before BeginPaint fills it in.
     PAINTSTRUCT paint_{};
     HDC dc_;
 };
