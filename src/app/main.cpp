@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "library/thumbnails.h"
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_companion_window.h"
 #include "platform/win32/win32_desktop.h"
@@ -30,13 +29,16 @@
 #include "platform/win32/win32_working_set.h"
 #include "shell/main_window.h"
 #include "shell/program_entry.h"
+#include "ui/glyphs.h"
+#include "ui/win32/glyphs.h"
 #include "ui/win32/native_form.h"
 #include "ui/win32/peer.h"
+#include "win32/wide.h"
 
 namespace rotapix {
 namespace {
 
-using platform::win32::Wide;
+using win32::Wide;
 
 // Where the cursor is as the loop takes a message. The place a message
 // carries can be that of the last input the system saw, which misses a
@@ -109,7 +111,7 @@ public:
         };
         // An error ends the creation step where it happened; the program
         // goes on with what was reached.
-        ui::win32::Guarded([this] { main_->FormCreate(); });
+        win32::Guarded([this] { main_->FormCreate(); });
     }
 
     bool ReadSplashSetting() override {
@@ -160,7 +162,7 @@ private:
     // One message as the loop handles it; the HTTP clients' waits too.
     void Dispatch(MSG& message) {
         companionWindow_.WatchCursor();
-        if (const auto taken = application_->onMessageTaken) ui::win32::Guarded([&] { taken(CursorNow()); });
+        if (const auto taken = application_->onMessageTaken) win32::Guarded([&] { taken(CursorNow()); });
         if (application_->TakeQueuedCommand(message)) return;
         if (nativeMain_ && ::IsDialogMessageW(nativeMain_->Handle(), &message)) return;
         ::TranslateMessage(&message);
@@ -217,7 +219,11 @@ private:
     platform::win32::Win32FolderMonitors folderMonitors_;
     platform::win32::Win32CompanionWindow companionWindow_;
     platform::win32::Win32ProcessPriority priority_;
-    platform::win32::Win32TaskbarButtons taskbar_;
+    // Its buttons show the pictures of the companion's buttons.
+    platform::win32::Win32TaskbarButtons taskbar_{
+        [](HDC dc, const RECT& box, const std::string& picture, COLORREF ink) {
+            ui::win32::DrawGlyph(dc, box, ui::GlyphFor(picture), ink);
+        }};
     platform::win32::Win32SystemMonitor systemMonitor_;
     std::unique_ptr<platform::win32::Win32Application> application_;
     std::unique_ptr<platform::win32::Win32TrayIcon> tray_;
@@ -234,7 +240,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
                                                        ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
-    rotapix::ui::win32::SetErrorReporter(rotapix::ShowErrorReport);
+    rotapix::win32::SetErrorReporter(rotapix::ShowErrorReport);
     const auto trace = rotapix::platform::win32::Win32TraceFile::FromEnvironment();
     rotapix::core::SetTraceSink(trace.get());
     rotapix::Win32EntryHost host;

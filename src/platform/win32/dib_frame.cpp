@@ -7,31 +7,15 @@
 
 namespace rotapix::platform::win32 {
 
-void DibFrame::DcDeleter::operator()(HDC dc) const {
-    ::DeleteDC(dc);
-}
-
-DibFrame::DibFrame(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down, as Frame expects
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    if (width > 0 && height > 0) bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    dc_.reset(::CreateCompatibleDC(nullptr));
-    if (!bitmap_ || !bits || !dc_)
+DibFrame::DibFrame(int width, int height)
+    : width_(width),
+      height_(height),
+      dib_(rotapix::win32::MakeDibSection(width, height)),
+      dc_(nullptr, dib_.bitmap.get()),
+      bits_(reinterpret_cast<uint8_t*>(dib_.pixels)) {
+    if (!dib_.bitmap || !dc_)
         throw std::runtime_error("Cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
                                  " bitmap for the transition");
-    bits_ = static_cast<uint8_t*>(bits);
-    previous_ = ::SelectObject(dc_.get(), bitmap_.get());
-}
-
-// The DC lets go of the bitmap before either is deleted.
-DibFrame::~DibFrame() {
-    if (dc_ && previous_) ::SelectObject(dc_.get(), previous_);
 }
 
 void DibFrame::CopyFrom(const DibFrame& other) {
@@ -69,7 +53,7 @@ void DibFrame::PaintCentred(const core::imaging::Image& picture, COLORREF backgr
 }
 
 void DibFrame::BlitTo(HDC target) const {
-    ::BitBlt(target, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+    ::BitBlt(target, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace rotapix::platform::win32

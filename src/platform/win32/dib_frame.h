@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 
 #include "core/imaging/image.h"
 #include "core/transitions/frame.h"
-#include "platform/win32/handles.h"
+#include "win32/dib_section.h"
+#include "win32/gdi.h"
 
 namespace rotapix::platform::win32 {
 
@@ -17,7 +17,6 @@ class DibFrame {
 public:
     // Throws std::runtime_error when GDI cannot make the bitmap.
     DibFrame(int width, int height);
-    ~DibFrame();
     DibFrame(const DibFrame&) = delete;
     DibFrame& operator=(const DibFrame&) = delete;
 
@@ -36,16 +35,11 @@ public:
 private:
     int Stride() const { return width_ * 4; }
 
-    struct DcDeleter {
-        void operator()(HDC dc) const;
-    };
-
     int width_, height_;
-    // Declared before the DC, so that the DC goes first.
-    UniqueGdi<HBITMAP> bitmap_;
-    std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter> dc_;
-    HGDIOBJ previous_ = nullptr;
-    uint8_t* bits_ = nullptr;
+    // Declared before the DC, so that the DC lets go of it first.
+    rotapix::win32::DibSection dib_;
+    rotapix::win32::MemoryDc dc_;
+    uint8_t* bits_;
 };
 
 }  // namespace rotapix::platform::win32

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
 namespace {
@@ -34,7 +34,7 @@ Win32Application::Win32Application(HICON icon) {
 }
 
 void Win32Application::SetTitle(const std::string& title) {
-    ::SetWindowTextW(Handle(), Wide(title).c_str());
+    ::SetWindowTextW(Handle(), rotapix::win32::Wide(title).c_str());
 }
 
 void Win32Application::ShowTaskbarButton(bool show) {
@@ -80,7 +80,7 @@ bool Win32Application::RunIdle() {
     MSG waiting;
     if (!onIdle || ::PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE)) return false;
     const auto handler = onIdle;  // the handler may remove itself
-    ui::win32::Guarded(handler);
+    rotapix::win32::Guarded(handler);
     return true;
 }
 
@@ -144,7 +144,7 @@ void Win32Application::PostClick(unsigned command) {
 
 // Also runs straight from the message loop: errors end here, as in a window.
 void Win32Application::ReportClick(unsigned command) {
-    if (onTaskbarCommand) ui::win32::Guarded([&] { onTaskbarCommand(command); });
+    if (onTaskbarCommand) rotapix::win32::Guarded([&] { onTaskbarCommand(command); });
 }
 
 // Minimised by the system itself: back to normal without activation, then
@@ -153,7 +153,7 @@ void Win32Application::OnMinimized() {
     if (!::IsIconic(Handle())) return;
     ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     if (MainVisible() && onMinimized)
-        ui::win32::Guarded([&] { onMinimized(); });
+        rotapix::win32::Guarded([&] { onMinimized(); });
     else
         ::ShowWindow(Handle(), SW_HIDE);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/application.h"
-#include "ui/win32/window.h"
+#include "win32/window.h"
 
 namespace rotapix::platform::win32 {
 
@@ -25,7 +25,7 @@ namespace rotapix::platform::win32 {
 // The window minimised without a command (minimise all) is no click: it
 // is reported as onMinimized when the main window shows, otherwise the
 // taskbar button just goes.
-class Win32Application : public Application, private ui::win32::Window {
+class Win32Application : public Application, private rotapix::win32::Window {
 public:
     explicit Win32Application(HICON icon);
 

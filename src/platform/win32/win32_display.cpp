@@ -2,11 +2,15 @@
 
 #include <cstring>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/system_version.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/proc_address.h"
+#include "win32/system_version.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::ProcAddress;
+
 namespace {
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
@@ -19,7 +23,7 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
         entry.width = info.rcMonitor.right - info.rcMonitor.left;
         entry.height = info.rcMonitor.bottom - info.rcMonitor.top;
         entry.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
-        entry.deviceName = Narrow(info.szDevice);
+        entry.deviceName = rotapix::win32::Narrow(info.szDevice);
         reinterpret_cast<std::vector<core::MonitorInfo>*>(data)->push_back(entry);
     }
     return TRUE;
@@ -37,15 +41,10 @@ using IsCompositionEnabledEntry = HRESULT(WINAPI*)(BOOL*);
 
 }  // namespace
 
-Win32Display::Win32Display() {
-    dwmapi_ = ::LoadLibraryW(L"dwmapi.dll");
+Win32Display::Win32Display() : dwmapi_(::LoadLibraryW(L"dwmapi.dll")) {
     if (!dwmapi_) return;
-    read_ = ProcAddress<ReadParams>(dwmapi_, MAKEINTRESOURCEA(127));
-    write_ = ProcAddress<WriteParams>(dwmapi_, MAKEINTRESOURCEA(131));
-}
-
-Win32Display::~Win32Display() {
-    if (dwmapi_) ::FreeLibrary(dwmapi_);
+    read_ = ProcAddress<ReadParams>(dwmapi_.get(), MAKEINTRESOURCEA(127));
+    write_ = ProcAddress<WriteParams>(dwmapi_.get(), MAKEINTRESOURCEA(131));
 }
 
 std::vector<core::MonitorInfo> Win32Display::Monitors() {
@@ -63,7 +62,7 @@ std::string Win32Display::MonitorDisplayName(int index) {
     for (DWORD monitor = 0; DeviceRecord(adapter.deviceName.c_str(), monitor, record); ++monitor)
         monitors.push_back(core::ParseDisplayDeviceRecord(record));
     // The names stay in the system code page until here.
-    return AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
+    return rotapix::win32::AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
 }
 
 core::PixelSize Win32Display::PrimaryScreenSize() {
@@ -71,18 +70,16 @@ core::PixelSize Win32Display::PrimaryScreenSize() {
 }
 
 bool Win32Display::IsVistaOrLater() {
-    return win32::IsVistaOrLater();
+    return rotapix::win32::IsVistaOrLater();
 }
 
 bool Win32Display::IsCompositionEnabled() {
     if (!IsVistaOrLater()) return false;
-    HMODULE library = ::LoadLibraryW(L"dwmapi.dll");
+    const rotapix::win32::UniqueModule library(::LoadLibraryW(L"dwmapi.dll"));
     if (!library) return false;
     BOOL enabled = FALSE;
-    const auto entry = ProcAddress<IsCompositionEnabledEntry>(library, "DwmIsCompositionEnabled");
-    const bool ok = entry && SUCCEEDED(entry(&enabled)) && enabled;
-    ::FreeLibrary(library);
-    return ok;
+    const auto entry = ProcAddress<IsCompositionEnabledEntry>(library.get(), "DwmIsCompositionEnabled");
+    return entry && SUCCEEDED(entry(&enabled)) && enabled;
 }
 
 std::optional<core::ColourisationParams> Win32Display::ReadColourisation() {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/display.h"
+#include "win32/handles.h"
 
 namespace rotapix::platform::win32 {
 
@@ -12,7 +13,6 @@ namespace rotapix::platform::win32 {
 class Win32Display : public Display {
 public:
     Win32Display();
-    ~Win32Display() override;
     Win32Display(const Win32Display&) = delete;
     Win32Display& operator=(const Win32Display&) = delete;
 
@@ -28,7 +28,7 @@ private:
     using ReadParams = HRESULT(WINAPI*)(void* params);
     using WriteParams = HRESULT(WINAPI*)(void* params, UINT unknown);
 
-    HMODULE dwmapi_ = nullptr;
+    rotapix::win32::UniqueModule dwmapi_;
     ReadParams read_ = nullptr;
     WriteParams write_ = nullptr;
 };

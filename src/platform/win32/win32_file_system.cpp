@@ -6,10 +6,15 @@
 #include <new>
 
 #include "core/folder_paths.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 // A file that is not there, or whose folder is not there on a drive or
@@ -53,6 +58,9 @@ FileRead Win32FileSystem::Read(const std::string& path) {
 
 namespace {
 
+constexpr int kReplaceAttempts = 10;
+constexpr DWORD kReplaceRetryMs = 50;
+
 // Writes go to "<target>.tmp", reach the disk (unless the writer is told
 // not to wait for it), and only then take the target's place.
 class Win32FileWriter : public FileWriter {
@@ -82,9 +90,18 @@ public:
     bool Commit() override {
         if (!file_ || (flush_ && !::FlushFileBuffers(file_.get()))) return false;
         file_.reset();
-        committed_ =
-            ::MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        return committed_;
+        // A program that reads the target at this moment (a scanner, an
+        // indexer, an editor) holds it open without sharing deletion for a
+        // few milliseconds; the replace is refused only while it does.
+        for (int attempt = 0;; ++attempt) {
+            committed_ = ::MoveFileExW(temporary_.c_str(), target_.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+            const DWORD error = committed_ ? ERROR_SUCCESS : ::GetLastError();
+            if (committed_ || attempt == kReplaceAttempts - 1 ||
+                (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+                return committed_;
+            ::Sleep(kReplaceRetryMs);
+        }
     }
 
 private:

@@ -3,10 +3,15 @@
 #include <thread>
 
 #include "core/app_error.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"RotapixFolderMonitors";
@@ -112,7 +117,7 @@ std::unique_ptr<FolderMonitor> Win32FolderMonitors::Watch(const std::string& fol
         Create(kWindowClass, L"", 0, 0, 0, 0, 0, 0, HWND_MESSAGE);
         if (!Handle()) throw core::AppError(SystemErrorText(::GetLastError()));
     }
-    UniqueHandle handle = MakeUniqueHandle(
+    UniqueHandle handle = rotapix::win32::MakeUniqueHandle(
         ::CreateFileW(Wide(folder).c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
     if (!handle) throw core::AppError(SystemErrorText(::GetLastError()));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/folder_monitors.h"
-#include "ui/win32/window.h"
+#include "win32/window.h"
 
 namespace rotapix::platform::win32 {
 
@@ -18,7 +18,7 @@ namespace rotapix::platform::win32 {
 // workers queue what they see and post one message to a message-only window
 // of the user-interface thread, which hands the names on; names of a
 // monitor released meanwhile are dropped there.
-class Win32FolderMonitors : public FolderMonitors, private ui::win32::Window {
+class Win32FolderMonitors : public FolderMonitors, private rotapix::win32::Window {
 public:
     bool FolderExists(const std::string& folder) override;
     std::unique_ptr<FolderMonitor> Watch(const std::string& folder,

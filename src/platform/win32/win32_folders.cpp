@@ -2,28 +2,25 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
-namespace {
 
-struct FindCloser {
-    void operator()(HANDLE find) const {
-        if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
-    }
-};
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueFind;
+using rotapix::win32::Wide;
+
+namespace {
 
 // Windows 7 and later list faster without short names and in larger
 // batches; earlier systems refuse those options and get the plain search.
-HANDLE FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
+UniqueFind FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
     HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
                                      FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_INVALID_PARAMETER)
         find = ::FindFirstFileExW(pattern.c_str(), FindExInfoStandard, &data, FindExSearchNameMatch, nullptr, 0);
-    return find;
+    return rotapix::win32::MakeUniqueFind(find);
 }
 
 }  // namespace
@@ -51,8 +48,8 @@ std::string Win32Folders::CurrentFolder() {
 std::vector<FolderEntry> Win32Folders::List(const std::string& folder) {
     std::vector<FolderEntry> entries;
     WIN32_FIND_DATAW data{};
-    const std::unique_ptr<void, FindCloser> find(FindFirst(Wide(folder) + L"*", data));
-    if (find.get() == INVALID_HANDLE_VALUE) return entries;
+    const UniqueFind find = FindFirst(Wide(folder) + L"*", data);
+    if (!find) return entries;
     do {
         const std::wstring_view name(data.cFileName);
         if (name == L"." || name == L"..") continue;
@@ -64,7 +61,7 @@ std::vector<FolderEntry> Win32Folders::List(const std::string& folder) {
 }
 
 std::optional<FolderIdentity> Win32Folders::Identity(const std::string& folder) {
-    const UniqueHandle handle = MakeUniqueHandle(::CreateFileW(
+    const auto handle = rotapix::win32::MakeUniqueHandle(::CreateFileW(
         Wide(folder).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};

@@ -9,10 +9,14 @@
 
 #include "core/app_error.h"
 #include "core/on_exit.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::UniqueHandle;
+using rotapix::win32::Wide;
+
 namespace {
 
 struct InternetCloser {
@@ -171,7 +175,7 @@ void Transfer::Exchange(HINTERNET request) {
     result_.answered = true;
     result_.status = static_cast<int>(*status);
     result_.announcedLength = Number(Header(request, HTTP_QUERY_CONTENT_LENGTH));
-    result_.contentType = Narrow(Header(request, HTTP_QUERY_CONTENT_TYPE));
+    result_.contentType = rotapix::win32::Narrow(Header(request, HTTP_QUERY_CONTENT_TYPE));
     // A body announced longer than taken is not read at all.
     result_.overLimit = result_.announcedLength && *result_.announcedLength > maxBody_;
     if (result_.overLimit) return;
@@ -202,7 +206,8 @@ class Worker {
 public:
     explicit Worker(const std::shared_ptr<Transfer>& transfer) : transfer_(transfer) {
         auto owner = std::make_unique<std::shared_ptr<Transfer>>(transfer);
-        thread_ = MakeUniqueHandle(::CreateThread(nullptr, 0, &TransferThread, owner.get(), 0, nullptr));
+        thread_ =
+            rotapix::win32::MakeUniqueHandle(::CreateThread(nullptr, 0, &TransferThread, owner.get(), 0, nullptr));
         if (!thread_) throw core::AppError("Unable to start a transfer");
         owner.release();  // the thread's now
     }

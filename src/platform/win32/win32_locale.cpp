@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 std::string LocaleText(LCTYPE type) {
     wchar_t buffer[128] = {};
     if (!::GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 128)) return {};
-    return Narrow(buffer);
+    return rotapix::win32::Narrow(buffer);
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ unsigned short Win32Locale::SystemLanguage() {
 }
 
 std::string Win32Locale::AnsiToUtf8(const std::string& ansi) {
-    return win32::AnsiToUtf8(ansi);
+    return rotapix::win32::AnsiToUtf8(ansi);
 }
 
 std::string Win32Locale::Utf8ToAnsi(const std::string& utf8) {
-    return win32::Utf8ToAnsi(utf8);
+    return rotapix::win32::Utf8ToAnsi(utf8);
 }
 
 std::string Win32Locale::ThousandSeparator() {
@@ -54,24 +54,6 @@ std::string Win32Locale::ThousandSeparator() {
 
 std::string Win32Locale::DecimalSeparator() {
     return LocaleText(LOCALE_SDECIMAL);
-}
-
-std::string AnsiToUtf8(std::string_view ansi) {
-    if (ansi.empty()) return {};
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), length);
-    return Narrow(wide);
-}
-
-std::string Utf8ToAnsi(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const std::wstring wide = Wide(utf8);
-    const int length =
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr, nullptr);
-    return ansi;
 }
 
 }  // namespace rotapix::platform::win32

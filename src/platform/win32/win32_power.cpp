@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-#include "platform/win32/proc_address.h"
+#include "win32/proc_address.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::ProcAddress;
+
 namespace {
 // GUID_MONITOR_POWER_ON and GUID_CONSOLE_DISPLAY_STATE: the data says
 // whether the monitor is on (or dimmed).

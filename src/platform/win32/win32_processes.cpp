@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "core/text.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/proc_address.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/proc_address.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::Narrow;
+using rotapix::win32::UniqueHandle;
+
 namespace {
 
 // The first module of the process: its program file.
@@ -30,8 +35,8 @@ std::wstring FirstModulePath(HANDLE process) {
 }  // namespace
 
 Win32Processes::Win32Processes() {
-    queryImageName_ =
-        ProcAddress<QueryImageNameEntry>(::GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW");
+    queryImageName_ = rotapix::win32::ProcAddress<QueryImageNameEntry>(::GetModuleHandleW(L"kernel32.dll"),
+                                                                       "QueryFullProcessImageNameW");
 }
 
 std::optional<ForegroundWindow> Win32Processes::Foreground() {

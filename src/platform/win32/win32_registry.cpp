@@ -2,19 +2,15 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
-namespace {
 
-struct KeyCloser {
-    void operator()(HKEY key) const {
-        if (key) ::RegCloseKey(key);
-    }
-};
-using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+using rotapix::win32::UniqueKey;
+using rotapix::win32::Wide;
+
+namespace {
 
 HKEY Root(Hive hive) {
     return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
@@ -53,7 +49,7 @@ std::optional<std::string> Win32Registry::ReadString(Hive hive, const std::strin
         return std::nullopt;
     data.resize(size / sizeof(wchar_t));
     while (!data.empty() && data.back() == L'\0') data.pop_back();
-    return Narrow(data);
+    return rotapix::win32::Narrow(data);
 }
 
 bool Win32Registry::WriteString(Hive hive, const std::string& key, const std::string& name, const std::string& value) {

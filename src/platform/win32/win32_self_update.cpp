@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "core/net/install_script.h"
-#include "platform/win32/handles.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Wide;
+
 namespace {
 
 // Owners of CryptoAPI's handles, which are numbers rather than pointers.
@@ -89,7 +92,7 @@ bool Win32SelfUpdate::StartInstallScript(const std::string& scriptPath, const st
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return false;
     const core::InstallLaunch launch =
-        core::InstallLaunchFor(Narrow(std::wstring(system, length)), scriptPath, executablePath);
+        core::InstallLaunchFor(rotapix::win32::Narrow(std::wstring(system, length)), scriptPath, executablePath);
     for (const auto& [name, value] : launch.environment)
         if (!::SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str())) return false;
     std::wstring command = Wide(launch.commandLine);
@@ -102,7 +105,7 @@ bool Win32SelfUpdate::StartInstallScript(const std::string& scriptPath, const st
     if (!::CreateProcessW(Wide(launch.interpreter).c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                           nullptr, Wide(launch.workingFolder).c_str(), &startup, &started))
         return false;
-    const UniqueHandle thread(started.hThread), process(started.hProcess);
+    const rotapix::win32::UniqueHandle thread(started.hThread), process(started.hProcess);
     return true;
 }
 

@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Narrow;
+using rotapix::win32::Wide;
 
 core::LocalDateTime Win32Clock::Now() {
     SYSTEMTIME t{};

@@ -2,9 +2,11 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::Wide;
 
 Win32ShellIntegration::~Win32ShellIntegration() {
     // The window usually goes first and takes its hotkeys with it.

@@ -2,7 +2,7 @@
 
 #include <winternl.h>
 
-#include "platform/win32/proc_address.h"
+#include "win32/proc_address.h"
 
 namespace rotapix::platform::win32 {
 namespace {
@@ -15,7 +15,7 @@ unsigned long long Value(const LARGE_INTEGER& value) {
 
 Win32SystemMonitor::Win32SystemMonitor() {
     if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll"))
-        query_ = ProcAddress<QueryEntry>(ntdll, "NtQuerySystemInformation");
+        query_ = rotapix::win32::ProcAddress<QueryEntry>(ntdll, "NtQuerySystemInformation");
     SYSTEM_INFO info{};
     ::GetSystemInfo(&info);
     processors_ = static_cast<int>(info.dwNumberOfProcessors);

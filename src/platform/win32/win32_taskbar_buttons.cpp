@@ -4,11 +4,18 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/wide.h"
-#include "ui/win32/glyphs.h"
+#include "win32/dib_section.h"
+#include "win32/proc_address.h"
+#include "win32/wide.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::DibSection;
+using rotapix::win32::MakeDibSection;
+using rotapix::win32::MemoryDc;
+using rotapix::win32::ProcAddress;
+using rotapix::win32::UniqueIcon;
+
 namespace {
 
 // The Desktop Window Manager's values, absent from older SDK headers.
@@ -41,77 +48,46 @@ void AllowShellMessages(HWND window) {
     }
 }
 
-// A top-down 32-bit DIB section; `bits` points at its pixels.
-UniqueGdi<HBITMAP> MakeDib(int width, int height, uint32_t*& bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    UniqueGdi<HBITMAP> bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    bits = bitmap ? static_cast<uint32_t*>(pixels) : nullptr;
-    return bitmap;
-}
-
-// A memory DC with `bitmap` selected for as long as it lives.
-class Selected {
-public:
-    explicit Selected(HBITMAP bitmap) : dc_(::CreateCompatibleDC(nullptr)) {
-        if (dc_) previous_ = ::SelectObject(dc_.get(), bitmap);
-    }
-    ~Selected() {
-        if (dc_) ::SelectObject(dc_.get(), previous_);
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-    HDC Dc() const { return dc_.get(); }
-
-private:
-    UniqueDc dc_;
-    HGDIOBJ previous_ = nullptr;
-};
-
 // The window's client area (children included) as it paints itself, into
 // a new DIB of the client size.
-UniqueGdi<HBITMAP> DrawClient(HWND window, uint32_t*& bits, SIZE& size) {
+DibSection DrawClient(HWND window, SIZE& size) {
     RECT client{};
-    if (!window || !::GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return nullptr;
+    if (!window || !::GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return {};
     size = {client.right, client.bottom};
-    UniqueGdi<HBITMAP> bitmap = MakeDib(size.cx, size.cy, bits);
-    if (!bitmap) return nullptr;
-    const Selected target(bitmap.get());
-    ::SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(target.Dc()),
+    DibSection dib = MakeDibSection(size.cx, size.cy);
+    if (!dib.bitmap) return {};
+    const MemoryDc target(nullptr, dib.bitmap.get());
+    ::SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(target.Get()),
                    PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | PRF_NONCLIENT);
     ::GdiFlush();
-    return bitmap;
+    return dib;
 }
 
-// The picture of the companion window's button of that name, 16 × 16.
-UniqueIcon MakeButtonIcon(const std::string& picture) {
-    uint32_t* bits = nullptr;
-    UniqueGdi<HBITMAP> colour = MakeDib(kIconSize, kIconSize, bits);
-    UniqueGdi<HBITMAP> mask(::CreateBitmap(kIconSize, kIconSize, 1, 1, nullptr));
-    if (!colour || !mask) return nullptr;
+// The picture of the companion window's button of that name, 16 × 16,
+// white on the taskbar.
+UniqueIcon MakeButtonIcon(const Win32TaskbarButtons::PicturePainter& paint, const std::string& picture) {
+    const DibSection colour = MakeDibSection(kIconSize, kIconSize);
+    const rotapix::win32::UniqueGdi<HBITMAP> mask(::CreateBitmap(kIconSize, kIconSize, 1, 1, nullptr));
+    if (!colour.bitmap || !mask) return nullptr;
     {
-        const Selected target(colour.get());
-        const RECT box{0, 0, kIconSize, kIconSize};
-        ui::win32::DrawGlyph(target.Dc(), box, ui::GlyphFor(picture), RGB(255, 255, 255));
+        const MemoryDc target(nullptr, colour.bitmap.get());
+        paint(target.Get(), RECT{0, 0, kIconSize, kIconSize}, picture, RGB(255, 255, 255));
         ::GdiFlush();
     }
     // GDI leaves the alpha byte alone: what it drew becomes opaque.
+    uint32_t* const bits = colour.pixels;
     for (int i = 0; i < kIconSize * kIconSize; ++i)
         if (bits[i] & 0x00FFFFFF) bits[i] |= 0xFF000000;
     ICONINFO info{};
     info.fIcon = TRUE;
-    info.hbmColor = colour.get();
+    info.hbmColor = colour.bitmap.get();
     info.hbmMask = mask.get();
     return UniqueIcon(::CreateIconIndirect(&info));
 }
 
 }  // namespace
+
+Win32TaskbarButtons::Win32TaskbarButtons(PicturePainter paintPicture) : paintPicture_(std::move(paintPicture)) {}
 
 Win32TaskbarButtons::~Win32TaskbarButtons() {
     list_.reset();
@@ -161,7 +137,7 @@ void Win32TaskbarButtons::SetButtons(const std::vector<ThumbButton>& buttons) {
     if (icons_.size() != buttons.size()) {
         icons_.clear();
         for (const ThumbButton& button : buttons)
-            icons_.push_back(button.picture.empty() ? nullptr : MakeButtonIcon(button.picture));
+            icons_.push_back(button.picture.empty() ? nullptr : MakeButtonIcon(paintPicture_, button.picture));
     }
     buttons_ = buttons;
     ShowButtons();
@@ -179,7 +155,7 @@ void Win32TaskbarButtons::ShowButtons() {
             native.dwMask = static_cast<THUMBBUTTONMASK>(native.dwMask | THB_ICON);
             native.hIcon = icons_[i].get();
         }
-        const std::wstring tip = button.tipShown ? Wide(button.tip) : std::wstring();
+        const std::wstring tip = button.tipShown ? rotapix::win32::Wide(button.tip) : std::wstring();
         wcsncpy(native.szTip, tip.c_str(), ARRAYSIZE(native.szTip) - 1);
         native.dwFlags = button.enabled ? THBF_ENABLED : THBF_DISABLED;
         if (button.closesThumbnail)
@@ -247,25 +223,23 @@ bool Win32TaskbarButtons::SendThumbnail(HWND window, int maxWidth, int maxHeight
     if (!setThumbnail_ || !onNeedThumbnail) return false;
     const auto thumbnail = onNeedThumbnail({maxWidth, maxHeight});
     if (!thumbnail) return false;
-    uint32_t* drawnBits = nullptr;
     SIZE drawnSize{};
-    UniqueGdi<HBITMAP> drawn = DrawClient(preview_, drawnBits, drawnSize);
-    if (!drawn) return false;
-    uint32_t* bits = nullptr;
-    UniqueGdi<HBITMAP> result = MakeDib(thumbnail->size.width, thumbnail->size.height, bits);
-    if (!result) return false;
+    const DibSection drawn = DrawClient(preview_, drawnSize);
+    if (!drawn.bitmap) return false;
+    const DibSection result = MakeDibSection(thumbnail->size.width, thumbnail->size.height);
+    if (!result.bitmap) return false;
     {
-        const Selected source(drawn.get());
-        const Selected target(result.get());
-        ::SetStretchBltMode(target.Dc(), HALFTONE);
-        ::SetBrushOrgEx(target.Dc(), 0, 0, nullptr);
+        const MemoryDc source(nullptr, drawn.bitmap.get());
+        const MemoryDc target(nullptr, result.bitmap.get());
+        ::SetStretchBltMode(target.Get(), HALFTONE);
+        ::SetBrushOrgEx(target.Get(), 0, 0, nullptr);
         const core::ScreenRect& r = thumbnail->source;
-        ::StretchBlt(target.Dc(), 0, 0, thumbnail->size.width, thumbnail->size.height, source.Dc(), r.left, r.top,
+        ::StretchBlt(target.Get(), 0, 0, thumbnail->size.width, thumbnail->size.height, source.Get(), r.left, r.top,
                      r.right - r.left, r.bottom - r.top, SRCCOPY);
         ::GdiFlush();
     }
-    for (int i = 0; i < thumbnail->size.width * thumbnail->size.height; ++i) bits[i] &= 0x00FFFFFF;
-    return SUCCEEDED(setThumbnail_(window, result.get(), 0));
+    for (int i = 0; i < thumbnail->size.width * thumbnail->size.height; ++i) result.pixels[i] &= 0x00FFFFFF;
+    return SUCCEEDED(setThumbnail_(window, result.bitmap.get(), 0));
 }
 
 // The main window's client area; in negative, every bit inverted, which
@@ -274,14 +248,14 @@ bool Win32TaskbarButtons::SendLivePreview(HWND window) {
     if (!setLivePreview_ || !onNeedLivePreview) return false;
     const auto preview = onNeedLivePreview();
     if (!preview) return false;
-    uint32_t* bits = nullptr;
     SIZE size{};
-    UniqueGdi<HBITMAP> drawn = DrawClient(main_, bits, size);
-    if (!drawn) return false;
+    const DibSection drawn = DrawClient(main_, size);
+    if (!drawn.bitmap) return false;
+    uint32_t* const bits = drawn.pixels;
     const size_t count = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
     for (size_t i = 0; i < count; ++i) bits[i] = preview->negative ? ~(bits[i] & 0x00FFFFFF) : (bits[i] & 0x00FFFFFF);
     POINT origin{preview->origin.x, preview->origin.y};
-    return SUCCEEDED(setLivePreview_(window, drawn.get(), &origin, 0));
+    return SUCCEEDED(setLivePreview_(window, drawn.bitmap.get(), &origin, 0));
 }
 
 }  // namespace rotapix::platform::win32

@@ -3,11 +3,13 @@
 #include <windows.h>
 #include <shobjidl.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/taskbar_buttons.h"
-#include "platform/win32/handles.h"
+#include "win32/handles.h"
 
 namespace rotapix::platform::win32 {
 
@@ -18,7 +20,11 @@ namespace rotapix::platform::win32 {
 // shows and nothing fails.
 class Win32TaskbarButtons : public TaskbarButtons {
 public:
-    Win32TaskbarButtons() = default;
+    // Draws the picture of the companion window's button of that name in
+    // `ink` into `box`; the buttons borrow those pictures.
+    using PicturePainter = std::function<void(HDC dc, const RECT& box, const std::string& picture, COLORREF ink)>;
+
+    explicit Win32TaskbarButtons(PicturePainter paintPicture);
     ~Win32TaskbarButtons() override;
     Win32TaskbarButtons(const Win32TaskbarButtons&) = delete;
     Win32TaskbarButtons& operator=(const Win32TaskbarButtons&) = delete;
@@ -48,21 +54,22 @@ private:
     bool SendThumbnail(HWND window, int maxWidth, int maxHeight);
     bool SendLivePreview(HWND window);
 
+    PicturePainter paintPicture_;
     HWND button_ = nullptr;
     HWND main_ = nullptr;
     HWND preview_ = nullptr;
     bool active_ = false;
     bool comStarted_ = false;
     bool added_ = false;
-    UniqueModule dwm_;
+    rotapix::win32::UniqueModule dwm_;
     SetAttributeEntry setAttribute_ = nullptr;
     SetThumbnailEntry setThumbnail_ = nullptr;
     SetLivePreviewEntry setLivePreview_ = nullptr;
     InvalidateEntry invalidate_ = nullptr;
     // Released before COM ends.
-    ComPtr<ITaskbarList3> list_;
+    rotapix::win32::ComPtr<ITaskbarList3> list_;
     std::vector<ThumbButton> buttons_;
-    std::vector<UniqueIcon> icons_;
+    std::vector<rotapix::win32::UniqueIcon> icons_;
     int progressValue_ = 0;
     int progressMaximum_ = 100;
 };

@@ -2,6 +2,9 @@
 
 namespace rotapix::platform::win32 {
 
+using rotapix::win32::MakeUniqueHandle;
+using rotapix::win32::UniqueHandle;
+
 std::unique_ptr<Win32TraceFile> Win32TraceFile::FromEnvironment() {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = ::GetEnvironmentVariableW(L"ROTAPIX_TRACE", path, MAX_PATH);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/trace.h"
-#include "platform/win32/handles.h"
+#include "win32/handles.h"
 
 namespace rotapix::platform::win32 {
 
@@ -19,12 +19,12 @@ public:
     // Nothing when the variable is not set or the file cannot be opened.
     static std::unique_ptr<Win32TraceFile> FromEnvironment();
 
-    explicit Win32TraceFile(UniqueHandle file);
+    explicit Win32TraceFile(rotapix::win32::UniqueHandle file);
     double NowMs() override;
     void Write(const std::string& text) override;
 
 private:
-    UniqueHandle file_;
+    rotapix::win32::UniqueHandle file_;
     LARGE_INTEGER frequency_{};
 };
 

@@ -8,10 +8,14 @@
 #include "core/imaging/decode.h"
 #include "core/trace.h"
 #include "core/transitions/frame_pacer.h"
-#include "platform/win32/handles.h"
-#include "ui/win32/window.h"
+#include "win32/gdi.h"
+#include "win32/handles.h"
+#include "win32/window.h"
 
 namespace rotapix::platform::win32 {
+
+using rotapix::win32::UniqueGdi;
+
 namespace {
 
 constexpr wchar_t kCarrierClass[] = L"RotapixOverlayCarrier";
@@ -23,8 +27,8 @@ constexpr LONG kFrameMs = 16;
 
 void RegisterClasses() {
     static const bool registered = [] {
-        ui::win32::Window::RegisterClass(kCarrierClass, 0);
-        ui::win32::Window::RegisterClass(kSurfaceClass, 0);
+        rotapix::win32::Window::RegisterClass(kCarrierClass, 0);
+        rotapix::win32::Window::RegisterClass(kSurfaceClass, 0);
         return true;
     }();
     (void)registered;
@@ -135,7 +139,7 @@ private:
 // The invisible form the overlay is made in: borderless, fully transparent,
 // 1 x 1 at the screen's origin, shown without activation when asked. A tool
 // window, so that no taskbar button flashes.
-class Win32TransitionOverlay::Carrier : public ui::win32::Window {
+class Win32TransitionOverlay::Carrier : public rotapix::win32::Window {
 public:
     explicit Carrier(bool show) {
         Create(kCarrierClass, L"", WS_POPUP, WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, 0, 0, 1, 1, nullptr);
@@ -146,7 +150,7 @@ public:
 };
 
 // The overlay's window: shows one frame, never takes the focus.
-class Win32TransitionOverlay::Surface : public ui::win32::Window {
+class Win32TransitionOverlay::Surface : public rotapix::win32::Window {
 public:
     // A child of the carrier, or a top-level window owned by it.
     Surface(HWND carrier, DWORD style, DWORD exStyle, const RECT& rect) {
@@ -167,10 +171,7 @@ public:
     // Puts the shown frame on the screen now instead of at the next paint.
     void Draw() {
         if (clipToUncovered_) UpdateClip();
-        if (HDC dc = ::GetDC(Handle())) {
-            if (shown_) shown_->BlitTo(dc);
-            ::ReleaseDC(Handle(), dc);
-        }
+        if (const rotapix::win32::WindowDc dc(Handle()); dc.Get() && shown_) shown_->BlitTo(dc.Get());
         ::GdiFlush();
         ::ValidateRect(Handle(), nullptr);
     }
@@ -181,11 +182,8 @@ protected:
             case WM_ERASEBKGND: return 1;
             case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
             case WM_PAINT: {
-                PAINTSTRUCT paint{};
-                if (HDC dc = ::BeginPaint(Handle(), &paint)) {
-                    if (shown_) shown_->BlitTo(dc);
-                    ::EndPaint(Handle(), &paint);
-                }
+                const rotapix::win32::PaintDc paint(Handle());
+                if (paint.Get() && shown_) shown_->BlitTo(paint.Get());
                 return 0;
             }
         }
@@ -306,7 +304,7 @@ void Win32TransitionOverlay::Run() {
     if (!frame_) frame_ = std::make_unique<DibFrame>(picture_->Width(), picture_->Height());
     surface_->Show(frame_.get());
 
-    const UniqueHandle timer(::CreateWaitableTimerW(nullptr, FALSE, nullptr));
+    const rotapix::win32::UniqueHandle timer(::CreateWaitableTimerW(nullptr, FALSE, nullptr));
     LARGE_INTEGER firstDue{};
     firstDue.QuadPart = -10000LL * kFrameMs;  // relative, in 100 ns units
     if (timer) ::SetWaitableTimer(timer.get(), &firstDue, kFrameMs, nullptr, nullptr, FALSE);

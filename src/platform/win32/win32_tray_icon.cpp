@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/system_version.h"
+#include "win32/proc_address.h"
+#include "win32/system_version.h"
 
 namespace rotapix::platform::win32 {
 namespace {
@@ -25,7 +25,8 @@ UINT TaskbarCreatedMessage() {
 // Windows 7 and later tell where the icon is; earlier shells do not.
 using GetRectEntry = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
 GetRectEntry IconRectEntry() {
-    static const auto entry = ProcAddress<GetRectEntry>(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect");
+    static const auto entry =
+        rotapix::win32::ProcAddress<GetRectEntry>(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect");
     return entry;
 }
 
@@ -34,7 +35,7 @@ GetRectEntry IconRectEntry() {
 Win32TrayIcon::Win32TrayIcon(HWND owner, UINT id)
     : owner_(owner),
       id_(id),
-      modern_(IsVistaOrLater()),
+      modern_(rotapix::win32::IsVistaOrLater()),
       idle_(LoadTrayIcon(L"TRAY_IDLE")),
       busy_(LoadTrayIcon(L"TRAY_BUSY")) {
     Add();

@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "platform/tray_icon.h"
-#include "platform/win32/handles.h"
+#include "win32/handles.h"
 
 namespace rotapix::platform::win32 {
 
@@ -46,8 +46,8 @@ private:
     HWND owner_;
     UINT id_;
     bool modern_;  // Vista or later: full structure size and version 4
-    UniqueIcon idle_;
-    UniqueIcon busy_;
+    rotapix::win32::UniqueIcon idle_;
+    rotapix::win32::UniqueIcon busy_;
     int image_ = 0;
 
     bool inside_ = false;

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/win32/wide.h"
 #include "ui/win32/glyphs.h"
 #include "ui/win32/png_picture.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/gdi.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::SelectedObject;
+using rotapix::win32::UniqueGdi;
+using rotapix::win32::Wide;
 
 void ButtonPeer::Create(HWND parent) {
     Adopt(CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, ScaledBounds()));
@@ -57,15 +60,12 @@ bool GlowButtonPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     ::InflateRect(&r, -1, -1);
     // A rounded face whose glow brightens while pressed.
     const COLORREF face = pressed ? RGB(255, 213, 120) : RGB(250, 250, 252);
-    HBRUSH brush = ::CreateSolidBrush(face);
-    HPEN pen = ::CreatePen(PS_SOLID, 1, pressed ? RGB(230, 150, 40) : RGB(140, 170, 215));
-    HGDIOBJ oldBrush = ::SelectObject(item.hDC, brush);
-    HGDIOBJ oldPen = ::SelectObject(item.hDC, pen);
-    ::RoundRect(item.hDC, r.left, r.top, r.right, r.bottom, context_.Scale(6), context_.Scale(6));
-    ::SelectObject(item.hDC, oldBrush);
-    ::SelectObject(item.hDC, oldPen);
-    ::DeleteObject(brush);
-    ::DeleteObject(pen);
+    {
+        const UniqueGdi<HBRUSH> brush(::CreateSolidBrush(face));
+        const UniqueGdi<HPEN> pen(::CreatePen(PS_SOLID, 1, pressed ? RGB(230, 150, 40) : RGB(140, 170, 215)));
+        const SelectedObject brushIn(item.hDC, brush.get()), penIn(item.hDC, pen.get());
+        ::RoundRect(item.hDC, r.left, r.top, r.right, r.bottom, context_.Scale(6), context_.Scale(6));
+    }
     if (!DrawPicture(item.hDC, r)) {
         const COLORREF ink = disabled ? RGB(160, 160, 160) : RGB(30, 80, 160);
         DrawGlyph(item.hDC, r, GlyphFor(control_.Name()), ink);
@@ -92,12 +92,12 @@ bool GlowButtonPeer::DrawPicture(HDC dc, const RECT& face) {
 
 SIZE GlowButtonPeer::PictureHintSize(HWND tooltip, const PngPicture& picture) {
     const std::wstring text = Wide(control_.Hint());
-    HDC dc = ::GetDC(tooltip);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
     RECT extent{};
-    ::DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
-    ::ReleaseDC(tooltip, dc);
+    {
+        const rotapix::win32::WindowDc dc(tooltip);
+        const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+        ::DrawTextW(dc.Get(), text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
     const int pad = context_.Scale(4), side = context_.Scale(2 * picture.Height());
     return SIZE{pad + side + pad + (extent.right - extent.left) + pad,
                 pad + std::max<int>(side, extent.bottom - extent.top) + pad};
@@ -115,11 +115,10 @@ void GlowButtonPeer::PaintPictureHint(HWND tooltip, HDC dc, const PngPicture& pi
     picture.Draw(dc, RECT{pad, top, pad + side, top + side});
     const std::wstring text = Wide(control_.Hint());
     RECT textBox{pad + side + pad, 0, client.right - pad, client.bottom};
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, context_.tipFill ? CaptionColourOn(context_.tipFill->colour) : ::GetSysColor(COLOR_INFOTEXT));
     ::DrawTextW(dc, text.c_str(), -1, &textBox, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
 }
 
 // A button with a hint picture draws its whole hint: the tooltip is made

@@ -1,11 +1,14 @@
 #include "ui/win32/container_peers.h"
 
-#include "platform/win32/wide.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/gdi.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::SelectedObject;
+using rotapix::win32::UniqueGdi;
+using rotapix::win32::Wide;
 
 void PanelPeer::Create(HWND parent) {
     Adopt(window_.Create(parent, ScaledBounds()));
@@ -71,20 +74,19 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
         const bool active = static_cast<int>(i) == pages_.ActiveIndex();
         if (active) {
             ::FillRect(dc, &tab, context_.pageBrush);
-            HPEN pen = ::CreatePen(PS_SOLID, 1, context_.accentColour);
-            HGDIOBJ oldPen = ::SelectObject(dc, pen);
-            ::MoveToEx(dc, tab.left, tab.top, nullptr);
-            ::LineTo(dc, tab.right, tab.top);
-            ::MoveToEx(dc, tab.left, tab.bottom - 1, nullptr);
-            ::LineTo(dc, tab.right, tab.bottom - 1);
-            ::SelectObject(dc, oldPen);
-            ::DeleteObject(pen);
+            {
+                const UniqueGdi<HPEN> pen(::CreatePen(PS_SOLID, 1, context_.accentColour));
+                const SelectedObject penIn(dc, pen.get());
+                ::MoveToEx(dc, tab.left, tab.top, nullptr);
+                ::LineTo(dc, tab.right, tab.top);
+                ::MoveToEx(dc, tab.left, tab.bottom - 1, nullptr);
+                ::LineTo(dc, tab.right, tab.bottom - 1);
+            }
             RECT marker{tab.left, tab.top, tab.left + context_.Scale(4), tab.bottom};
-            HBRUSH accent = ::CreateSolidBrush(RGB(255, 190, 70));
-            ::FillRect(dc, &marker, accent);
-            ::DeleteObject(accent);
+            const UniqueGdi<HBRUSH> accent(::CreateSolidBrush(RGB(255, 190, 70)));
+            ::FillRect(dc, &marker, accent.get());
         }
-        HGDIOBJ oldFont = ::SelectObject(dc, active ? context_.boldFont : context_.font);
+        const SelectedObject font(dc, active ? context_.boldFont : context_.font);
         // The active tab is in the page colour, the others on the tab area.
         ::SetTextColor(dc, active ? context_.textColour : CaptionColourOn(area.colour));
         const std::wstring caption = Wide(pages[i]->Caption());
@@ -95,7 +97,6 @@ void PageControlPeer::PaintTabs(HDC dc, const RECT& client) {
         const int offset = ((text.bottom - text.top) - (measure.bottom - measure.top)) / 2;
         text.top += offset > 0 ? offset : 0;
         ::DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-        ::SelectObject(dc, oldFont);
     }
 }
 

@@ -1,11 +1,8 @@
 #include "ui/win32/folder_list_peer.h"
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
-
-using platform::win32::Wide;
-
 namespace {
 constexpr int kIndent = 3;  // blanks a level
 }
@@ -25,7 +22,7 @@ void FolderListPeer::Sync(Aspect aspect) {
             for (size_t i = 0; i < items.size(); ++i) {
                 const std::wstring text =
                     std::wstring(i < levels.size() ? static_cast<size_t>(levels[i]) * kIndent : 0, L' ') +
-                    Wide(items[i]);
+                    rotapix::win32::Wide(items[i]);
                 ::SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
             }
             ::SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);

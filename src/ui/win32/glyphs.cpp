@@ -1,14 +1,19 @@
 #include "ui/win32/glyphs.h"
 
+#include "win32/gdi.h"
+
 namespace rotapix::ui::win32 {
+
+using rotapix::win32::UniqueGdi;
 
 void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
     const int size = (box.bottom - box.top < box.right - box.left ? box.bottom - box.top : box.right - box.left) / 2;
     const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2, h = size / 2;
-    HPEN pen = ::CreatePen(PS_SOLID, size > 10 ? 2 : 1, ink);
-    HBRUSH brush = ::CreateSolidBrush(ink);
-    HGDIOBJ oldPen = ::SelectObject(dc, pen);
-    HGDIOBJ oldBrush = ::SelectObject(dc, brush);
+    const UniqueGdi<HPEN> pen(::CreatePen(PS_SOLID, size > 10 ? 2 : 1, ink));
+    const UniqueGdi<HBRUSH> brush(::CreateSolidBrush(ink));
+    // Outlines swap the brush for none and back; the DC's own pen and brush
+    // return at the end.
+    const rotapix::win32::SelectedObject penIn(dc, pen.get()), brushIn(dc, brush.get());
     const auto line = [&](int x1, int y1, int x2, int y2) {
         ::MoveToEx(dc, x1, y1, nullptr);
         ::LineTo(dc, x2, y2);
@@ -28,13 +33,13 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
         case Glyph::Refresh:
             ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
             ::Arc(dc, cx - h, cy - h, cx + h, cy + h, cx + h, cy, cx, cy - h);
-            ::SelectObject(dc, brush);
+            ::SelectObject(dc, brush.get());
             triangle({cx, cy - h - 3}, {cx + 4, cy - h}, {cx, cy - h + 3});
             break;
         case Glyph::Save:
             ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
             ::Rectangle(dc, cx - h, cy - h, cx + h, cy + h);
-            ::SelectObject(dc, brush);
+            ::SelectObject(dc, brush.get());
             ::Rectangle(dc, cx - h / 2, cy - h, cx + h / 2, cy - h / 3);
             break;
         case Glyph::Download:
@@ -75,7 +80,7 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
         case Glyph::Gear:
             ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
             ::Ellipse(dc, cx - h, cy - h, cx + h, cy + h);
-            ::SelectObject(dc, brush);
+            ::SelectObject(dc, brush.get());
             ::Ellipse(dc, cx - h / 3, cy - h / 3, cx + h / 3, cy + h / 3);
             break;
         case Glyph::Check:
@@ -83,10 +88,6 @@ void DrawGlyph(HDC dc, const RECT& box, Glyph glyph, COLORREF ink) {
             line(cx - h / 3, cy + h * 2 / 3, cx + h, cy - h * 2 / 3);
             break;
     }
-    ::SelectObject(dc, oldPen);
-    ::SelectObject(dc, oldBrush);
-    ::DeleteObject(pen);
-    ::DeleteObject(brush);
 }
 
 }  // namespace rotapix::ui::win32

@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/wide.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::Wide;
 
 namespace {
 

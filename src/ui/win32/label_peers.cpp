@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/win32/wide.h"
+#include "win32/gdi.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::SelectedObject;
+using rotapix::win32::UniqueGdi;
 
 namespace {
 constexpr UINT kFormat = DT_NOPREFIX | DT_EXPANDTABS;
@@ -31,7 +33,7 @@ HFONT LabelPeer::Font() const {
 std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    const std::wstring caption = Wide(control_.Caption());
+    const std::wstring caption = rotapix::win32::Wide(control_.Caption());
     const size_t blanks = caption.find(L"  ");
     const size_t after = blanks == std::wstring::npos ? blanks : caption.find_first_not_of(L' ', blanks);
     std::vector<std::pair<std::wstring, Align>> parts;
@@ -39,7 +41,7 @@ std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
         parts = {{caption.substr(0, blanks), Align::Left}, {caption.substr(after), Align::Right}};
     else
         parts = {{caption, align_}};
-    HGDIOBJ oldFont = ::SelectObject(dc, Font());
+    const SelectedObject font(dc, Font());
     std::vector<Piece> pieces;
     for (const auto& [text, align] : parts) {
         RECT extent = client;
@@ -54,41 +56,36 @@ std::vector<LabelPeer::Piece> LabelPeer::LayOut(HDC dc) const {
                                                    : 0;
         pieces.push_back({text, RECT{left, 0, left + width, height}});
     }
-    ::SelectObject(dc, oldFont);
     return pieces;
 }
 
 // The window keeps its designed place; its region shrinks to the text, with
 // a little room on either side.
 void LabelPeer::FitToCaption() {
-    HDC dc = ::GetDC(hwnd_);
-    const std::vector<Piece> pieces = LayOut(dc);
-    ::ReleaseDC(hwnd_, dc);
+    const std::vector<Piece> pieces = LayOut(rotapix::win32::WindowDc(hwnd_).Get());
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const LONG pad = context_.Scale(1);
-    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    UniqueGdi<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
     for (const Piece& piece : pieces) {
         if (piece.text.empty()) continue;
-        HRGN part = ::CreateRectRgn(std::max(0L, piece.box.left - pad), 0,
-                                    std::min(client.right, piece.box.right + pad), piece.box.bottom);
-        ::CombineRgn(region, region, part, RGN_OR);
-        ::DeleteObject(part);
+        const UniqueGdi<HRGN> part(::CreateRectRgn(std::max(0L, piece.box.left - pad), 0,
+                                                   std::min(client.right, piece.box.right + pad), piece.box.bottom));
+        ::CombineRgn(region.get(), region.get(), part.get(), RGN_OR);
     }
-    ::SetWindowRgn(hwnd_, region, TRUE);  // the window owns the region now
+    ::SetWindowRgn(hwnd_, region.release(), TRUE);  // the window owns the region now
 }
 
 bool LabelPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     ::FillRect(item.hDC, &item.rcItem, context_.pageBrush);
     const std::vector<Piece> pieces = LayOut(item.hDC);
-    HGDIOBJ oldFont = ::SelectObject(item.hDC, Font());
+    const SelectedObject font(item.hDC, Font());
     ::SetBkMode(item.hDC, TRANSPARENT);
     ::SetTextColor(item.hDC, context_.textColour);
     for (const Piece& piece : pieces) {
         RECT box = piece.box;
         ::DrawTextW(item.hDC, piece.text.c_str(), -1, &box, kFormat);
     }
-    ::SelectObject(item.hDC, oldFont);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include "platform/win32/wide.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/container_peers.h"
 #include "ui/win32/folder_list_peer.h"
@@ -14,10 +13,11 @@
 #include "ui/win32/theme_paint.h"
 #include "ui/win32/thumbnail_view_peer.h"
 #include "ui/win32/value_peers.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::Wide;
 
 namespace {
 
@@ -39,9 +39,7 @@ HFONT MakeFont(int dpi, const NativeForm::Options& options, int points, int weig
 }
 
 int ScreenDpi() {
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
+    const int dpi = ::GetDeviceCaps(rotapix::win32::WindowDc(nullptr).Get(), LOGPIXELSY);
     return dpi > 0 ? dpi : 96;
 }
 
@@ -212,7 +210,7 @@ void NativeForm::Changed(Control& control, Aspect aspect) {
 // The peers take the brush from the context each time they paint.
 void NativeForm::SetPageColour(COLORREF colour) {
     if (colour == context_.pageColour) return;
-    platform::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+    rotapix::win32::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
     if (!brush) return;
     context_.pageColour = colour;
     context_.textColour = CaptionColourOn(colour);

@@ -5,19 +5,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/win32/handles.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 #include "ui/win32/native_context.h"
 #include "ui/win32/peer.h"
-#include "ui/win32/window.h"
+#include "win32/gdi.h"
+#include "win32/window.h"
 
 namespace rotapix::ui::win32 {
 
 // The top-level window of a Form: creates a native peer for every control,
 // runs the form's timers on its message loop and mirrors the form's caption
 // and visibility. Messages the form's owner wants first go to `hook`.
-class NativeForm : public Window, public ControlPeer {
+class NativeForm : public rotapix::win32::Window, public ControlPeer {
 public:
     struct Options {
         const wchar_t* className;
@@ -54,8 +54,8 @@ private:
 
     Form& form_;
     // The fonts and brush the peers borrow through the context.
-    platform::win32::UniqueGdi<HFONT> font_, boldFont_, headingFont_;
-    platform::win32::UniqueGdi<HBRUSH> pageBrush_;
+    rotapix::win32::UniqueGdi<HFONT> font_, boldFont_, headingFont_;
+    rotapix::win32::UniqueGdi<HBRUSH> pageBrush_;
     NativeContext context_;
     std::vector<std::unique_ptr<NativePeer>> peers_;
     std::vector<WindowName> names_;

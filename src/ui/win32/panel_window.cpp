@@ -2,6 +2,7 @@
 
 #include "ui/win32/peer.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/gdi.h"
 
 namespace rotapix::ui::win32 {
 namespace {
@@ -39,7 +40,7 @@ void PanelWindow::Paint(HDC dc) {
     else
         ::FillRect(dc, &client, context_.pageBrush);
     if (look_ == Look::Group) {
-        HGDIOBJ oldFont = ::SelectObject(dc, context_.font);
+        const rotapix::win32::SelectedObject font(dc, context_.font);
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(dc, &metrics);
         RECT frame = client;
@@ -55,7 +56,6 @@ void PanelWindow::Paint(HDC dc) {
             text.left += context_.Scale(2);
             ::DrawTextW(dc, caption_.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX);
         }
-        ::SelectObject(dc, oldFont);
     }
     if (onPaint) onPaint(dc, client);
 }
@@ -66,10 +66,8 @@ LRESULT PanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = ::BeginPaint(Handle(), &ps);
-            Paint(dc);
-            ::EndPaint(Handle(), &ps);
+            const rotapix::win32::PaintDc paint(Handle());
+            Paint(paint.Get());
             return 0;
         }
         case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;

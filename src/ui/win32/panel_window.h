@@ -6,14 +6,14 @@
 
 #include "ui/control.h"
 #include "ui/win32/native_context.h"
-#include "ui/win32/window.h"
+#include "win32/window.h"
 
 namespace rotapix::ui::win32 {
 
 // The window of a page, group, panel or placeholder: paints its background,
 // an optional group frame with caption, and hands its children's
 // notifications to their peers.
-class PanelWindow : public Window {
+class PanelWindow : public rotapix::win32::Window {
 public:
     enum class Look { Plain, Group, Sunken };
 

@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/wide.h"
 #include "ui/form.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::Wide;
 
 namespace {
 constexpr wchar_t kNameProperty[] = L"RotapixName";

@@ -1,39 +1,19 @@
 #include "ui/win32/picture_peer.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace rotapix::ui::win32 {
+
+using rotapix::win32::MemoryDc;
+using rotapix::win32::UniqueGdi;
+using rotapix::win32::WindowDc;
+
 namespace {
 
 // Glass lets a little of what lies beneath show through.
 constexpr BYTE kGlassOpacity = 200;
 constexpr DWORD kFrameMs = 10;
-
-struct DcDeleter {
-    void operator()(HDC dc) const {
-        if (dc) ::DeleteDC(dc);
-    }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
-// A memory DC with the bitmap selected for its lifetime.
-class BitmapDc {
-public:
-    BitmapDc(HDC compatible, HBITMAP bitmap)
-        : dc_(::CreateCompatibleDC(compatible)), old_(dc_ ? ::SelectObject(dc_.get(), bitmap) : nullptr) {}
-    ~BitmapDc() {
-        if (dc_) ::SelectObject(dc_.get(), old_);
-    }
-    BitmapDc(const BitmapDc&) = delete;
-    BitmapDc& operator=(const BitmapDc&) = delete;
-    HDC Get() const { return dc_.get(); }
-
-private:
-    UniqueDc dc_;
-    HGDIOBJ old_;
-};
 
 // Pulls back below 0 before it starts and overshoots 1 before it settles.
 double ElasticBothEnds(double t) {
@@ -80,24 +60,22 @@ void PicturePeer::CaptureBackdrop() {
     const int width = r.right - r.left, height = r.bottom - r.top;
     backdrop_.reset();
     if (width <= 0 || height <= 0) return;
-    HDC screen = ::GetDC(nullptr);
-    backdrop_.reset(::CreateCompatibleBitmap(screen, width, height));
-    if (backdrop_) {
-        BitmapDc copy(screen, backdrop_.get());
-        ::BitBlt(copy.Get(), 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-        // Darkened: black laid over it at the glass's opacity.
-        platform::win32::UniqueGdi<HBITMAP> black(::CreateCompatibleBitmap(screen, 1, 1));
-        BitmapDc shade(screen, black.get());
-        ::PatBlt(shade.Get(), 0, 0, 1, 1, BLACKNESS);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, kGlassOpacity, 0};
-        ::AlphaBlend(copy.Get(), 0, 0, width, height, shade.Get(), 0, 0, 1, 1, blend);
-    }
-    ::ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    backdrop_.reset(::CreateCompatibleBitmap(screen.Get(), width, height));
+    if (!backdrop_) return;
+    const MemoryDc copy(screen.Get(), backdrop_.get());
+    ::BitBlt(copy.Get(), 0, 0, width, height, screen.Get(), r.left, r.top, SRCCOPY);
+    // Darkened: black laid over it at the glass's opacity.
+    const UniqueGdi<HBITMAP> black(::CreateCompatibleBitmap(screen.Get(), 1, 1));
+    const MemoryDc shade(screen.Get(), black.get());
+    ::PatBlt(shade.Get(), 0, 0, 1, 1, BLACKNESS);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kGlassOpacity, 0};
+    ::AlphaBlend(copy.Get(), 0, 0, width, height, shade.Get(), 0, 0, 1, 1, blend);
 }
 
 void PicturePeer::Paint(HDC dc, const RECT& client) {
     if (picture_.Glass() && backdrop_) {
-        BitmapDc backdrop(dc, backdrop_.get());
+        const MemoryDc backdrop(dc, backdrop_.get());
         ::BitBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top, backdrop.Get(), 0,
                  0, SRCCOPY);
     }
@@ -137,47 +115,45 @@ void PicturePeer::PaintPicture(HDC dc, const RECT& client) {
                     DIB_RGB_COLORS, SRCCOPY);
 }
 
-platform::win32::UniqueGdi<HBITMAP> PicturePeer::Snapshot() {
+UniqueGdi<HBITMAP> PicturePeer::Snapshot() {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    HDC window = ::GetDC(hwnd_);
-    platform::win32::UniqueGdi<HBITMAP> bitmap(::CreateCompatibleBitmap(window, client.right, client.bottom));
+    const WindowDc window(hwnd_);
+    UniqueGdi<HBITMAP> bitmap(::CreateCompatibleBitmap(window.Get(), client.right, client.bottom));
     if (bitmap) {
-        BitmapDc look(window, bitmap.get());
+        const MemoryDc look(window.Get(), bitmap.get());
         ::FillRect(look.Get(), &client, context_.pageBrush);
         Paint(look.Get(), client);
     }
-    ::ReleaseDC(hwnd_, window);
     return bitmap;
 }
 
 // Frames on the calling thread until the duration is over; a hidden control
 // has nothing to show.
 void PicturePeer::RunTransition() {
-    const platform::win32::UniqueGdi<HBITMAP> from = std::move(prepared_);
+    const UniqueGdi<HBITMAP> from = std::move(prepared_);
     if (!from || !::IsWindowVisible(hwnd_)) return;
-    const platform::win32::UniqueGdi<HBITMAP> to = Snapshot();
+    const UniqueGdi<HBITMAP> to = Snapshot();
     if (!to) return;
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    HDC window = ::GetDC(hwnd_);
     {
-        BitmapDc start(window, from.get()), end(window, to.get());
+        const WindowDc window(hwnd_);
+        const MemoryDc start(window.Get(), from.get()), end(window.Get(), to.get());
         const double duration = std::max(1, picture_.TransitionEffect().durationMs);
         const DWORD began = ::GetTickCount();
         for (double t = 0; t < 1.0; t = std::min(1.0, (::GetTickCount() - began) / duration)) {
             const double grown = std::max(0.0, ElasticBothEnds(t));
             const int width = static_cast<int>(client.right * grown), height = static_cast<int>(client.bottom * grown);
             const int left = (client.right - width) / 2, top = (client.bottom - height) / 2;
-            ::BitBlt(window, 0, 0, client.right, client.bottom, start.Get(), 0, 0, SRCCOPY);
-            ::BitBlt(window, std::max(0, left), std::max(0, top), std::min(width, int(client.right)),
+            ::BitBlt(window.Get(), 0, 0, client.right, client.bottom, start.Get(), 0, 0, SRCCOPY);
+            ::BitBlt(window.Get(), std::max(0, left), std::max(0, top), std::min(width, int(client.right)),
                      std::min(height, int(client.bottom)), end.Get(), std::max(0, left), std::max(0, top), SRCCOPY);
             ::GdiFlush();
             ::Sleep(kFrameMs);
         }
-        ::BitBlt(window, 0, 0, client.right, client.bottom, end.Get(), 0, 0, SRCCOPY);
+        ::BitBlt(window.Get(), 0, 0, client.right, client.bottom, end.Get(), 0, 0, SRCCOPY);
     }
-    ::ReleaseDC(hwnd_, window);
     ::ValidateRect(hwnd_, nullptr);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/win32/handles.h"
 #include "ui/picture.h"
 #include "ui/win32/panel_window.h"
 #include "ui/win32/peer.h"
+#include "win32/gdi.h"
 
 namespace rotapix::ui::win32 {
 
@@ -25,13 +25,13 @@ private:
     void PaintPicture(HDC dc, const RECT& client);
     void CaptureBackdrop();
     // The control's look drawn off screen, at its client size.
-    platform::win32::UniqueGdi<HBITMAP> Snapshot();
+    rotapix::win32::UniqueGdi<HBITMAP> Snapshot();
     void RunTransition();
 
     Picture& picture_;
     PanelWindow window_;
-    platform::win32::UniqueGdi<HBITMAP> backdrop_;
-    platform::win32::UniqueGdi<HBITMAP> prepared_;
+    rotapix::win32::UniqueGdi<HBITMAP> backdrop_;
+    rotapix::win32::UniqueGdi<HBITMAP> prepared_;
 };
 
 }  // namespace rotapix::ui::win32

@@ -6,8 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/win32/proc_address.h"
-#include "platform/win32/wide.h"
+#include "win32/handles.h"
+#include "win32/proc_address.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
@@ -51,7 +52,6 @@ public:
     ~Gdiplus() {
         pictures.clear();
         if (token_) shutdown_(token_);
-        if (module_) ::FreeLibrary(module_);
     }
     Gdiplus(const Gdiplus&) = delete;
     Gdiplus& operator=(const Gdiplus&) = delete;
@@ -78,11 +78,11 @@ private:
 
     template <class Entry>
     bool Bind(Entry& entry, const char* name) {
-        entry = platform::win32::ProcAddress<Entry>(module_, name);
+        entry = rotapix::win32::ProcAddress<Entry>(module_.get(), name);
         return entry != nullptr;
     }
 
-    HMODULE module_;
+    rotapix::win32::UniqueModule module_;
     ULONG_PTR token_ = 0;
     void(WINAPI* shutdown_)(ULONG_PTR) = nullptr;
 };
@@ -90,7 +90,7 @@ private:
 // A stream over a copy of the resource, which it owns.
 IStream* ResourceStream(const std::string& name) {
     HMODULE module = ::GetModuleHandleW(nullptr);
-    HRSRC info = ::FindResourceW(module, platform::win32::Wide(name).c_str(), L"PNG");
+    HRSRC info = ::FindResourceW(module, rotapix::win32::Wide(name).c_str(), L"PNG");
     HGLOBAL loaded = info ? ::LoadResource(module, info) : nullptr;
     const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
     const DWORD size = info ? ::SizeofResource(module, info) : 0;

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "core/on_exit.h"
-#include "platform/win32/wide.h"
-#include "ui/win32/window.h"
+#include "win32/wide.h"
+#include "win32/window.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Narrow;
-using platform::win32::Wide;
+using rotapix::win32::Guarded;
+using rotapix::win32::Narrow;
+using rotapix::win32::Wide;
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "ui/win32/theme_paint.h"
 
 #include "core/themes.h"
+#include "win32/gdi.h"
 
 namespace rotapix::ui::win32 {
+
+using rotapix::win32::SavedDc;
+
 namespace {
 
 TRIVERTEX Vertex(LONG x, LONG y, COLORREF colour) {
@@ -13,19 +17,6 @@ TRIVERTEX Vertex(LONG x, LONG y, COLORREF colour) {
             static_cast<COLOR16>(GetBValue(colour) << 8),
             0};
 }
-
-// Restores a DC's clip region when the scope ends.
-class SavedDc {
-public:
-    explicit SavedDc(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
-    ~SavedDc() { ::RestoreDC(dc_, saved_); }
-    SavedDc(const SavedDc&) = delete;
-    SavedDc& operator=(const SavedDc&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 }  // namespace
 
@@ -49,7 +40,7 @@ void PaintTip(HWND tooltip, HDC dc, const Fill& fill, const std::wstring& text) 
     RECT client{};
     ::GetClientRect(tooltip, &client);
     PaintGradient(dc, client, fill);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
+    const rotapix::win32::SelectedObject font(dc, reinterpret_cast<HFONT>(::SendMessageW(tooltip, WM_GETFONT, 0, 0)));
     const UINT format = DT_WORDBREAK | DT_NOPREFIX;
     RECT measure = client;
     ::DrawTextW(dc, text.c_str(), -1, &measure, format | DT_CALCRECT);
@@ -60,7 +51,6 @@ void PaintTip(HWND tooltip, HDC dc, const Fill& fill, const std::wstring& text) 
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, CaptionColourOn(fill.colour));
     ::DrawTextW(dc, text.c_str(), -1, &box, format | DT_NOCLIP);
-    ::SelectObject(dc, oldFont);
 }
 
 void DrawSplitText(HDC dc, const std::wstring& text, const RECT& box, UINT format, const RECT& covered, COLORREF over,

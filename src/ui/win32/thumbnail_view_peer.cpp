@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/win32/wide.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
 using core::listfile::Thumbnail;
-using platform::win32::UniqueGdi;
-using platform::win32::Wide;
+using rotapix::win32::MemoryDc;
+using rotapix::win32::UniqueGdi;
+using rotapix::win32::Wide;
 
 namespace {
 
@@ -27,40 +28,6 @@ constexpr int kFrameWidth = 3;
 constexpr int kShadowOffset = 3;
 constexpr int kShadowBands = 4;
 constexpr BYTE kShadowBandAlpha = 30;
-
-struct DcDeleter {
-    void operator()(HDC dc) const {
-        if (dc) ::DeleteDC(dc);
-    }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
-// Selects an object into a DC for one scope.
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
-    ~Selection() { ::SelectObject(dc_, old_); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-class PaintScope {
-public:
-    explicit PaintScope(HWND hwnd) : hwnd_(hwnd), dc_(::BeginPaint(hwnd, &paint_)) {}
-    ~PaintScope() { ::EndPaint(hwnd_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC Dc() const { return dc_; }
-
-private:
-    HWND hwnd_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
 
 // A colour stored in the list may name a system colour.
 COLORREF ToColorRef(uint32_t value) {
@@ -188,8 +155,8 @@ LRESULT ThumbnailViewPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: {
-            PaintScope paint(hwnd_);
-            Paint(paint.Dc());
+            const rotapix::win32::PaintDc paint(hwnd_);
+            Paint(paint.Get());
             return 0;
         }
         case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
@@ -244,18 +211,17 @@ void ThumbnailViewPeer::Paint(HDC target) {
     ::GetClientRect(hwnd_, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
     // Everything is drawn off screen and copied in one go: no flicker.
-    UniqueDc memory(::CreateCompatibleDC(target));
-    UniqueGdi<HBITMAP> buffer(::CreateCompatibleBitmap(target, client.right, client.bottom));
-    UniqueDc shade(::CreateCompatibleDC(target));
-    UniqueGdi<HBITMAP> shadePixel(::CreateCompatibleBitmap(target, 1, 1));
-    if (!memory || !buffer || !shade || !shadePixel) return;
+    const UniqueGdi<HBITMAP> buffer(::CreateCompatibleBitmap(target, client.right, client.bottom));
+    const UniqueGdi<HBITMAP> shadePixel(::CreateCompatibleBitmap(target, 1, 1));
+    if (!buffer || !shadePixel) return;
     {
-        Selection keepBuffer(memory.get(), buffer.get());
-        Selection keepShade(shade.get(), shadePixel.get());
-        ::PatBlt(shade.get(), 0, 0, 1, 1, BLACKNESS);
-        Selection keepFont(memory.get(), captionFont_.get());
-        ::SetBkMode(memory.get(), TRANSPARENT);
-        Fill(memory.get(), client, ViewColour());
+        const MemoryDc memory(target, buffer.get());
+        const MemoryDc shade(target, shadePixel.get());
+        if (!memory || !shade) return;
+        ::PatBlt(shade.Get(), 0, 0, 1, 1, BLACKNESS);
+        const rotapix::win32::SelectedObject font(memory.Get(), captionFont_.get());
+        ::SetBkMode(memory.Get(), TRANSPARENT);
+        Fill(memory.Get(), client, ViewColour());
 
         // The view may have been scrolled from code while its paint was
         // locked; the range may have shrunk since.
@@ -264,8 +230,8 @@ void ThumbnailViewPeer::Paint(HDC target) {
         const int end = first + VisibleRows() * view_.Columns();
         // A handler run before an item is drawn may change the list.
         for (int position = first; position < end && position < view_.ListCount(); ++position)
-            PaintItem(memory.get(), shade.get(), position);
-        ::BitBlt(target, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+            PaintItem(memory.Get(), shade.Get(), position);
+        ::BitBlt(target, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
     }
     RequestThumbnails();
 }

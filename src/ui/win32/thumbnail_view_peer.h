@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/win32/handles.h"
 #include "ui/thumbnail_view.h"
 #include "ui/win32/peer.h"
 #include "ui/win32/thumbnail_loader.h"
-#include "ui/win32/window.h"
+#include "win32/gdi.h"
+#include "win32/window.h"
 
 namespace rotapix::ui::win32 {
 
@@ -25,7 +25,7 @@ protected:
     void Sync(Aspect aspect) override;
 
 private:
-    class Canvas : public Window {
+    class Canvas : public rotapix::win32::Window {
     public:
         explicit Canvas(ThumbnailViewPeer& owner) : owner_(owner) {}
         HWND Create(HWND parent, const RECT& bounds);
@@ -65,7 +65,7 @@ private:
 
     ThumbnailView& view_;
     Canvas canvas_;
-    platform::win32::UniqueGdi<HFONT> captionFont_;
+    rotapix::win32::UniqueGdi<HFONT> captionFont_;
     std::wstring text_;
     int wheelDelta_ = 0;
     // Thumbnails in view were asked for and not all have come yet.

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "core/themes.h"
-#include "platform/win32/wide.h"
 #include "ui/win32/theme_paint.h"
+#include "win32/gdi.h"
+#include "win32/wide.h"
 
 namespace rotapix::ui::win32 {
 
-using platform::win32::Wide;
+using rotapix::win32::UniqueGdi;
 
 SpinEditPeer::~SpinEditPeer() {
     if (upDown_ && ::IsWindow(upDown_)) ::DestroyWindow(upDown_);
@@ -156,15 +157,16 @@ HBRUSH TrackBarPeer::OnControlColour(HDC dc) {
     ::GetClientRect(hwnd_, &client);
     if (!brush_ || brushSize_.cx != client.right || brushSize_.cy != client.bottom) {
         brush_.reset();
-        HDC window = ::GetDC(hwnd_);
-        const platform::win32::UniqueGdi<HBITMAP> pattern(
-            ::CreateCompatibleBitmap(window, client.right, client.bottom));
-        const platform::win32::UniqueDc memory(::CreateCompatibleDC(window));
-        ::ReleaseDC(hwnd_, window);
-        if (pattern && memory) {
-            HGDIOBJ old = ::SelectObject(memory.get(), pattern.get());
-            PaintGradient(memory.get(), client, *bar_.Background());
-            ::SelectObject(memory.get(), old);
+        const rotapix::win32::WindowDc window(hwnd_);
+        const UniqueGdi<HBITMAP> pattern(::CreateCompatibleBitmap(window.Get(), client.right, client.bottom));
+        bool painted = false;
+        if (pattern) {
+            // Out of the memory DC again before the brush copies it.
+            const rotapix::win32::MemoryDc memory(window.Get(), pattern.get());
+            if (memory) PaintGradient(memory.Get(), client, *bar_.Background());
+            painted = static_cast<bool>(memory);
+        }
+        if (painted) {
             brush_.reset(::CreatePatternBrush(pattern.get()));
             brushSize_ = {client.right, client.bottom};
         }
@@ -207,15 +209,13 @@ bool ProgressBarPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const RECT filled{r.left, r.top, r.left + static_cast<int>(width * fraction), r.bottom};
     PaintGradient(item.hDC, filled, Fill{core::kProgressFill, core::kProgressFillEnd});
     // The frame is a darker shade of the background.
-    HBRUSH frame = ::CreateSolidBrush(core::MixColour(background.gradientEnd, RGB(0, 0, 0), 0.3));
-    ::FrameRect(item.hDC, &r, frame);
-    ::DeleteObject(frame);
-    const std::wstring text = Wide(bar_.DisplayText());
+    const UniqueGdi<HBRUSH> frame(::CreateSolidBrush(core::MixColour(background.gradientEnd, RGB(0, 0, 0), 0.3)));
+    ::FrameRect(item.hDC, &r, frame.get());
+    const std::wstring text = rotapix::win32::Wide(bar_.DisplayText());
     if (!text.empty()) {
-        HGDIOBJ old = ::SelectObject(item.hDC, context_.font);
+        const rotapix::win32::SelectedObject font(item.hDC, context_.font);
         DrawSplitText(item.hDC, text, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, filled,
                       core::kProgressText, CaptionColourOn(background.colour));
-        ::SelectObject(item.hDC, old);
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/win32/handles.h"
 #include "ui/value_controls.h"
 #include "ui/win32/peer.h"
+#include "win32/gdi.h"
 
 namespace rotapix::ui::win32 {
 
@@ -65,7 +65,7 @@ protected:
 
 private:
     TrackBar& bar_;
-    platform::win32::UniqueGdi<HBRUSH> brush_;
+    rotapix::win32::UniqueGdi<HBRUSH> brush_;
     SIZE brushSize_{};
 };
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace rotapix::platform::win32 {
+namespace rotapix::win32 {
 
 // An entry point looked up at run time (absent on older Windows), typed as
 // the caller declares it. The detour through a generic function pointer is
@@ -14,4 +14,4 @@ Entry ProcAddress(HMODULE module, const char* name) {
     return reinterpret_cast<Entry>(reinterpret_cast<Generic>(::GetProcAddress(module, name)));
 }
 
-}  // namespace rotapix::platform::win32
+}  // namespace rotapix::win32

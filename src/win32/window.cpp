@@ -1,6 +1,6 @@
-#include "ui/win32/window.h"
+#include "win32/window.h"
 
-namespace rotapix::ui::win32 {
+namespace rotapix::win32 {
 namespace {
 ErrorReporter& Reporter() {
     static ErrorReporter reporter;
@@ -68,4 +68,4 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return handled ? result : ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-}  // namespace rotapix::ui::win32
+}  // namespace rotapix::win32

@@ -5,7 +5,7 @@
 
 #include "core/text.h"
 
-namespace rotapix::platform::win32 {
+namespace rotapix::win32 {
 
 // UTF-8 inside, UTF-16 at the Win32 boundary (wchar_t is 16 bits there).
 inline std::wstring Wide(std::string_view utf8) {
@@ -21,4 +21,4 @@ inline std::string Narrow(std::wstring_view wide) {
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 
-}  // namespace rotapix::platform::win32
+}  // namespace rotapix::win32

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace rotapix::ui::win32 {
+namespace rotapix::win32 {
 
 // Shows an error no handler caught; the program then goes on.
 using ErrorReporter = std::function<void(const std::string& message)>;
@@ -52,4 +52,4 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-}  // namespace rotapix::ui::win32
+}  // namespace rotapix::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace rotapix::platform::win32 {
+namespace rotapix::win32 {
 
 // Windows Vista or later: the NT platform with a major version above 5.
 inline bool IsVistaOrLater() {
@@ -15,4 +15,4 @@ inline bool IsVistaOrLater() {
     return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 5;
 }
 
-}  // namespace rotapix::platform::win32
+}  // namespace rotapix::win32
