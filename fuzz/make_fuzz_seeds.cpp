@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     Save(tables + "wide_text.bin", WriteFolderTableFile(Table({"C:\\\xE6\x97\xA5\xE6\x9C\xAC\\"}), 0));
     Save(tables + "other_tags.bin", OtherTags());
 
-    const std::string jpegs = root + "/jpeg_test_fuzzer/";
+    const std::string jpegs = root + "/jpeg_check_fuzzer/";
     const std::string colour = Jpeg(16, 8, 3, false);
     Save(jpegs + "colour.jpg", colour);
     Save(jpegs + "grey.jpg", Jpeg(8, 8, 1, false));

@@ -11,7 +11,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 SEEDS="$ROOT/fuzz/seeds"
-TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_test_fuzzer image_decode_fuzzer folder_table_fuzzer
+TARGETS=(list_file_fuzzer play_order_fuzzer program_list_fuzzer jpeg_check_fuzzer image_decode_fuzzer folder_table_fuzzer
          executable_check_fuzzer command_payload_fuzzer)
 
 usage() { echo "usage: $0 [seconds | --runs N | --replay | --seeds]" >&2; exit 2; }

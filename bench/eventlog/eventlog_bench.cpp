@@ -34,12 +34,12 @@ public:
 int main() {
     platform::fake::FakePlatform fake;
     shell::Settings settings(fake.files, fake.locale, "C:\\Rotapix\\Rotapix.ini");
-    ui::Form form("Rotapix1");
-    form.Add<ui::CheckBox>("ocb17", ui::ControlKind::CheckBox).SetChecked(true);
-    auto& memo = form.Add<ui::Memo>("logmemo1", ui::ControlKind::Memo);
+    ui::CheckBox option("ocb17", ui::ControlKind::CheckBox);
+    option.SetChecked(true);
+    ui::Memo memo("logmemo1", ui::ControlKind::Memo);
     CountingPeer peer;
     memo.AttachPeer(&peer);
-    shell::EventLog log(form, settings, fake.clock, fake.locale);
+    shell::EventLog log({option, memo}, settings, fake.clock, fake.locale);
 
     std::printf("%-22s %12s %18s %18s\n", "lines in the log", "us per line", "chars to the box", "log size (chars)");
     size_t written = 0;

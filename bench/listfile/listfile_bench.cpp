@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/listfile/jpeg_test.h"
+#include "core/listfile/jpeg_check.h"
 #include "core/listfile/list_reader.h"
 #include "core/listfile/list_writer.h"
 #include "test_images.h"

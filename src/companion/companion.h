@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "companion/companion_title.h"
 #include "core/geometry/anchor.h"
 #include "core/themes.h"
 #include "library/image_list.h"
@@ -17,11 +19,10 @@
 #include "platform/shell_integration.h"
 #include "platform/working_set.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/picture.h"
-#include "ui/thumbnail_view.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 #include "wallpaper/selection.h"
@@ -39,12 +40,33 @@ struct CompanionServices {
     platform::Clock& clock;
 };
 
+struct CompanionPartControls {
+    // The main window's: its visibility, which the taskbar button follows,
+    // the timers of the show, the hide and the fades, and two options.
+    const ui::Control& mainWindow;
+    ui::Timer& Timer2;
+    ui::Timer& Timer3;
+    ui::Timer& FadeTimer;
+    ui::SpinEdit& spfade;
+    ui::CheckBox& ocb10;
+    // The companion window itself and its controls.
+    ui::Control& window;
+    ui::Control& panel1;
+    ui::TrackBar& trb1;
+    ui::Picture& KovImage1;
+    ui::Control& Label3;
+    ui::ProgressBar& timepb1;
+    ui::Button& Elozo1;
+    // Every picture button of both windows, whose tips the switch shows or
+    // hides.
+    std::vector<ui::Control*> pictureButtons;
+};
+
 // The companion window's life: shown near the tray after the mouse rests
 // on the tray icon (`Timer2`), faded in and out by steps of its opacity,
 // kept while the cursor is over it and hidden shortly after it leaves
-// (`Timer3`); its buttons, its transparency slider and the tips switch of
-// every picture button. The timers, `spfade` and `ocb10` are the main
-// window's; the rest is the companion window's own (`hintForm`).
+// (`Timer3`); its buttons, its transparency slider, its title and the tips
+// switch of every picture button.
 class Companion {
 public:
     // The platform's tooltip delays, which the show and hide follow.
@@ -55,9 +77,9 @@ public:
     static constexpr int kFadeStepMs = 1;
     static constexpr int kFadeFrameMs = 15;
 
-    Companion(const ui::Form& mainWindow, ui::Form& hintForm, library::ImageList& list,
-              const wallpaper::Selection& selection, CompanionServices services, shell::Settings& settings,
-              const shell::UiLanguage& language);
+    Companion(const CompanionPartControls& controls, library::ImageList& list, const wallpaper::Selection& selection,
+              const shell::TaskbarButtonOption& taskbarButton, const shell::ThemeInForce& theme,
+              CompanionServices services, shell::Settings& settings, const shell::UiLanguage& language);
 
     // Handlers of the companion window.
     void trb1Change(ui::Control& sender);
@@ -93,6 +115,10 @@ public:
     void ocb10Click(ui::Control& sender);
     void DisableHintClick();
     void EnableHintClick();
+    // Start-up: the stored options; the tips switch applies once the
+    // window shows (ApplyHintsAtStart).
+    void Restore();
+    void ApplyHintsAtStart();
 
     // A click on the tray icon: the delayed show is called off and the
     // window shows at once at its anchor.
@@ -105,7 +131,8 @@ public:
     void ShowCountdown(int seconds, const std::string& text);
     void EnablePrevious(bool enabled);
     // The program's memory in the title bar while the window shows.
-    void ShowMemoryUse();
+    void ShowMemoryUse() { title_.ShowMemoryUse(); }
+    CompanionTitle& Title() { return title_; }
     void FocusIfShown();
 
     core::ScreenPoint CompanionAnchor() const { return anchor_; }
@@ -117,6 +144,10 @@ public:
     // Change now, and choose the next image, with `sender` as the cause.
     std::function<void(ui::Control& sender)> onChangeNow;
     std::function<void(ui::Control& sender)> onNext;
+    // Previous, and the next image chosen after a deletion took it: as the
+    // main window's Previous and Next buttons do.
+    std::function<void()> onPrevious;
+    std::function<void()> onNextImageDeleted;
     // The window's colours are not the theme's: the theme step again.
     std::function<void(ui::Control& sender)> onThemeNeeded;
     // The taskbar buttons' tips follow the tips switch.
@@ -131,29 +162,15 @@ private:
     void EndFadeIn();
     void EndFadeOut();
 
-    const ui::Form& mainWindow_;
-    ui::Form& hintForm_;
-    ui::Timer& Timer2_;
-    ui::Timer& Timer3_;
-    ui::Timer& FadeTimer_;
-    ui::SpinEdit& spfade_;
-    ui::CheckBox& ocb10_;
-    ui::CheckBox& ocb19_;
-    ui::PageControl& opc1_;
-    ui::ThumbnailView& iemv1_;
-    ui::Button& mainElozo1_;
-    ui::Button& MasikKep1_;
-    ui::Control& panel1_;
-    ui::TrackBar& trb1_;
-    ui::Picture& KovImage1_;
-    ui::Control& Label3_;
-    ui::ProgressBar& timepb1_;
-    ui::Button& Elozo1_;
+    CompanionPartControls controls_;
     library::ImageList& list_;
     const wallpaper::Selection& selection_;
+    const shell::TaskbarButtonOption& taskbarButton_;
+    const shell::ThemeInForce& theme_;
     CompanionServices services_;
     shell::Settings& settings_;
     const shell::UiLanguage& language_;
+    CompanionTitle title_;
 
     core::ScreenPoint anchor_;
     core::ScreenPoint shownAnchor_{-1, -1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/themes.h"
 #include "ui/form.h"
 
 namespace rotapix::companion {
@@ -13,6 +14,10 @@ public:
     static constexpr int kClientHeight = 176;
 
     THintForm1();
+
+    // The theme step: the window and its button bar, title strip and
+    // countdown bar in the pages' end colour, the slider in the pages'.
+    void ApplyTheme(core::ThemePreset preset);
 };
 
 }  // namespace rotapix::companion

@@ -14,53 +14,52 @@ void Place(ui::Control& control, int top, int left, int width) {
 
 }  // namespace
 
-BrowserLayout::BrowserLayout(const ui::Form& form, shell::Settings& settings)
-    : ocb11_(form.Get<ui::CheckBox>("ocb11")),
-      HideFolder_(form.Get<ui::Control>("HideFolder")),
-      agb6_(form.Get<ui::Control>("agb6")),
-      agb7_(form.Get<ui::Control>("agb7")),
-      TEImage_(form.Get<ui::Control>("TEImage")),
-      KovImage1_(form.Get<ui::Control>("KovImage1")),
-      Label1_(form.Get<ui::Control>("Label1")),
-      Label9_(form.Get<ui::Control>("Label9")),
-      Label3_(form.Get<ui::Control>("Label3")),
-      Label12_(form.Get<ui::Control>("Label12")),
-      settings_(settings) {}
+BrowserLayout::BrowserLayout(const BrowserLayoutControls& controls, shell::Settings& settings)
+    : controls_(controls), settings_(settings) {}
+
+void BrowserLayout::Restore() {
+    controls_.ocb11.SetChecked(settings_.Read(shell::keys::kHideFolderBrowser));
+}
+
+void BrowserLayout::LayOutAtStart(ui::Control& sender) {
+    if (controls_.ocb11.Checked()) HideFolderClick(sender);
+}
 
 void BrowserLayout::ocb11Click(ui::Control& sender) {
-    if (&sender == &HideFolder_) ocb11_.SetChecked(!ocb11_.Checked());
-    settings_.Write(shell::keys::kHideFolderBrowser, ocb11_.Checked());
+    if (&sender == &controls_.HideFolder) controls_.ocb11.SetChecked(!controls_.ocb11.Checked());
+    settings_.Write(shell::keys::kHideFolderBrowser, controls_.ocb11.Checked());
     HideFolderClick(sender);
 }
 
 void BrowserLayout::HideFolderClick(ui::Control&) {
-    const bool compact = agb6_.Visible();
-    agb7_.SetVisible(false);
-    const ui::Rect group = agb7_.Bounds();
+    const BrowserLayoutControls& c = controls_;
+    const bool compact = c.agb6.Visible();
+    c.agb7.SetVisible(false);
+    const ui::Rect group = c.agb7.Bounds();
     if (compact) {
-        Place(agb7_, 8, group.x, 330, 472);
-        Place(TEImage_, 30, 8, 313, 196);
-        Place(KovImage1_, 256, 8, 313, 196);
-        Place(Label1_, 16, 8, 313);
-        Place(Label9_, 240, 8, 313);
-        Place(Label3_, 456, agb7_.Bounds().width - Label3_.Bounds().width - 1, Label3_.Bounds().width);
-        Place(Label12_, 456, 8, Label12_.Bounds().width);
-        agb6_.SetVisible(false);
-        Label3_.SetVisible(false);
-        ocb11_.SetChecked(true);
+        Place(c.agb7, 8, group.x, 330, 472);
+        Place(c.TEImage, 30, 8, 313, 196);
+        Place(c.KovImage1, 256, 8, 313, 196);
+        Place(c.Label1, 16, 8, 313);
+        Place(c.Label9, 240, 8, 313);
+        Place(c.Label3, 456, c.agb7.Bounds().width - c.Label3.Bounds().width - 1, c.Label3.Bounds().width);
+        Place(c.Label12, 456, 8, c.Label12.Bounds().width);
+        c.agb6.SetVisible(false);
+        c.Label3.SetVisible(false);
+        c.ocb11.SetChecked(true);
     } else {
-        Place(agb7_, 280, group.x, 400, 200);
-        Place(TEImage_, 30, 8, 185, 152);
-        Place(KovImage1_, 30, 200, 185, 152);
-        Place(Label1_, 16, 8, 185);
-        Place(Label9_, 16, 200, 185);
-        Place(Label3_, 184, 229, Label3_.Bounds().width);
-        Place(Label12_, 184, 8, Label12_.Bounds().width);
-        Label3_.SetVisible(true);
-        agb6_.SetVisible(true);
-        ocb11_.SetChecked(false);
+        Place(c.agb7, 280, group.x, 400, 200);
+        Place(c.TEImage, 30, 8, 185, 152);
+        Place(c.KovImage1, 30, 200, 185, 152);
+        Place(c.Label1, 16, 8, 185);
+        Place(c.Label9, 16, 200, 185);
+        Place(c.Label3, 184, 229, c.Label3.Bounds().width);
+        Place(c.Label12, 184, 8, c.Label12.Bounds().width);
+        c.Label3.SetVisible(true);
+        c.agb6.SetVisible(true);
+        c.ocb11.SetChecked(false);
     }
-    agb7_.SetVisible(true);
+    c.agb7.SetVisible(true);
 }
 
 }  // namespace rotapix::library

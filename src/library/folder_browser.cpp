@@ -31,11 +31,8 @@ std::string DriveOf(const std::string& folder) {
 
 }  // namespace
 
-FolderBrowser::FolderBrowser(const ui::Form& form, platform::Folders& folders)
-    : dcb1_(form.Get<ui::ListControl>("dcb1")),
-      dlb1_(form.Get<ui::FolderList>("dlb1")),
-      flb1_(form.Get<ui::ListControl>("flb1")),
-      folders_(folders) {
+FolderBrowser::FolderBrowser(const FolderBrowserControls& controls, platform::Folders& folders)
+    : controls_(controls), folders_(folders) {
     ShowDrives();
     OpenFolder(folders_.CurrentFolder());
 }
@@ -43,7 +40,7 @@ FolderBrowser::FolderBrowser(const ui::Form& form, platform::Folders& folders)
 void FolderBrowser::ShowDrives() {
     std::vector<std::string> items;
     for (const std::string& drive : folders_.Drives()) items.push_back(drive.substr(0, drive.find('\\')));
-    dcb1_.SetItems(std::move(items));
+    controls_.dcb1.SetItems(std::move(items));
 }
 
 void FolderBrowser::OpenFolder(const std::string& folder) {
@@ -67,23 +64,23 @@ void FolderBrowser::OpenFolder(const std::string& folder) {
         entries.push_back({level == 0 ? step : step.substr(0, step.size() - 1), static_cast<int>(level)});
     }
     for (const std::string& name : subfolders_) entries.push_back({name, static_cast<int>(path_.size())});
-    dlb1_.SetEntries(entries, static_cast<int>(path_.size()) - 1);
-    flb1_.SetItems(std::move(files));
+    controls_.dlb1.SetEntries(entries, static_cast<int>(path_.size()) - 1);
+    controls_.flb1.SetItems(std::move(files));
 
     const auto drives = folders_.Drives();
     const auto drive = std::find_if(drives.begin(), drives.end(),
                                     [&](const std::string& root) { return DriveOf(root) == DriveOf(directory_); });
-    dcb1_.SetItemIndex(drive == drives.end() ? -1 : static_cast<int>(drive - drives.begin()));
+    controls_.dcb1.SetItemIndex(drive == drives.end() ? -1 : static_cast<int>(drive - drives.begin()));
 }
 
 void FolderBrowser::dcb1Change(ui::Control&) {
     const auto drives = folders_.Drives();
-    const int index = dcb1_.ItemIndex();
+    const int index = controls_.dcb1.ItemIndex();
     if (index >= 0 && index < static_cast<int>(drives.size())) OpenFolder(drives[static_cast<size_t>(index)]);
 }
 
 void FolderBrowser::dlb1Open(ui::Control&) {
-    const int index = dlb1_.ItemIndex();
+    const int index = controls_.dlb1.ItemIndex();
     if (index < 0) return;
     if (index < static_cast<int>(path_.size())) {
         std::string folder;

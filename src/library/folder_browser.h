@@ -6,7 +6,6 @@
 #include "platform/folders.h"
 #include "ui/choice_controls.h"
 #include "ui/folder_list.h"
-#include "ui/form.h"
 
 namespace rotapix::library {
 
@@ -14,9 +13,15 @@ namespace rotapix::library {
 // list `dlb1` and the file list `flb1` with the mask "*.jpg", linked so that
 // a drive or folder chosen in one shows in the others. The folder to add is
 // the folder open in `dlb1`. It opens on the process's current folder.
+struct FolderBrowserControls {
+    ui::ListControl& dcb1;
+    ui::FolderList& dlb1;
+    ui::ListControl& flb1;
+};
+
 class FolderBrowser {
 public:
-    FolderBrowser(const ui::Form& form, platform::Folders& folders);
+    FolderBrowser(const FolderBrowserControls& controls, platform::Folders& folders);
 
     // The folder open in `dlb1`, ending with "\".
     const std::string& Directory() const { return directory_; }
@@ -30,9 +35,7 @@ public:
 private:
     void ShowDrives();
 
-    ui::ListControl& dcb1_;
-    ui::FolderList& dlb1_;
-    ui::ListControl& flb1_;
+    FolderBrowserControls controls_;
     platform::Folders& folders_;
     std::string directory_;
     // The folders from the drive down to the open one ("C:\", "Pics\", ...),

@@ -4,16 +4,13 @@
 
 #include "core/folder_paths.h"
 #include "core/text.h"
-#include "library/append_files.h"
 
 namespace rotapix::library {
 
-FolderScan::FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list, ScanLock& lock,
-                       platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,
-                       const shell::UiLanguage& language)
-    : mainWindow_(form),
-      pb1_(form.Get<ui::ProgressBar>("pb1")),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+FolderScan::FolderScan(const FolderScanControls& controls, FolderBrowser& browser, FolderTable& table, ImageList& list,
+                       ScanLock& lock, platform::Folders& folders, platform::Application& application,
+                       platform::Dialogs& dialogs, const shell::UiLanguage& language)
+    : controls_(controls),
       browser_(browser),
       table_(table),
       list_(list),
@@ -44,7 +41,7 @@ void FolderScan::ScanFile(const std::string& pattern) {
             if (entry.isFolder || entry.system || !core::IsJpgName(entry.name)) continue;
             found_.push_back(folder + entry.name);
             ++foundCount_;
-            pb1_.SetValueText(std::to_string(foundCount_) + caption);
+            list_.ShowStatus(std::to_string(foundCount_) + caption);
         }
         application_.ProcessMessages();
         const size_t firstChild = pending.size();
@@ -56,12 +53,12 @@ void FolderScan::ScanFile(const std::string& pattern) {
 }
 
 void FolderScan::AppendFound() {
-    AppendFiles(iemv1_, pb1_, application_, found_);
+    list_.Append(found_);
 }
 
 void FolderScan::ShowSearching() {
-    pb1_.SetValueText(language_.CatalogueText("IDS_10"));
-    pb1_.SetPosition(0);
+    list_.ShowStatus(language_.CatalogueText("IDS_10"));
+    list_.ShowStatusPosition(0);
 }
 
 void FolderScan::HozzaadClick(ui::Control& sender) {
@@ -75,7 +72,7 @@ void FolderScan::HozzaadClick(ui::Control& sender) {
                              platform::MessageIcon::Warning, platform::MessageButtons::Ok);
         return;
     }
-    AddFolder(folder, false, sender, hadItems ? sender : mainWindow_);
+    AddFolder(folder, false, sender, hadItems ? sender : controls_.mainWindow);
 }
 
 void FolderScan::RereadFolder(const std::string& folder, ui::Control& sender) {

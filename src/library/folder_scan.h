@@ -13,9 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
-#include "ui/thumbnail_view.h"
-#include "ui/value_controls.h"
+#include "ui/control.h"
 
 namespace rotapix::library {
 
@@ -26,13 +24,18 @@ namespace rotapix::library {
 // appended, so the window stays responsive; the scan holds the ScanLock
 // meanwhile. The files join the list, and the list is saved, before the
 // table is: a table that cannot be written costs no file.
+struct FolderScanControls {
+    // The cause of the selection step after a first folder, as at start-up.
+    ui::Control& mainWindow;
+};
+
 class FolderScan {
 public:
     static constexpr const char* kMask = "*.jpg";
 
-    FolderScan(ui::Form& form, FolderBrowser& browser, FolderTable& table, ImageList& list, ScanLock& lock,
-               platform::Folders& folders, platform::Application& application, platform::Dialogs& dialogs,
-               const shell::UiLanguage& language);
+    FolderScan(const FolderScanControls& controls, FolderBrowser& browser, FolderTable& table, ImageList& list,
+               ScanLock& lock, platform::Folders& folders, platform::Application& application,
+               platform::Dialogs& dialogs, const shell::UiLanguage& language);
 
     // Refused while another scan runs.
     void HozzaadClick(ui::Control& sender);
@@ -64,9 +67,7 @@ private:
     void AddFolder(const std::string& folder, bool listed, ui::Control& sender, ui::Control& selectionSender);
     void AppendFound();
 
-    ui::Control& mainWindow_;
-    ui::ProgressBar& pb1_;
-    ui::ThumbnailView& iemv1_;
+    FolderScanControls controls_;
     FolderBrowser& browser_;
     FolderTable& table_;
     ImageList& list_;

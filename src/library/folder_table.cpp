@@ -25,10 +25,10 @@ std::optional<int64_t> CountIn(const std::string& text) {
 
 }  // namespace
 
-FolderTable::FolderTable(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
+FolderTable::FolderTable(const FolderTableControls& controls, platform::FileSystem& files, platform::Locale& locale,
                          platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
                          const shell::UiLanguage& language)
-    : KonyvtarGrid1_(form.Get<ui::Grid>("KonyvtarGrid1")),
+    : controls_(controls),
       files_(files),
       locale_(locale),
       clock_(clock),
@@ -44,7 +44,8 @@ void FolderTable::LoadFolderTable() {
     if (file.outcome == platform::ReadOutcome::Ok) {
         auto read = core::listfile::ReadFolderTableFile(
             file.bytes, [this](std::string_view ansi) { return locale_.AnsiToUtf8(std::string(ansi)); });
-        if (read.status != core::listfile::TableReadStatus::NotATable) KonyvtarGrid1_.SetContent(std::move(read.table));
+        if (read.status != core::listfile::TableReadStatus::NotATable)
+            controls_.KonyvtarGrid1.SetContent(std::move(read.table));
         // Over the rows kept, or without the counts refused.
         if (EmptyCountsThatAreNone() || read.status == core::listfile::TableReadStatus::Damaged) ShowTotal();
         if (read.status == core::listfile::TableReadStatus::Damaged)
@@ -52,14 +53,14 @@ void FolderTable::LoadFolderTable() {
         else if (read.status == core::listfile::TableReadStatus::NotATable)
             KeepFileAside(files_, clock_, dialogs_, language_, path, "not-a-table", "MSG_TABLE_FOREIGN");
     }
-    KonyvtarGrid1_.SetCellText(kFolderColumn, 0, language_.CatalogueText("IDS_26"));
+    controls_.KonyvtarGrid1.SetCellText(kFolderColumn, 0, language_.CatalogueText("IDS_26"));
 }
 
 bool FolderTable::EmptyCountsThatAreNone() {
     bool emptied = false;
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row) {
-        if (CountIn(KonyvtarGrid1_.CellText(kCountColumn, row))) continue;
-        KonyvtarGrid1_.SetCellText(kCountColumn, row, "");
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row) {
+        if (CountIn(controls_.KonyvtarGrid1.CellText(kCountColumn, row))) continue;
+        controls_.KonyvtarGrid1.SetCellText(kCountColumn, row, "");
         emptied = true;
     }
     return emptied;
@@ -67,16 +68,16 @@ bool FolderTable::EmptyCountsThatAreNone() {
 
 void FolderTable::ShowTotal() {
     int64_t total = 0;
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
-        total += CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)).value_or(0);
-    KonyvtarGrid1_.SetCellText(kCountColumn, 0, std::to_string(total));
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row)
+        total += CountIn(controls_.KonyvtarGrid1.CellText(kCountColumn, row)).value_or(0);
+    controls_.KonyvtarGrid1.SetCellText(kCountColumn, 0, std::to_string(total));
 }
 
 void FolderTable::Save() {
     if (!held_.MayChange()) return;
     const std::string path = TablePath();
     // The headless table has no window handle to record; readers ignore it.
-    if (files_.WriteWholeFile(path, core::listfile::WriteFolderTableFile(KonyvtarGrid1_.Content(), 0))) return;
+    if (files_.WriteWholeFile(path, core::listfile::WriteFolderTableFile(controls_.KonyvtarGrid1.Content(), 0))) return;
     if (!refusals_) throw core::AppError("Unable to write to " + path);
     refusals_->Refuse(path);
 }
@@ -87,38 +88,39 @@ void FolderTable::RecomputeTotal() {
 }
 
 bool FolderTable::Watched(int row) const {
-    return KonyvtarGrid1_.HasCheckBox(kCheckColumn, row) && KonyvtarGrid1_.Checked(kCheckColumn, row);
+    return controls_.KonyvtarGrid1.HasCheckBox(kCheckColumn, row) && controls_.KonyvtarGrid1.Checked(kCheckColumn, row);
 }
 
 void FolderTable::SetAllWatched(bool watched) {
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
-        if (KonyvtarGrid1_.HasCheckBox(kCheckColumn, row)) KonyvtarGrid1_.SetChecked(kCheckColumn, row, watched);
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row)
+        if (controls_.KonyvtarGrid1.HasCheckBox(kCheckColumn, row))
+            controls_.KonyvtarGrid1.SetChecked(kCheckColumn, row, watched);
 }
 
 void FolderTable::SetCount(int row, int64_t count) {
-    KonyvtarGrid1_.SetCellText(kCountColumn, row, std::to_string(std::clamp<int64_t>(count, 0, kMaxCount)));
+    controls_.KonyvtarGrid1.SetCellText(kCountColumn, row, std::to_string(std::clamp<int64_t>(count, 0, kMaxCount)));
 }
 
 void FolderTable::AddToCount(int row, int64_t count) {
-    SetCount(row, CountIn(KonyvtarGrid1_.CellText(kCountColumn, row)).value_or(0) + count);
+    SetCount(row, CountIn(controls_.KonyvtarGrid1.CellText(kCountColumn, row)).value_or(0) + count);
 }
 
 std::vector<std::string> FolderTable::Folders() const {
     std::vector<std::string> folders;
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row)
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row)
         if (!Folder(row).empty()) folders.push_back(Folder(row));
     return folders;
 }
 
 int FolderTable::LastRowOf(const std::string& folder) const {
-    for (int row = KonyvtarGrid1_.RowCount() - 1; row >= 1 && !folder.empty(); --row)
+    for (int row = controls_.KonyvtarGrid1.RowCount() - 1; row >= 1 && !folder.empty(); --row)
         if (Folder(row) == folder) return row;
     return -1;
 }
 
 bool FolderTable::SetFolderCount(const std::string& folder, int64_t count) {
     bool found = false;
-    for (int row = 1; row < KonyvtarGrid1_.RowCount() && !folder.empty(); ++row) {
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount() && !folder.empty(); ++row) {
         if (Folder(row) != folder) continue;
         SetCount(row, count);
         found = true;
@@ -127,31 +129,32 @@ bool FolderTable::SetFolderCount(const std::string& folder, int64_t count) {
 }
 
 bool FolderTable::HasFolders() const {
-    return !KonyvtarGrid1_.CellText(kFolderColumn, 1).empty();
+    return !controls_.KonyvtarGrid1.CellText(kFolderColumn, 1).empty();
 }
 
 bool FolderTable::IsListed(const std::string& folder) const {
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row) {
-        const std::string& listed = KonyvtarGrid1_.CellText(kFolderColumn, row);
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row) {
+        const std::string& listed = controls_.KonyvtarGrid1.CellText(kFolderColumn, row);
         if (!listed.empty() && core::FoldersOverlap(listed, folder)) return true;
     }
     return false;
 }
 
 void FolderTable::RecordFolder(const std::string& folder, int count) {
-    if (!KonyvtarGrid1_.CellText(kFolderColumn, KonyvtarGrid1_.RowCount() - 1).empty()) KonyvtarGrid1_.AddRow();
-    const int row = KonyvtarGrid1_.RowCount() - 1;
-    KonyvtarGrid1_.SetCellText(kFolderColumn, row, folder);
-    KonyvtarGrid1_.AddCheckBox(kCheckColumn, row, true);
-    KonyvtarGrid1_.SetCellText(kFolderColumn, 0, language_.CatalogueText("IDS_26"));
-    KonyvtarGrid1_.SetCellText(kCountColumn, row, std::to_string(count));
+    if (!controls_.KonyvtarGrid1.CellText(kFolderColumn, controls_.KonyvtarGrid1.RowCount() - 1).empty())
+        controls_.KonyvtarGrid1.AddRow();
+    const int row = controls_.KonyvtarGrid1.RowCount() - 1;
+    controls_.KonyvtarGrid1.SetCellText(kFolderColumn, row, folder);
+    controls_.KonyvtarGrid1.AddCheckBox(kCheckColumn, row, true);
+    controls_.KonyvtarGrid1.SetCellText(kFolderColumn, 0, language_.CatalogueText("IDS_26"));
+    controls_.KonyvtarGrid1.SetCellText(kCountColumn, row, std::to_string(count));
     RecomputeTotal();
 }
 
 void FolderTable::DeleteKonytarFigyeles(const std::string& path) {
     int match = -1;
-    for (int row = 1; row < KonyvtarGrid1_.RowCount(); ++row) {
-        const std::string& folder = KonyvtarGrid1_.CellText(kFolderColumn, row);
+    for (int row = 1; row < controls_.KonyvtarGrid1.RowCount(); ++row) {
+        const std::string& folder = controls_.KonyvtarGrid1.CellText(kFolderColumn, row);
         if (!folder.empty() && core::IsInFolder(path, folder)) match = row;
     }
     if (match > 0) AddToCount(match, -1);
@@ -159,8 +162,8 @@ void FolderTable::DeleteKonytarFigyeles(const std::string& path) {
 }
 
 void FolderTable::Empty() {
-    KonyvtarGrid1_.SetRowCount(2);
-    KonyvtarGrid1_.ClearCells();
+    controls_.KonyvtarGrid1.SetRowCount(2);
+    controls_.KonyvtarGrid1.ClearCells();
 }
 
 void FolderTable::DeleteTableFile() {

@@ -12,7 +12,6 @@
 #include "platform/locale.h"
 #include "shell/base/ui_language.h"
 #include "shell/base/write_refusals.h"
-#include "ui/form.h"
 #include "ui/grid.h"
 
 namespace rotapix::library {
@@ -23,6 +22,10 @@ namespace rotapix::library {
 // folder ending with "\". Every change of a count or a row recomputes the
 // total and then saves the table. A count is a whole number from 0 to
 // kMaxCount, so no total of them can overflow.
+struct FolderTableControls {
+    ui::Grid& KonyvtarGrid1;
+};
+
 class FolderTable {
 public:
     static constexpr int kCheckColumn = 0;
@@ -30,8 +33,8 @@ public:
     static constexpr int kCountColumn = 2;
     static constexpr int64_t kMaxCount = 1'000'000'000;
 
-    FolderTable(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale, platform::Clock& clock,
-                platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
+    FolderTable(const FolderTableControls& controls, platform::FileSystem& files, platform::Locale& locale,
+                platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
                 const shell::UiLanguage& language);
 
     // At start: the table from "listak.bin" when there is one, then the
@@ -45,8 +48,8 @@ public:
     // Refused saves throw AppError unless they go to these refusals.
     void ReportRefusalsTo(shell::WriteRefusals& refusals) { refusals_ = &refusals; }
 
-    int RowCount() const { return KonyvtarGrid1_.RowCount(); }
-    const std::string& Folder(int row) const { return KonyvtarGrid1_.CellText(kFolderColumn, row); }
+    int RowCount() const { return controls_.KonyvtarGrid1.RowCount(); }
+    const std::string& Folder(int row) const { return controls_.KonyvtarGrid1.CellText(kFolderColumn, row); }
     // Checked; a row without a check box is not watched.
     bool Watched(int row) const;
     // Checks or unchecks every row that has a check box.
@@ -92,7 +95,7 @@ private:
     void ShowTotal();
     void Save();
 
-    ui::Grid& KonyvtarGrid1_;
+    FolderTableControls controls_;
     platform::FileSystem& files_;
     platform::Locale& locale_;
     platform::Clock& clock_;

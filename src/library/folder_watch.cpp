@@ -2,7 +2,6 @@
 
 #include "core/folder_paths.h"
 #include "core/text.h"
-#include "library/append_files.h"
 
 namespace rotapix::library {
 namespace {
@@ -21,18 +20,14 @@ std::vector<std::string> JpegFilesOf(const std::vector<std::string>& reported) {
 
 }  // namespace
 
-FolderWatch::FolderWatch(const ui::Form& form, FolderTable& table, ImageList& list, platform::FolderMonitors& monitors,
-                         platform::Application& application, shell::Settings& settings, shell::EventLog& log,
-                         const shell::UiLanguage& language)
-    : ocb16_(form.Get<ui::CheckBox>("ocb16")),
-      ocb6_(form.Get<ui::CheckBox>("ocb6")),
-      DirTimer1_(form.Get<ui::Timer>("DirTimer1")),
-      pb1_(form.Get<ui::ProgressBar>("pb1")),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+FolderWatch::FolderWatch(const FolderWatchControls& controls, FolderTable& table, ImageList& list,
+                         const shell::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors,
+                         shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
+    : controls_(controls),
       table_(table),
       list_(list),
+      randomPlay_(randomPlay),
       monitors_(monitors),
-      application_(application),
       settings_(settings),
       log_(log),
       language_(language) {}
@@ -53,12 +48,12 @@ void FolderWatch::KonyvtarFigyeles1Click(ui::Control&) {
 void FolderWatch::DirMon101Created(const std::string& folder, const std::string& name) {
     lastReportingFolder_ = folder;
     queue_.push_back(folder + name);
-    DirTimer1_.SetEnabled(false);
-    DirTimer1_.SetEnabled(true);
+    controls_.DirTimer1.SetEnabled(false);
+    controls_.DirTimer1.SetEnabled(true);
 }
 
 void FolderWatch::DirTimer1Timer(ui::Control& sender) {
-    DirTimer1_.SetEnabled(false);
+    controls_.DirTimer1.SetEnabled(false);
     // The batch leaves the queue now: names reported while it is added
     // (messages are handled on the way) wait for the next quiet time.
     std::vector<std::string> reported;
@@ -69,10 +64,11 @@ void FolderWatch::DirTimer1Timer(ui::Control& sender) {
     // The files join the list and its file before the table is saved: the
     // monitors never report them again, so a table that cannot be written
     // must not cost them.
-    AppendFiles(iemv1_, pb1_, application_, batch);
-    log_.Log(language_.CatalogueText("LOG12") + " " + DirTimer1_.Name() + " - " + std::to_string(added) + " db");
+    list_.Append(batch);
+    log_.Log(language_.CatalogueText("LOG12") + " " + controls_.DirTimer1.Name() + " - " + std::to_string(added) +
+             " db");
     list_.MentesClick(sender);
-    if (added > 0 && ocb6_.Checked() && onSelectionStep) onSelectionStep(DirTimer1_);
+    if (added > 0 && randomPlay_.RandomPlay() && onSelectionStep) onSelectionStep(controls_.DirTimer1);
 
     // All of a batch counts for the folder that reported last.
     if (const int row = table_.LastRowOf(lastReportingFolder_); row > 0) table_.AddToCount(row, added);
@@ -80,9 +76,17 @@ void FolderWatch::DirTimer1Timer(ui::Control& sender) {
 }
 
 void FolderWatch::ocb16Click(ui::Control& sender) {
-    settings_.Write(shell::keys::kFolderWatching, ocb16_.Checked());
-    table_.SetAllWatched(ocb16_.Checked());
+    settings_.Write(shell::keys::kFolderWatching, controls_.ocb16.Checked());
+    table_.SetAllWatched(controls_.ocb16.Checked());
     KonyvtarFigyeles1Click(sender);
+}
+
+void FolderWatch::Restore() {
+    controls_.ocb16.SetChecked(settings_.Read(shell::keys::kFolderWatching));
+}
+
+void FolderWatch::RebuildIfWatching(ui::Control& sender) {
+    if (controls_.ocb16.Checked()) KonyvtarFigyeles1Click(sender);
 }
 
 }  // namespace rotapix::library

@@ -7,16 +7,13 @@
 
 #include "library/folder_table.h"
 #include "library/image_list.h"
-#include "platform/application.h"
 #include "platform/folder_monitors.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
-#include "ui/thumbnail_view.h"
 #include "ui/timer.h"
-#include "ui/value_controls.h"
 
 namespace rotapix::library {
 
@@ -27,13 +24,18 @@ namespace rotapix::library {
 // every row at once.
 //
 // Every checked row is watched, however many rows the table has.
+struct FolderWatchControls {
+    ui::CheckBox& ocb16;
+    ui::Timer& DirTimer1;
+};
+
 class FolderWatch {
 public:
     static constexpr int kQuietMs = 10000;
 
-    FolderWatch(const ui::Form& form, FolderTable& table, ImageList& list, platform::FolderMonitors& monitors,
-                platform::Application& application, shell::Settings& settings, shell::EventLog& log,
-                const shell::UiLanguage& language);
+    FolderWatch(const FolderWatchControls& controls, FolderTable& table, ImageList& list,
+                const shell::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors,
+                shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language);
 
     // Releases the monitors of the last rebuild, drops the files waiting to
     // be added and watches every checked row whose folder exists. A folder
@@ -44,20 +46,21 @@ public:
     void DirMon101Created(const std::string& folder, const std::string& name);
     void DirTimer1Timer(ui::Control& sender);
     void ocb16Click(ui::Control& sender);
+    // Start-up: the stored option.
+    void Restore();
+    // KonyvtarFigyeles1Click while watching is on: once the window shows,
+    // and whenever the checked rows changed (a check box, a folder added).
+    void RebuildIfWatching(ui::Control& sender);
 
     // The next image is to be chosen again (random play after a batch).
     std::function<void(ui::Control& sender)> onSelectionStep;
 
 private:
-    ui::CheckBox& ocb16_;
-    ui::CheckBox& ocb6_;
-    ui::Timer& DirTimer1_;
-    ui::ProgressBar& pb1_;
-    ui::ThumbnailView& iemv1_;
+    FolderWatchControls controls_;
     FolderTable& table_;
     ImageList& list_;
+    const shell::RandomPlayOption& randomPlay_;
     platform::FolderMonitors& monitors_;
-    platform::Application& application_;
     shell::Settings& settings_;
     shell::EventLog& log_;
     const shell::UiLanguage& language_;

@@ -4,6 +4,7 @@
 #include "core/listfile/list_reader.h"
 #include "core/listfile/list_writer.h"
 #include "core/listfile/play_order_file.h"
+#include "core/on_exit.h"
 #include "core/text.h"
 #include "library/file_aside.h"
 
@@ -13,16 +14,16 @@ constexpr const char* kListFile = "lista.bin";
 constexpr const char* kPlayOrderFile = "listakep.bin";
 }  // namespace
 
-ImageList::ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale,
-                     platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
-                     shell::EventLog& log, const shell::UiLanguage& language)
-    : iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
-      Label5_(form.Get<ui::Control>("Label5")),
-      pb1_(form.Get<ui::ProgressBar>("pb1")),
+ImageList::ImageList(const ImageListControls& controls, platform::FileSystem& files, platform::Locale& locale,
+                     platform::Clock& clock, platform::Dialogs& dialogs, platform::Application& application,
+                     HeldFiles& held, std::string programFolder, shell::EventLog& log,
+                     const shell::UiLanguage& language)
+    : controls_(controls),
       files_(files),
       locale_(locale),
       clock_(clock),
       dialogs_(dialogs),
+      application_(application),
       held_(held),
       programFolder_(std::move(programFolder)),
       log_(log),
@@ -35,8 +36,8 @@ void ImageList::MentesClick(ui::Control&) {
     }
     if (!SaveList(true)) return;
     ShowCount();
-    pb1_.SetValueText(language_.CatalogueText("IDS_11"));
-    pb1_.SetPosition(0);
+    controls_.pb1.SetValueText(language_.CatalogueText("IDS_11"));
+    controls_.pb1.SetPosition(0);
     log_.Log(language_.CatalogueText("LOG10"));
 }
 
@@ -44,38 +45,60 @@ bool ImageList::SaveList(bool compressed) {
     if (!held_.MayChange()) return false;
     // The new file replaces the old one only once it is completely written.
     const std::string path = ProgramFile(kListFile);
-    const std::string bytes = core::listfile::WriteListFile(iemv1_.ToListFile(), compressed);
+    const std::string bytes = core::listfile::WriteListFile(controls_.iemv1.ToListFile(), compressed);
     if (files_.WriteWholeFile(path, bytes)) return true;
     Refused(path);
     return false;
 }
 
 void ImageList::RemoveImage1Click(ui::Control& sender) {
-    Remove(iemv1_.ListSelected(), sender);
+    Remove(controls_.iemv1.ListSelected(), sender);
 }
 
 void ImageList::RemoveAt(int position, ui::Control& sender) {
     if (position < 0 || position >= Count()) return;
-    iemv1_.ListSelect(position);
+    controls_.iemv1.ListSelect(position);
     RemoveImage1Click(sender);
 }
 
 void ImageList::Remove(int position, ui::Control& sender) {
     if (position < 0 || position >= Count()) return;
-    iemv1_.ListDelete(position);
+    controls_.iemv1.ListDelete(position);
     MentesClick(sender);
 }
 
 void ImageList::ShowCount() {
-    Label5_.SetCaption(std::to_string(Count()));
+    controls_.Label5.SetCaption(std::to_string(Count()));
 }
 
 void ImageList::iemv1BeforeImageDraw(int position) {
-    iemv1_.ListSetInfoCaption(position,
-                              std::to_string(iemv1_.ListSourceWidth(position)) + " x " +
-                                  std::to_string(iemv1_.ListSourceHeight(position)) + " x " +
-                                  std::to_string(iemv1_.ListBitsPerPixel(position)) + " - " + std::to_string(position),
-                              ui::ThumbnailView::kInfoYellow);
+    controls_.iemv1.ListSetInfoCaption(position,
+                                       std::to_string(controls_.iemv1.ListSourceWidth(position)) + " x " +
+                                           std::to_string(controls_.iemv1.ListSourceHeight(position)) + " x " +
+                                           std::to_string(controls_.iemv1.ListBitsPerPixel(position)) + " - " +
+                                           std::to_string(position),
+                                       ui::ThumbnailView::kInfoYellow);
+}
+
+void ImageList::ShowPathTipAt(int x, int y) {
+    controls_.iemv1.SetHint(FileName(controls_.iemv1.ListItemAt(x, y)));
+}
+
+void ImageList::Append(const std::vector<std::string>& files) {
+    auto& iemv1 = controls_.iemv1;
+    auto& pb1 = controls_.pb1;
+    pb1.SetValueText("%.0f%%");
+    pb1.SetMaximum(static_cast<int>(files.size()) - 1);
+    iemv1.ListLockPaint();
+    const core::OnExit unlock([&iemv1] { iemv1.ListUnlockPaint(); });
+    for (size_t i = 0; i < files.size(); ++i) {
+        const int position = iemv1.ListAppend();
+        iemv1.ListSetFileName(position, files[i]);
+        iemv1.ListSetBottomCaption(position, core::FileNameOf(files[i]));
+        if (i % 100 == 0) application_.ProcessMessages();
+        pb1.SetPosition(static_cast<int>(i));
+    }
+    iemv1.ListDecorate();
 }
 
 void ImageList::KeepFileAside(const std::string& path, const char* tag, const char* messageId) {
@@ -119,12 +142,13 @@ bool ImageList::LoadListFile() {
     const auto bytes = ReadProgramFile(path, held);
     if (held) held_.Hold(path, "MSG_LIST_UNREADABLE");
     if (!bytes) return false;
-    iemv1_.ListLockPaint();
+    controls_.iemv1.ListLockPaint();
     auto result = core::listfile::ReadListFile(
         *bytes, [this](std::string_view ansi) { return core::Utf8ToUtf16(locale_.AnsiToUtf8(std::string(ansi))); });
-    if (result.status != core::listfile::ReadStatus::WrongSignature) iemv1_.FromListFile(std::move(result.list));
-    iemv1_.ListUnlockPaint();
-    iemv1_.ListDecorate();
+    if (result.status != core::listfile::ReadStatus::WrongSignature)
+        controls_.iemv1.FromListFile(std::move(result.list));
+    controls_.iemv1.ListUnlockPaint();
+    controls_.iemv1.ListDecorate();
     if (result.status == core::listfile::ReadStatus::WrongSignature)
         KeepFileAside(path, "not-a-list", "MSG_LIST_FOREIGN");
     else if (result.status == core::listfile::ReadStatus::Damaged)

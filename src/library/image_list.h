@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "library/held_files.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -12,28 +14,54 @@
 #include "shell/base/event_log.h"
 #include "shell/base/ui_language.h"
 #include "shell/base/write_refusals.h"
-#include "ui/form.h"
 #include "ui/thumbnail_view.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::library {
 
+struct ImageListControls {
+    ui::ThumbnailView& iemv1;
+    ui::Control& Label5;
+    ui::ProgressBar& pb1;
+};
+
 // The image list shown by the thumbnail view `iemv1` and its two files next
 // to the executable: "lista.bin" (the list with its thumbnails) and
-// "listakep.bin" (the shuffled play order).
+// "listakep.bin" (the shuffled play order). The one owner of the list: the
+// other parts select, scroll, add and take out items through it, and the
+// steps that work on the list report in its status bar `pb1`.
 class ImageList {
 public:
-    ImageList(const ui::Form& form, platform::FileSystem& files, platform::Locale& locale, platform::Clock& clock,
-              platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder, shell::EventLog& log,
-              const shell::UiLanguage& language);
+    ImageList(const ImageListControls& controls, platform::FileSystem& files, platform::Locale& locale,
+              platform::Clock& clock, platform::Dialogs& dialogs, platform::Application& application, HeldFiles& held,
+              std::string programFolder, shell::EventLog& log, const shell::UiLanguage& language);
 
     void MentesClick(ui::Control& sender);
     void RemoveImage1Click(ui::Control& sender);
     void iemv1BeforeImageDraw(int position);
 
-    int Count() const { return iemv1_.ListCount(); }
+    int Count() const { return controls_.iemv1.ListCount(); }
     // Empty outside the list.
-    std::string FileName(int position) const { return iemv1_.ListFileName(position); }
+    std::string FileName(int position) const { return controls_.iemv1.ListFileName(position); }
+    // -1 when none is selected.
+    int Selected() const { return controls_.iemv1.ListSelected(); }
+    // Nothing outside the list.
+    void Select(int position) { controls_.iemv1.ListSelect(position); }
+    void ScrollTo(int position) { controls_.iemv1.ListScrollTo(position); }
+    // What stays an item's own while items before it come and go, so that
+    // an item asked about before a wait is found again after it.
+    uint64_t SerialAt(int position) const { return controls_.iemv1.ItemAt(position).serial; }
+    int PositionOf(uint64_t serial) const { return controls_.iemv1.PositionOf(serial); }
+
+    // The path of the item under the pointer as the view's tip.
+    void ShowPathTipAt(int x, int y);
+    // Appends the files with painting locked (unlocked again also when an
+    // error ends it), the file name as caption, progress in the status bar
+    // and messages handled every 100 files. Nothing is saved.
+    void Append(const std::vector<std::string>& files);
+    // Takes the item out, or every item; nothing is saved.
+    void Drop(int position) { controls_.iemv1.ListDelete(position); }
+    void Clear() { controls_.iemv1.ListClear(); }
     // Selects the item and removes it as the remove command does; nothing
     // outside the list.
     void RemoveAt(int position, ui::Control& sender);
@@ -64,6 +92,13 @@ public:
     // Refused saves throw AppError unless they go to these refusals.
     void ReportRefusalsTo(shell::WriteRefusals& refusals) { refusals_ = &refusals; }
 
+    // The status bar: a text, or a value-text pattern ("%.0f%%") over a
+    // position out of a maximum.
+    void ShowStatus(const std::string& text) { controls_.pb1.SetValueText(text); }
+    void ShowStatusPosition(int position) { controls_.pb1.SetPosition(position); }
+    void SetStatusMaximum(int maximum) { controls_.pb1.SetMaximum(maximum); }
+    int StatusMaximum() const { return controls_.pb1.Maximum(); }
+
 private:
     std::string ProgramFile(const char* name) const { return programFolder_ + name; }
     // The file's bytes; nothing when it is missing or cannot be read, and in
@@ -74,13 +109,12 @@ private:
     void KeepFileAside(const std::string& path, const char* tag, const char* messageId);
     void Refused(const std::string& path);
 
-    ui::ThumbnailView& iemv1_;
-    ui::Control& Label5_;
-    ui::ProgressBar& pb1_;
+    ImageListControls controls_;
     platform::FileSystem& files_;
     platform::Locale& locale_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
+    platform::Application& application_;
     HeldFiles& held_;
     std::string programFolder_;
     shell::EventLog& log_;

@@ -4,102 +4,56 @@
 
 #include "core/app_error.h"
 #include "core/geometry/placement.h"
+#include "core/on_exit.h"
 #include "core/text.h"
-#include "library/picture_loading.h"
 
 namespace rotapix::library {
 
-core::transitions::EffectSettings Nagyk() {
-    core::transitions::EffectSettings effect{};
-    effect.kind = core::transitions::EffectKind::Slide;
-    effect.durationMs = 200;
-    effect.elasticSource = true;
-    effect.elasticDestination = true;
-    return effect;
-}
-
-namespace {
-
-// The delete command keeps the window and the taskbar's delete button
-// disabled from the confirmation to its end, also when it ends in an error.
-class DisabledWhileDeleting {
-public:
-    DisabledWhileDeleting(ui::Control& window, const std::function<void(bool)>& running)
-        : window_(window), running_(running) {
-        window_.SetEnabled(false);
-        if (running_) running_(true);
-    }
-    ~DisabledWhileDeleting() {
-        if (running_) running_(false);
-        window_.SetEnabled(true);
-    }
-    DisabledWhileDeleting(const DisabledWhileDeleting&) = delete;
-    DisabledWhileDeleting& operator=(const DisabledWhileDeleting&) = delete;
-
-private:
-    ui::Control& window_;
-    const std::function<void(bool)>& running_;
-};
-
-}  // namespace
-
-ListView::ListView(ui::Form& form, ImageList& list, FolderTable& table, platform::FileSystem& files,
+ListView::ListView(const ListViewControls& controls, ImageList& list, FolderTable& table, NextImagePreview& preview,
+                   FullWindowPicture& fullWindow, const AppliedImage& applied, platform::FileSystem& files,
                    platform::Display& display, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
                    platform::ShellIntegration& shell, shell::EventLog& log, const shell::UiLanguage& language)
-    : mainWindow_(form),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
-      Label9_(form.Get<ui::Control>("Label9")),
-      Label12_(form.Get<ui::Control>("Label12")),
-      KovImage1_(form.Get<ui::Picture>("KovImage1")),
-      Nagykep1_(form.Get<ui::Picture>("Nagykep1")),
-      org2_(form.Get<ui::RadioGroup>("org2")),
-      Edit1i_(form.Get<ui::Edit>("Edit1i")),
-      Edit2i_(form.Get<ui::Edit>("Edit2i")),
+    : controls_(controls),
       list_(list),
       table_(table),
+      preview_(preview),
+      fullWindow_(fullWindow),
+      applied_(applied),
       files_(files),
       display_(display),
       dialogs_(dialogs),
       workingSet_(workingSet),
       shell_(shell),
       log_(log),
-      language_(language) {
-    Nagykep1_.SetGlass(true);
-}
+      language_(language) {}
 
 void ListView::iemv1ImageSelect(int position) {
     list_.ShowCount();
     const std::string path = list_.FileName(position);
-    Label9_.SetCaption(core::FileNameOf(path));
+    preview_.ShowName(path);
     // An image that passes the test but cannot be decoded is left alone as
     // well; the change step deals with it in its turn.
-    if (TestAndLoadPicture(KovImage1_, files_, path) != ImageUse::Done) return;
-    const core::imaging::Size size = KovImage1_.PictureSize();
-    if (const auto text = core::NewSizePreviewText(org2_.ItemIndex(), {size.width, size.height},
+    if (preview_.ShowPicture(path) != ImageOutcome::Done) return;
+    const core::imaging::Size size = preview_.PictureSize();
+    if (const auto text = core::NewSizePreviewText(applied_.PlacementStyle(), {size.width, size.height},
                                                    display_.PrimaryScreenSize(), language_.Current()))
-        Label12_.SetCaption(*text);
+        controls_.Label12.SetCaption(*text);
     if (onCurrentImageChosen) onCurrentImageChosen(path);
 }
 
 void ListView::iemv1MouseMove(int x, int y) {
-    iemv1_.SetHint(list_.FileName(iemv1_.ListItemAt(x, y)));
+    list_.ShowPathTipAt(x, y);
 }
 
 // Taking the preview away needs no image, so a file gone meanwhile never
 // keeps it covering the window.
 void ListView::iemv1DblClick(const std::string& currentImagePath) {
-    if (Nagykep1_.Visible()) {
-        Nagykep1_.SetVisible(false);
+    if (fullWindow_.Shown()) {
+        fullWindow_.Hide();
         return;
     }
-    Nagykep1_.SetBounds({0, 0, mainWindow_.Bounds().width, mainWindow_.Bounds().height});
-    if (LoadPicture(Nagykep1_, files_, currentImagePath) != ImageUse::Done)
+    if (fullWindow_.SlideIn(files_, currentImagePath) != ImageOutcome::Done)
         throw core::AppError("Cannot open " + currentImagePath);
-    Nagykep1_.SetPictureShown(false);
-    Nagykep1_.SetVisible(true);
-    Nagykep1_.PrepareTransition();
-    Nagykep1_.SetPictureShown(true);
-    Nagykep1_.RunTransition(Nagyk());
 }
 
 void ListView::iemv1AllDisplayed(ui::Control&) {
@@ -107,27 +61,34 @@ void ListView::iemv1AllDisplayed(ui::Control&) {
 }
 
 void ListView::DeleteImage1Click(ui::Control& sender) {
-    const int selected = iemv1_.ListSelected();
+    const int selected = list_.Selected();
     if (selected < 0) return;
     const std::string path = list_.FileName(selected);
     // Timers run while the question waits and may select another item; the
     // item asked about is the one removed.
-    const uint64_t asked = iemv1_.ItemAt(selected).serial;
+    const uint64_t asked = list_.SerialAt(selected);
     if (dialogs_.ShowMessage(language_.CatalogueText("IDS_28") + "\n" + path, "Figyelmezetés",
                              platform::MessageIcon::Warning,
                              platform::MessageButtons::YesNoDefaultNo) != platform::MessageResult::Yes)
         return;
-    const DisabledWhileDeleting disabled(mainWindow_, onDeleteRunning);
+    // The window and the taskbar's delete button stay disabled from the
+    // confirmation to the end, also when it ends in an error.
+    controls_.mainWindow.SetEnabled(false);
+    if (onDeleteRunning) onDeleteRunning(true);
+    const core::OnExit enable([this] {
+        if (onDeleteRunning) onDeleteRunning(false);
+        controls_.mainWindow.SetEnabled(true);
+    });
     log_.Log(language_.CatalogueText("LOG11") + " " + path);
     files_.RemoveFile(path);
-    iemv1_.ListDelete(iemv1_.PositionOf(asked));
+    list_.Drop(list_.PositionOf(asked));
     table_.DeleteKonytarFigyeles(path);
     list_.MentesClick(sender);
     if (onSelectionStep) onSelectionStep(sender);
 }
 
 void ListView::RemoveAllClick(ui::Control& sender) {
-    iemv1_.ListClear();
+    list_.Clear();
     table_.Empty();
     list_.MentesClick(sender);
     table_.DeleteTableFile();
@@ -137,28 +98,27 @@ void ListView::Keveres1Click(ui::Control&) {
     if (onShuffle) onShuffle();
 }
 
-void ListView::GoToShownPosition(const ui::Edit& field) {
-    const std::string& text = field.Text();
+void ListView::GoToShownPosition(const std::string& text) {
     int position = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), position);
     if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return;
-    const bool inside = position >= 0 && position < iemv1_.ListCount();
-    iemv1_.ListSelect(position);
-    iemv1_.ListScrollTo(inside ? position : 0);
+    const bool inside = position >= 0 && position < list_.Count();
+    list_.Select(position);
+    list_.ScrollTo(inside ? position : 0);
 }
 
 void ListView::Edit1iDblClick(ui::Control&) {
-    GoToShownPosition(Edit1i_);
+    GoToShownPosition(applied_.ShownPosition());
 }
 
 void ListView::Edit2iDblClick(ui::Control&) {
-    GoToShownPosition(Edit2i_);
+    GoToShownPosition(applied_.ShownPreviousPosition());
 }
 
 void ListView::KovImage1DblClick(int nextImageIndex) {
     iemv1ImageSelect(nextImageIndex);
-    iemv1_.ListSelect(nextImageIndex);
-    iemv1_.ListScrollTo(nextImageIndex);
+    list_.Select(nextImageIndex);
+    list_.ScrollTo(nextImageIndex);
 }
 
 void ListView::EditDblClick(ui::Control& sender) {

@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "library/applied_image.h"
 #include "library/folder_table.h"
+#include "library/full_window_picture.h"
 #include "library/image_list.h"
+#include "library/next_image_preview.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
@@ -12,17 +15,15 @@
 #include "platform/working_set.h"
 #include "shell/base/event_log.h"
 #include "shell/base/ui_language.h"
-#include "ui/choice_controls.h"
-#include "ui/form.h"
-#include "ui/picture.h"
-#include "ui/text_controls.h"
-#include "ui/thumbnail_view.h"
+#include "ui/control.h"
 
 namespace rotapix::library {
 
-// The slide of the full-window picture `Nagykep1`: outward, elastic at both
-// ends.
-core::transitions::EffectSettings Nagyk();
+struct ListViewControls {
+    // Its input is off while a file is deleted.
+    ui::Control& mainWindow;
+    ui::Control& Label12;
+};
 
 // The images page around the thumbnail view `iemv1`: selecting an item
 // (its preview and new size), the path under the pointer, the big preview
@@ -30,7 +31,8 @@ core::transitions::EffectSettings Nagyk();
 // the double-click shortcuts of the image information panel.
 class ListView {
 public:
-    ListView(ui::Form& form, ImageList& list, FolderTable& table, platform::FileSystem& files,
+    ListView(const ListViewControls& controls, ImageList& list, FolderTable& table, NextImagePreview& preview,
+             FullWindowPicture& fullWindow, const AppliedImage& applied, platform::FileSystem& files,
              platform::Display& display, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
              platform::ShellIntegration& shell, shell::EventLog& log, const shell::UiLanguage& language);
 
@@ -66,19 +68,14 @@ private:
     // Selects the position shown in the field and scrolls to it; a position
     // outside the list scrolls to the start; a field without a number does
     // nothing.
-    void GoToShownPosition(const ui::Edit& field);
+    void GoToShownPosition(const std::string& text);
 
-    ui::Control& mainWindow_;
-    ui::ThumbnailView& iemv1_;
-    ui::Control& Label9_;
-    ui::Control& Label12_;
-    ui::Picture& KovImage1_;
-    ui::Picture& Nagykep1_;
-    ui::RadioGroup& org2_;
-    ui::Edit& Edit1i_;
-    ui::Edit& Edit2i_;
+    ListViewControls controls_;
     ImageList& list_;
     FolderTable& table_;
+    NextImagePreview& preview_;
+    FullWindowPicture& fullWindow_;
+    const AppliedImage& applied_;
     platform::FileSystem& files_;
     platform::Display& display_;
     platform::Dialogs& dialogs_;

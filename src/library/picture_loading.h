@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/image_use.h"
+#include "library/image_outcome.h"
 #include "platform/file_system.h"
 #include "ui/picture.h"
 
@@ -12,9 +12,9 @@ namespace rotapix::library {
 // pixels on the screen as it is decoded, so only the control's pixels are held whatever the file's
 // size; the control keeps the file's own size. Unless Done, the control
 // shows what it showed before.
-ImageUse LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
+ImageOutcome LoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
 // The same after the JPEG test, as for an image of the list: a file that
 // fails it is Broken, one that cannot be read now Kept.
-ImageUse TestAndLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
+ImageOutcome TestAndLoadPicture(ui::Picture& picture, platform::FileSystem& files, const std::string& path);
 
 }  // namespace rotapix::library

@@ -2,11 +2,6 @@
 
 namespace rotapix::library {
 
-ScanLock::ScanLock(const ui::Form& form)
-    : Hozzaad_(form.Get<ui::Control>("Hozzaad")),
-      Ujraszamol1_(form.Get<ui::Control>("Ujraszamol1")),
-      Ellenorzes_(form.Get<ui::Control>("Ellenorzes")) {}
-
 std::optional<ScanLock::Hold> ScanLock::Take() {
     if (held_) return std::nullopt;
     held_ = true;
@@ -20,7 +15,7 @@ void ScanLock::Release() {
 }
 
 void ScanLock::EnableStarts(bool enabled) {
-    for (ui::Control* start : {&Hozzaad_, &Ujraszamol1_, &Ellenorzes_}) start->SetEnabled(enabled);
+    for (ui::Control* start : {&starts_.Hozzaad, &starts_.Ujraszamol1, &starts_.Ellenorzes}) start->SetEnabled(enabled);
 }
 
 }  // namespace rotapix::library

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/form.h"
+#include "ui/control.h"
 
 namespace rotapix::library {
 
@@ -13,7 +13,14 @@ namespace rotapix::library {
 // disabled, and a start that comes anyway is refused.
 class ScanLock {
 public:
-    explicit ScanLock(const ui::Form& form);
+    // The buttons that start a scan.
+    struct Starts {
+        ui::Control& Hozzaad;
+        ui::Control& Ujraszamol1;
+        ui::Control& Ellenorzes;
+    };
+
+    explicit ScanLock(const Starts& starts) : starts_(starts) {}
 
     // The lock for as long as it lives.
     class Hold {
@@ -38,9 +45,7 @@ private:
     void Release();
     void EnableStarts(bool enabled);
 
-    ui::Control& Hozzaad_;
-    ui::Control& Ujraszamol1_;
-    ui::Control& Ellenorzes_;
+    Starts starts_;
     bool held_ = false;
 };
 

@@ -2,20 +2,15 @@
 
 #include "core/app_error.h"
 #include "core/on_exit.h"
-#include "library/jpeg_file_test.h"
+#include "library/jpeg_file_check.h"
 
 namespace rotapix::library {
 using core::OnExit;
 
-Verification::Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
-                           ImageList& list, ScanLock& lock, VerificationServices services, std::string programFolder,
-                           const shell::UiLanguage& language)
-    : Ellenorzes_(form.Get<ui::Control>("Ellenorzes")),
-      Megszakit_(form.Get<ui::Control>("Megszakit")),
-      hibaskepmemo_(form.Get<ui::Memo>("hibaskepmemo")),
-      pb1_(form.Get<ui::ProgressBar>("pb1")),
-      opc1_(form.Get<ui::PageControl>("opc1")),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
+Verification::Verification(const VerificationControls& controls, FolderTable& table, FolderBrowser& browser,
+                           FolderScan& scan, ImageList& list, ScanLock& lock, VerificationServices services,
+                           std::string programFolder, const shell::UiLanguage& language)
+    : controls_(controls),
       table_(table),
       browser_(browser),
       scan_(scan),
@@ -33,12 +28,12 @@ void Verification::EllenorzesClick(ui::Control&) {
     auto hold = lock_.Take();
     if (!hold) return;
     running_.emplace(std::move(*hold));
-    hibaskepmemo_.Clear();
-    Megszakit_.SetVisible(true);
-    Ellenorzes_.SetVisible(false);
+    controls_.hibaskepmemo.Clear();
+    controls_.Megszakit.SetVisible(true);
+    controls_.Ellenorzes.SetVisible(false);
     broken_.clear();
-    pb1_.SetValueText("%.0f%%");
-    pb1_.SetMaximum(list_.Count());
+    list_.ShowStatus("%.0f%%");
+    list_.SetStatusMaximum(list_.Count());
     cursor_ = list_.Count() - 1;
     services_.application.onIdle = [this] { EllenorzesOnIdle(); };
 }
@@ -48,9 +43,9 @@ void Verification::EllenorzesOnIdle() {
         Finish();
     else
         TestOneItem();
-    if (Megszakit_.Visible()) return;
-    pb1_.SetValueText("");
-    pb1_.SetPosition(0);
+    if (controls_.Megszakit.Visible()) return;
+    list_.ShowStatus("");
+    list_.ShowStatusPosition(0);
     Stop();
 }
 
@@ -60,8 +55,8 @@ void Verification::Stop() {
 }
 
 void Verification::MegszakitClick(ui::Control&) {
-    Megszakit_.SetVisible(false);
-    Ellenorzes_.SetVisible(true);
+    controls_.Megszakit.SetVisible(false);
+    controls_.Ellenorzes.SetVisible(true);
 }
 
 // A position past the end (items removed meanwhile) holds no item to test.
@@ -70,10 +65,10 @@ void Verification::TestOneItem() {
     const std::string path = list_.FileName(cursor_);
     if (cursor_ < list_.Count() && TestJpegFile(services_.files, path) == JpegFileVerdict::Fail) {
         broken_.push_back(path);
-        iemv1_.ListDelete(cursor_);
+        list_.Drop(cursor_);
     }
-    pb1_.SetPosition(cursor_);
-    pb1_.SetValueText(std::to_string(cursor_) + " / " + std::to_string(pb1_.Maximum()));
+    list_.ShowStatusPosition(cursor_);
+    list_.ShowStatus(std::to_string(cursor_) + " / " + std::to_string(list_.StatusMaximum()));
     --cursor_;
 }
 
@@ -82,9 +77,9 @@ void Verification::Finish() {
     // handler repeating it.
     const OnExit end([this] {
         broken_.clear();
-        pb1_.SetValueText("");
-        Megszakit_.SetVisible(false);
-        Ellenorzes_.SetVisible(true);
+        list_.ShowStatus("");
+        controls_.Megszakit.SetVisible(false);
+        controls_.Ellenorzes.SetVisible(true);
         services_.workingSet.FreeRam(10);
         Stop();
     });
@@ -102,12 +97,12 @@ void Verification::Report() {
         lines.push_back(services_.locale.AnsiToUtf8(ansi));
     }
     if (!services_.files.WriteWholeFile(path, text)) throw core::AppError("Unable to write to " + path);
-    hibaskepmemo_.SetLines(lines);
-    Recount(Ellenorzes_);
-    opc1_.SetActiveIndex(1);
+    controls_.hibaskepmemo.SetLines(lines);
+    Recount(controls_.Ellenorzes);
+    controls_.opc1.SetActiveIndex(1);
     services_.dialogs.ShowMessage(language_.CatalogueText("IDS_25") + "\r" + path, "Rotapix",
                                   platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-    list_.MentesClick(Ellenorzes_);
+    list_.MentesClick(controls_.Ellenorzes);
 }
 
 void Verification::Ujraszamol1Click(ui::Control& sender) {
@@ -124,7 +119,7 @@ void Verification::Recount(ui::Control& sender) {
     }
     scan_.ClearFound();
     table_.RecomputeTotal();
-    pb1_.SetValueText("");
+    list_.ShowStatus("");
     if (total != list_.Count() &&
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_30"), "Rotapix", platform::MessageIcon::Question,
                                       platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes)
@@ -133,7 +128,7 @@ void Verification::Recount(ui::Control& sender) {
 
 // Folder by folder in table order, each keeping its row and check box.
 void Verification::RereadList(ui::Control& sender) {
-    iemv1_.ListClear();
+    list_.Clear();
     for (const std::string& folder : table_.Folders()) {
         services_.application.ProcessMessages();
         // A row removed while messages were handled is read no more.

@@ -16,11 +16,8 @@
 #include "platform/locale.h"
 #include "platform/working_set.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
 #include "ui/page_control.h"
 #include "ui/text_controls.h"
-#include "ui/thumbnail_view.h"
-#include "ui/value_controls.h"
 
 namespace rotapix::library {
 
@@ -41,12 +38,20 @@ struct VerificationServices {
 // when the files found and the items differ, offers to read the list anew
 // from the folders. Each holds the ScanLock while it runs (the verification
 // from its start to its end), so neither starts while another scan runs.
+struct VerificationControls {
+    ui::Control& Ellenorzes;
+    ui::Control& Megszakit;
+    ui::Memo& hibaskepmemo;
+    // The window's pages, to show the report.
+    ui::PageControl& opc1;
+};
+
 class Verification {
 public:
     static constexpr const char* kReportFile = "rotapix_error.txt";
 
-    Verification(const ui::Form& form, FolderTable& table, FolderBrowser& browser, FolderScan& scan, ImageList& list,
-                 ScanLock& lock, VerificationServices services, std::string programFolder,
+    Verification(const VerificationControls& controls, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
+                 ImageList& list, ScanLock& lock, VerificationServices services, std::string programFolder,
                  const shell::UiLanguage& language);
     ~Verification();
     Verification(const Verification&) = delete;
@@ -74,12 +79,7 @@ private:
     void Recount(ui::Control& sender);
     void RereadList(ui::Control& sender);
 
-    ui::Control& Ellenorzes_;
-    ui::Control& Megszakit_;
-    ui::Memo& hibaskepmemo_;
-    ui::ProgressBar& pb1_;
-    ui::PageControl& opc1_;
-    ui::ThumbnailView& iemv1_;
+    VerificationControls controls_;
     FolderTable& table_;
     FolderBrowser& browser_;
     FolderScan& scan_;

@@ -5,14 +5,10 @@
 
 namespace rotapix::net {
 
-MessageToMaker::MessageToMaker(const ui::Form& form, const MessageServices& services, const shell::UiLanguage& language)
-    : Url1_(form.Get<ui::Edit>("Url1")),
-      emailedit1_(form.Get<ui::Edit>("emailedit1")),
-      mail1_(form.Get<ui::Memo>("mail1")),
-      services_(services),
-      language_(language),
-      uzenethttp1_(services.http.Make()) {
-    mail1_.SetWordWrap(true);
+MessageToMaker::MessageToMaker(const MessageToMakerControls& controls, const UpdateSite& site,
+                               const MessageServices& services, const shell::UiLanguage& language)
+    : controls_(controls), site_(site), services_(services), language_(language), uzenethttp1_(services.http.Make()) {
+    controls_.mail1.SetWordWrap(true);
     ShowAddressHint();
     uzenethttp1_->onDone = [this](const std::string& type, const std::string& body) { uzenethttp1Done(type, body); };
 }
@@ -27,14 +23,14 @@ void MessageToMaker::mailkuldes1Click(ui::Control&) {
     message.sentAt = services_.locale.Utf8ToAnsi(
         core::FormatDate(now, formats.shortDate, formats.names) +
         core::FormatTime(core::TimeOf(now), formats.longTime, formats.amDesignator, formats.pmDesignator));
-    message.address = services_.locale.Utf8ToAnsi(emailedit1_.Text());
-    for (const std::string& line : mail1_.Lines()) message.lines.push_back(services_.locale.Utf8ToAnsi(line));
-    uzenethttp1_->Request(Url1_.Text() + "contact.php", core::ContactFormBody(message));
+    message.address = services_.locale.Utf8ToAnsi(controls_.emailedit1.Text());
+    for (const std::string& line : controls_.mail1.Lines()) message.lines.push_back(services_.locale.Utf8ToAnsi(line));
+    uzenethttp1_->Request(site_.SiteAddress() + "contact.php", core::ContactFormBody(message));
 }
 
 void MessageToMaker::ShowAddressHint() {
-    emailedit1_.SetEmptyText(language_.Current() == core::Language::Hungarian ? "e-mail címed (kötelező)"
-                                                                              : "e-mail (request)");
+    controls_.emailedit1.SetEmptyText(language_.Current() == core::Language::Hungarian ? "e-mail címed (kötelező)"
+                                                                                       : "e-mail (request)");
 }
 
 void MessageToMaker::uzenethttp1Done(const std::string&, const std::string&) {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "net/update_site.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
 #include "platform/locale.h"
 #include "platform/program_info.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
 #include "ui/text_controls.h"
 
 namespace rotapix::net {
@@ -27,9 +27,15 @@ struct MessageServices {
 // message, with the program's version and the local time, to the form
 // handler of the update site (`Url1`). Its client's progress and failures
 // go to the update check's handlers, which the window attaches.
+struct MessageToMakerControls {
+    ui::Edit& emailedit1;
+    ui::Memo& mail1;
+};
+
 class MessageToMaker {
 public:
-    MessageToMaker(const ui::Form& form, const MessageServices& services, const shell::UiLanguage& language);
+    MessageToMaker(const MessageToMakerControls& controls, const UpdateSite& site, const MessageServices& services,
+                   const shell::UiLanguage& language);
 
     void mailkuldes1Click(ui::Control& sender);
     void uzenethttp1Done(const std::string& contentType, const std::string& body);
@@ -39,9 +45,8 @@ public:
     platform::HttpClient& Client() { return *uzenethttp1_; }
 
 private:
-    ui::Edit& Url1_;
-    ui::Edit& emailedit1_;
-    ui::Memo& mail1_;
+    MessageToMakerControls controls_;
+    const UpdateSite& site_;
     MessageServices services_;
     const shell::UiLanguage& language_;
     std::unique_ptr<platform::HttpClient> uzenethttp1_;

@@ -20,24 +20,15 @@ constexpr uint64_t kMaxProgram = 64 * 1024 * 1024;
 
 }  // namespace
 
-UpdateCheck::UpdateCheck(const ui::Form& form, const UpdateServices& services, shell::Settings& settings,
+UpdateCheck::UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, shell::Settings& settings,
                          const shell::UiLanguage& language)
-    : Url1_(form.Get<ui::Edit>("Url1")),
-      Edit1_(form.Get<ui::Edit>("Edit1")),
-      Edit2_(form.Get<ui::Edit>("Edit2")),
-      Label11_(form.Get<ui::Control>("Label11")),
-      letoltes1_(form.Get<ui::Button>("letoltes1")),
-      pb2_(form.Get<ui::ProgressBar>("pb2")),
-      ocb7_(form.Get<ui::CheckBox>("ocb7")),
-      ocb18_(form.Get<ui::CheckBox>("ocb18")),
-      opc1_(form.Get<ui::PageControl>("opc1")),
-      ToltTimer1_(form.Get<ui::Timer>("ToltTimer1")),
+    : controls_(controls),
       services_(services),
       settings_(settings),
       language_(language),
       FrissHttp1_(services.http.Make()),
       letolthttp1_(services.http.Make()) {
-    Url1_.SetText(kDefaultSite);
+    controls_.Url1.SetText(kDefaultSite);
     FrissHttp1_->maxBody = kMaxVersionText;
     FrissHttp1_->onDone = [this](const std::string& type, const std::string& body) { FrissHttp1Done(type, body); };
     ShareHandlersWith(*FrissHttp1_);
@@ -66,19 +57,19 @@ std::string UpdateCheck::NextSpinnerText() {
 // A press during a check shows the next spinner step; the busy client
 // refuses the request and the running check goes on.
 void UpdateCheck::ellenorzes1Click(ui::Control&) {
-    pb2_.SetValueText(kPercentText);
-    const std::string url = Url1_.Text() + "rotapix.txt";
-    ToltTimer1_.SetEnabled(true);
-    Label11_.SetCaption(NextSpinnerText());
+    controls_.pb2.SetValueText(kPercentText);
+    const std::string url = controls_.Url1.Text() + "rotapix.txt";
+    controls_.ToltTimer1.SetEnabled(true);
+    controls_.Label11.SetCaption(NextSpinnerText());
     FrissHttp1_->Request(url, "");
 }
 
 void UpdateCheck::ToltTimer1Timer(ui::Control&) {
-    Label11_.SetCaption(NextSpinnerText());
+    controls_.Label11.SetCaption(NextSpinnerText());
 }
 
 void UpdateCheck::FrissHttp1Progress(int percent) {
-    pb2_.SetPosition(percent);
+    controls_.pb2.SetPosition(percent);
 }
 
 // A version that is not newer than ours is never offered: an older one
@@ -86,21 +77,21 @@ void UpdateCheck::FrissHttp1Progress(int percent) {
 // be installed again at every start. The download button then goes, as
 // there is nothing left to download.
 void UpdateCheck::FrissHttp1Done(const std::string&, const std::string& body) {
-    ToltTimer1_.SetEnabled(false);
-    Edit2_.SetText(body);
-    pb2_.SetValueText(language_.CatalogueText("IDS_14"));
+    controls_.ToltTimer1.SetEnabled(false);
+    controls_.Edit2.SetText(body);
+    controls_.pb2.SetValueText(language_.CatalogueText("IDS_14"));
     offered_ = NewerThanRunning(body);
     if (!offered_) {
-        letoltes1_.SetVisible(false);
-        Label11_.SetCaption(language_.CatalogueText("IDS_17"));
+        controls_.letoltes1.SetVisible(false);
+        controls_.Label11.SetCaption(language_.CatalogueText("IDS_17"));
         ShowPage(kImagesPage);
         return;
     }
-    letoltes1_.SetVisible(true);
-    Label11_.SetCaption(language_.CatalogueText("IDS_15"));
+    controls_.letoltes1.SetVisible(true);
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_15"));
     ShowPage(kProgramOptionsPage);
-    if (ocb18_.Checked()) {
-        letoltes1Click(letoltes1_);
+    if (controls_.ocb18.Checked()) {
+        letoltes1Click(controls_.letoltes1);
         return;
     }
     const std::string question = language_.CatalogueText("IDS_15") + ": " + language_.CatalogueText("IDS_1") + ": " +
@@ -108,7 +99,7 @@ void UpdateCheck::FrissHttp1Done(const std::string&, const std::string& body) {
     const auto answer = services_.dialogs.ShowMessage(question, "Rotapix", platform::MessageIcon::Question,
                                                       platform::MessageButtons::YesNo);
     if (answer == platform::MessageResult::Yes)
-        letoltes1Click(letoltes1_);
+        letoltes1Click(controls_.letoltes1);
     else
         ShowPage(kImagesPage);
 }
@@ -118,16 +109,16 @@ void UpdateCheck::FrissHttp1Done(const std::string&, const std::string& body) {
 // would lose the running download's installation.
 void UpdateCheck::letoltes1Click(ui::Control&) {
     if (letolthttp1_->Busy()) return;
-    pb2_.SetValueText(kPercentText);
+    controls_.pb2.SetValueText(kPercentText);
     letolthttp1_->onDone = nullptr;
     letolthttp1_->onProgress = nullptr;
     letolthttp1_->maxBody = kMaxProgram;
-    letolthttp1_->Request(Url1_.Text() + "count.php", "");
+    letolthttp1_->Request(controls_.Url1.Text() + "count.php", "");
 
     signature_.reset();
     letolthttp1_->onDone = [this](const std::string&, const std::string& body) { signature_ = body; };
     letolthttp1_->maxBody = kMaxSignature;
-    letolthttp1_->Request(Url1_.Text() + "rotapix.new.sig", "");
+    letolthttp1_->Request(controls_.Url1.Text() + "rotapix.new.sig", "");
     // Without a signature the download could only be refused; the failure
     // handlers have told why.
     if (!signature_) return;
@@ -135,7 +126,7 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
     letolthttp1_->onDone = [this](const std::string& type, const std::string& body) { letolthttp1Done(type, body); };
     letolthttp1_->onProgress = [this](int percent) { FrissHttp1Progress(percent); };
     letolthttp1_->maxBody = kMaxProgram;
-    letolthttp1_->Request(Url1_.Text() + "rotapix.new", "");
+    letolthttp1_->Request(controls_.Url1.Text() + "rotapix.new", "");
 }
 
 // Four numbers above the running program's version (`Edit1`). A program
@@ -143,7 +134,7 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
 // newer.
 std::optional<core::VersionNumber> UpdateCheck::NewerThanRunning(const std::string& text) {
     const auto version = core::ParseVersion(text);
-    const auto running = core::ParseVersion(Edit1_.Text());
+    const auto running = core::ParseVersion(controls_.Edit1.Text());
     if (!version || (running && !(*running < *version))) return std::nullopt;
     return version;
 }
@@ -168,7 +159,7 @@ bool UpdateCheck::IsOfferedVersion(const std::string& download) {
 // for the same installation.
 void UpdateCheck::RefuseDownload(const char* reason) {
     services_.files.RemoveFile(services_.program.ExecutableFolder() + core::kDownloadFileName);
-    Label11_.SetCaption(language_.CatalogueText("IDS_19"));
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_19"));
     services_.dialogs.ShowMessage(language_.CatalogueText(reason), "Rotapix", platform::MessageIcon::Warning,
                                   platform::MessageButtons::Ok);
 }
@@ -178,8 +169,8 @@ void UpdateCheck::letolthttp1Done(const std::string&, const std::string& body) {
     if (!IsOfferedVersion(body)) return RefuseDownload("MSG_UPDATE_NOT_OFFERED");
     const std::string download = services_.program.ExecutableFolder() + core::kDownloadFileName;
     if (!services_.files.WriteWholeFile(download, body)) throw core::AppError("Unable to write to " + download);
-    pb2_.SetValueText(language_.CatalogueText("IDS_14"));
-    if (!ocb18_.Checked()) {
+    controls_.pb2.SetValueText(language_.CatalogueText("IDS_14"));
+    if (!controls_.ocb18.Checked()) {
         const auto answer =
             services_.dialogs.ShowMessage(language_.CatalogueText("IDS_18"), "Rotapix", platform::MessageIcon::Question,
                                           platform::MessageButtons::YesNo);
@@ -201,33 +192,48 @@ void UpdateCheck::Install() {
 }
 
 void UpdateCheck::FrissHttp1HTTPError(int status, const std::string&) {
-    ToltTimer1_.SetEnabled(false);
-    Label11_.SetCaption(language_.CatalogueText("IDS_19") + " " + std::to_string(status));
+    controls_.ToltTimer1.SetEnabled(false);
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_19") + " " + std::to_string(status));
 }
 
 void UpdateCheck::FrissHttp1HostUnreachable() {
-    ToltTimer1_.SetEnabled(false);
-    Label11_.SetCaption(language_.CatalogueText("IDS_20"));
+    controls_.ToltTimer1.SetEnabled(false);
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_20"));
 }
 
 void UpdateCheck::FrissHttp1WaitTimeoutExpired() {
-    ToltTimer1_.SetEnabled(false);
-    Label11_.SetCaption(language_.CatalogueText("IDS_21"));
+    controls_.ToltTimer1.SetEnabled(false);
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_21"));
 }
 
 void UpdateCheck::FrissHttp1AnyError() {
-    ToltTimer1_.SetEnabled(false);
-    Label11_.SetCaption(language_.CatalogueText("IDS_19"));
+    controls_.ToltTimer1.SetEnabled(false);
+    controls_.Label11.SetCaption(language_.CatalogueText("IDS_19"));
 }
 
 void UpdateCheck::ocb7Click(ui::Control&) {
-    settings_.Write(shell::keys::kUpdateAtStart, ocb7_.Checked());
+    settings_.Write(shell::keys::kUpdateAtStart, controls_.ocb7.Checked());
 }
 
 // Setting the box from code runs no handler: "Frissites" keeps its value.
 void UpdateCheck::ocb18Click(ui::Control&) {
-    settings_.Write(shell::keys::kAutomaticUpdate, ocb18_.Checked());
-    ocb7_.SetChecked(ocb18_.Checked());
+    settings_.Write(shell::keys::kAutomaticUpdate, controls_.ocb18.Checked());
+    controls_.ocb7.SetChecked(controls_.ocb18.Checked());
+}
+
+void UpdateCheck::aop1Hide(ui::Control&) {
+    controls_.pb2.SetPosition(0);
+}
+
+void UpdateCheck::Restore() {
+    controls_.Edit1.SetText(services_.program.FileVersion());
+    controls_.ocb18.SetChecked(settings_.Read(shell::keys::kAutomaticUpdate));
+    controls_.ocb7.SetChecked(settings_.Read(shell::keys::kUpdateAtStart));
+    if (controls_.ocb18.Checked()) controls_.ocb7.SetChecked(true);
+}
+
+void UpdateCheck::CheckAtStart(ui::Control& sender) {
+    if (controls_.ocb7.Checked()) ellenorzes1Click(sender);
 }
 
 }  // namespace rotapix::net

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/net/version_number.h"
+#include "net/update_site.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -14,13 +15,26 @@
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/page_control.h"
 #include "ui/text_controls.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::net {
+
+struct UpdateCheckControls {
+    ui::Edit& Url1;
+    ui::Edit& Edit1;
+    ui::Edit& Edit2;
+    ui::Control& Label11;
+    ui::Button& letoltes1;
+    ui::ProgressBar& pb2;
+    ui::CheckBox& ocb7;
+    ui::CheckBox& ocb18;
+    ui::Timer& ToltTimer1;
+    // The window's pages, to show the images page or this group's.
+    ui::PageControl& opc1;
+};
 
 // The services the update check reaches the system through.
 struct UpdateServices {
@@ -40,12 +54,12 @@ struct UpdateServices {
 // signature "rotapix.new.sig" is fetched before it) whose own version is the
 // one offered. What the site sends is read up to a size fitting each file.
 // The progress and failure handlers serve every HTTP client of the window.
-class UpdateCheck {
+class UpdateCheck : public UpdateSite {
 public:
     // The update site's base address, in `Url1` until changed.
     static constexpr const char* kDefaultSite = "https://rotapix.example/update/";
 
-    UpdateCheck(const ui::Form& form, const UpdateServices& services, shell::Settings& settings,
+    UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, shell::Settings& settings,
                 const shell::UiLanguage& language);
 
     void ellenorzes1Click(ui::Control& sender);
@@ -53,6 +67,15 @@ public:
     void letoltes1Click(ui::Control& sender);
     void ocb7Click(ui::Control& sender);
     void ocb18Click(ui::Control& sender);
+    // The program settings page hides: the group's bar goes back to zero.
+    void aop1Hide(ui::Control& sender);
+    // Start-up: the running version and the stored options (automatic
+    // update implies the check at start); once the window shows, the check
+    // when its option asks for it (CheckAtStart).
+    void Restore();
+    void CheckAtStart(ui::Control& sender);
+
+    std::string SiteAddress() const override { return controls_.Url1.Text(); }
 
     void FrissHttp1Done(const std::string& contentType, const std::string& body);
     void letolthttp1Done(const std::string& contentType, const std::string& body);
@@ -67,23 +90,14 @@ public:
 
 private:
     std::string NextSpinnerText();
-    void ShowPage(int index) { opc1_.SetActiveIndex(index); }
+    void ShowPage(int index) { controls_.opc1.SetActiveIndex(index); }
     std::optional<core::VersionNumber> NewerThanRunning(const std::string& text);
     bool IsGenuineRelease(const std::string& download);
     bool IsOfferedVersion(const std::string& download);
     void RefuseDownload(const char* reason);
     void Install();
 
-    ui::Edit& Url1_;
-    ui::Edit& Edit1_;
-    ui::Edit& Edit2_;
-    ui::Control& Label11_;
-    ui::Button& letoltes1_;
-    ui::ProgressBar& pb2_;
-    ui::CheckBox& ocb7_;
-    ui::CheckBox& ocb18_;
-    ui::PageControl& opc1_;
-    ui::Timer& ToltTimer1_;
+    UpdateCheckControls controls_;
     UpdateServices services_;
     shell::Settings& settings_;
     const shell::UiLanguage& language_;

@@ -3,7 +3,6 @@
 #include "shell/general_options.h"
 
 #include "core/imaging/decode.h"
-#include "library/list_view.h"
 #include "shell/base/registry_keys.h"
 
 namespace rotapix::shell {
@@ -18,18 +17,10 @@ constexpr platform::PriorityClass kPriorities[] = {platform::PriorityClass::Idle
 
 }  // namespace
 
-GeneralOptions::GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralOptionsServices services,
-                               Settings& settings, const UiLanguage& language)
-    : form_(form),
-      companionForm_(companionForm),
-      ocb1_(form.Get<ui::CheckBox>("ocb1")),
-      cbs1_(form.Get<ui::ComboBox>("cbs1")),
-      cbpr1_(form.Get<ui::ComboBox>("cbpr1")),
-      cblogo1_(form.Get<ui::ComboBox>("cblogo1")),
-      opc1_(form.Get<ui::PageControl>("opc1")),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
-      pb1_(form.Get<ui::ProgressBar>("pb1")),
-      Nagykep1_(form.Get<ui::Picture>("Nagykep1")),
+GeneralOptions::GeneralOptions(const GeneralOptionsControls& controls, library::FullWindowPicture& fullWindow,
+                               GeneralOptionsServices services, Settings& settings, const UiLanguage& language)
+    : controls_(controls),
+      fullWindow_(fullWindow),
       services_(services),
       settings_(settings),
       language_(language),
@@ -40,7 +31,8 @@ GeneralOptions::GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralO
 // reads the option back from the value, so after the click the box shows
 // whether the value is there.
 void GeneralOptions::ocb1Click(ui::Control&) {
-    const bool wanted = ocb1_.Checked();
+    auto& ocb1 = controls_.ocb1;
+    const bool wanted = ocb1.Checked();
     if (wanted)
         services_.registry.WriteString(platform::Hive::CurrentUser, kRunKey, kAutostartValue,
                                        "\"" + services_.program.ExecutablePath() + "\"");
@@ -50,85 +42,89 @@ void GeneralOptions::ocb1Click(ui::Control&) {
     const bool starts =
         services_.registry.ReadString(platform::Hive::CurrentUser, kRunKey, kAutostartValue).has_value();
     if (starts == wanted) return;
-    ocb1_.SetChecked(starts);
+    ocb1.SetChecked(starts);
     services_.dialogs.ShowMessage(language_.CatalogueText(wanted ? "MSG_AUTOSTART_REFUSED" : "MSG_AUTOSTART_KEPT"),
                                   "Rotapix", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
-void GeneralOptions::StoreCheck(const char* name, const BoolKey& key) {
-    settings_.Write(key, form_.Get<ui::CheckBox>(name).Checked());
+void GeneralOptions::StoreCheck(const ui::CheckBox& box, const BoolKey& key) {
+    settings_.Write(key, box.Checked());
 }
 
 void GeneralOptions::ocb2Click(ui::Control&) {
-    StoreCheck("ocb2", keys::kShowMainWindow);
+    StoreCheck(controls_.ocb2, keys::kShowMainWindow);
 }
 
 void GeneralOptions::ocb3Click(ui::Control&) {
-    StoreCheck("ocb3", keys::kTimerAtStart);
+    StoreCheck(controls_.ocb3, keys::kTimerAtStart);
 }
 
 void GeneralOptions::ocb4Click(ui::Control&) {
-    StoreCheck("ocb4", keys::kChangeAtStart);
+    StoreCheck(controls_.ocb4, keys::kChangeAtStart);
 }
 
 void GeneralOptions::ocb6Click(ui::Control&) {
-    StoreCheck("ocb6", keys::kRandomPlay);
+    StoreCheck(controls_.ocb6, keys::kRandomPlay);
 }
 
 void GeneralOptions::ocb12Click(ui::Control&) {
-    StoreCheck("ocb12", keys::kSplash);
+    StoreCheck(controls_.ocb12, keys::kSplash);
 }
 
+// At creation the companion window does not exist yet: its first show asks
+// for the theme.
 void GeneralOptions::cbs1Change(ui::Control& sender) {
-    const int item = cbs1_.ItemIndex();
+    ThemeStep(sender.Name() != kStartUpSender);
+}
+
+void GeneralOptions::ThemeStep(bool companionToo) {
+    const int item = controls_.cbs1.ItemIndex();
     preset_ =
         item >= 1 && item <= core::kThemePresetCount
             ? static_cast<core::ThemePreset>(item)
             : static_cast<core::ThemePreset>(std::uniform_int_distribution<int>(1, core::kThemePresetCount)(random_));
-    const core::ThemeColours colours = core::ColoursOf(preset_);
-    const ui::Fill page{colours.page, colours.pageEnd};
-    const ui::Fill pageEnd{colours.pageEnd, colours.pageEnd};
-
-    opc1_.SetBackground(page);
-    opc1_.SetTabBackground({colours.tab, colours.tabEnd});
-    // The tips of every window follow the one tips component.
-    form_.SetHintBackground(page);
-    companionForm_.SetHintBackground(page);
-    iemv1_.SetBackground(page);
-    for (ui::Control* control : form_.Controls())
-        if (control->Kind() == ui::ControlKind::ProgressBar) control->SetBackground(pageEnd);
-    if (!core::KeepsPlainStatusBar(preset_)) pb1_.SetBackground({colours.tabEnd, colours.tab});
-
-    // At creation the companion window does not exist yet: its first show
-    // colours it.
-    if (sender.Name() != form_.Name()) {
-        companionForm_.SetBackground(pageEnd);
-        for (const char* name : {"panel1", "Label3", "timepb1"})
-            companionForm_.Get<ui::Control>(name).SetBackground(pageEnd);
-        companionForm_.Get<ui::Control>("trb1").SetBackground(page);
-    }
+    if (onThemeChosen) onThemeChosen(preset_);
+    if (companionToo && onCompanionThemeChosen) onCompanionThemeChosen(preset_);
     settings_.Write(keys::kTheme, item);
 }
 
 void GeneralOptions::cbpr1Change(ui::Control&) {
-    const int item = cbpr1_.ItemIndex();
+    const int item = controls_.cbpr1.ItemIndex();
     if (item >= 0 && item < static_cast<int>(std::size(kPriorities)))
         services_.priority.SetPriorityClass(kPriorities[item]);
     settings_.Write(keys::kPriority, item);
 }
 
 void GeneralOptions::cblogo1Change(ui::Control&) {
-    settings_.Write(keys::kLogo, cblogo1_.ItemIndex());
-    Nagykep1_.SetBounds({0, 0, form_.Bounds().width, form_.Bounds().height});
-    if (const auto logo = services_.shell.ReadResource("RCDATA", cblogo1_.Text())) {
-        core::imaging::DecodedImage decoded = core::imaging::DecodeJpeg(*logo);
-        Nagykep1_.SetPicture(std::move(decoded.image), decoded.source_size);
-    }
-    Nagykep1_.SetPictureShown(false);
-    Nagykep1_.SetVisible(!Nagykep1_.Visible());
-    Nagykep1_.PrepareTransition();
-    Nagykep1_.SetPictureShown(true);
-    Nagykep1_.RunTransition(library::Nagyk());
+    settings_.Write(keys::kLogo, controls_.cblogo1.ItemIndex());
+    std::optional<core::imaging::DecodedImage> logo;
+    if (const auto jpeg = services_.shell.ReadResource("RCDATA", controls_.cblogo1.Text()))
+        logo = core::imaging::DecodeJpeg(*jpeg);
+    fullWindow_.Toggle(std::move(logo));
+}
+
+void GeneralOptions::RestoreListIndex(ui::ComboBox& list, const IntKey& key) {
+    list.SetItemIndex(settings_.Read(key));
+    if (list.ItemIndex() < 0) list.SetItemIndex(key.defaultValue);
+}
+
+void GeneralOptions::Restore() {
+    auto& c = controls_;
+    RestoreListIndex(c.cblogo1, keys::kLogo);
+    c.ocb12.SetChecked(settings_.Read(keys::kSplash));
+    RestoreListIndex(c.cbs1, keys::kTheme);
+    ThemeStep(false);
+    c.ocb2.SetChecked(settings_.Read(keys::kShowMainWindow));
+    c.ocb3.SetChecked(settings_.Read(keys::kTimerAtStart));
+    c.ocb4.SetChecked(settings_.Read(keys::kChangeAtStart));
+    c.ocb6.SetChecked(settings_.Read(keys::kRandomPlay));
+    const auto autostart = services_.registry.ReadString(platform::Hive::CurrentUser, kRunKey, kAutostartValue);
+    c.ocb1.SetChecked(!autostart.value_or("").empty());
+}
+
+void GeneralOptions::RestorePriority() {
+    RestoreListIndex(controls_.cbpr1, keys::kPriority);
+    cbpr1Change(controls_.cbpr1);
 }
 
 }  // namespace rotapix::shell

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <random>
+#include <string>
 
 #include "core/themes.h"
+#include "library/full_window_picture.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/process_priority.h"
@@ -11,13 +14,9 @@
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
-#include "ui/page_control.h"
-#include "ui/picture.h"
-#include "ui/thumbnail_view.h"
-#include "ui/value_controls.h"
 
 namespace rotapix::shell {
 
@@ -30,13 +29,29 @@ struct GeneralOptionsServices {
     platform::Dialogs& dialogs;
 };
 
+struct GeneralOptionsControls {
+    ui::CheckBox& ocb1;
+    ui::CheckBox& ocb2;
+    ui::CheckBox& ocb3;
+    ui::CheckBox& ocb4;
+    ui::CheckBox& ocb6;
+    ui::CheckBox& ocb12;
+    ui::ComboBox& cbs1;
+    ui::ComboBox& cbpr1;
+    ui::ComboBox& cblogo1;
+};
+
 // The general options of the program settings page: start with Windows,
 // the start-up switches, random play, the theme over both windows, the
 // process priority and the start-up logo.
-class GeneralOptions {
+class GeneralOptions : public RandomPlayOption, public ThemeInForce {
 public:
-    GeneralOptions(ui::Form& form, ui::Form& companionForm, GeneralOptionsServices services, Settings& settings,
-                   const UiLanguage& language);
+    // The main window, as the start-up's theme step names its sender.
+    static constexpr const char* kStartUpSender = "Rotapix1";
+
+    // The logo slides in and out over the whole window.
+    GeneralOptions(const GeneralOptionsControls& controls, library::FullWindowPicture& fullWindow,
+                   GeneralOptionsServices services, Settings& settings, const UiLanguage& language);
 
     // Writes or deletes the current user's Run value; a value of older
     // versions on the machine's Run key goes, where the user may delete it.
@@ -55,22 +70,38 @@ public:
     // Slides the chosen logo over the main window, or away when it shows.
     void cblogo1Change(ui::Control& sender);
 
+    // Start-up: the logo, the switches, the theme with its step, and
+    // whether Windows starts the program (as its Run value says); then,
+    // in its turn, the priority with its step. A stored list item outside
+    // its list selects the key's default.
+    void Restore();
+    void RestorePriority();
+
+    bool SplashAtStart() const { return controls_.ocb12.Checked(); }
+    std::string LogoName() const { return controls_.cblogo1.Text(); }
+    bool ShowMainWindowAtStart() const { return controls_.ocb2.Checked(); }
+    bool TimerAtStart() const { return controls_.ocb3.Checked(); }
+    bool ChangeAtStart() const { return controls_.ocb4.Checked(); }
+    // A list with no next image has nothing to change to: no change at
+    // this start, whatever is stored.
+    void CancelChangeAtStart() { controls_.ocb4.SetChecked(false); }
+
+    bool RandomPlay() const override { return controls_.ocb6.Checked(); }
     // The preset of the last theme step (item 0 draws one).
-    core::ThemePreset Preset() const { return preset_; }
+    core::ThemePreset Preset() const override { return preset_; }
+
+    // The theme step's preset for the main window (with the tips of both
+    // windows), and for the companion window when it takes the theme too.
+    std::function<void(core::ThemePreset preset)> onThemeChosen;
+    std::function<void(core::ThemePreset preset)> onCompanionThemeChosen;
 
 private:
-    void StoreCheck(const char* name, const BoolKey& key);
+    void ThemeStep(bool companionToo);
+    void StoreCheck(const ui::CheckBox& box, const BoolKey& key);
+    void RestoreListIndex(ui::ComboBox& list, const IntKey& key);
 
-    ui::Form& form_;
-    ui::Form& companionForm_;
-    ui::CheckBox& ocb1_;
-    ui::ComboBox& cbs1_;
-    ui::ComboBox& cbpr1_;
-    ui::ComboBox& cblogo1_;
-    ui::PageControl& opc1_;
-    ui::ThumbnailView& iemv1_;
-    ui::ProgressBar& pb1_;
-    ui::Picture& Nagykep1_;
+    GeneralOptionsControls controls_;
+    library::FullWindowPicture& fullWindow_;
     GeneralOptionsServices services_;
     Settings& settings_;
     const UiLanguage& language_;

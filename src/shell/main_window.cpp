@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "shell/main_window_map.h"
+#include "shell/part_controls.h"
+#include "shell/window_theme.h"
 #include "ui/picture.h"
 
 namespace rotapix::shell {
@@ -11,7 +13,6 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       refusals_(platform.dialogs),
       settings_(platform.files, platform.locale, platform.program.ExecutableFolder() + "Rotapix.ini"),
       heldFiles_(platform.dialogs, language_),
-      scanLock_(*this),
       StartTimer1_(Add<ui::Timer>("StartTimer1", 200)),
       Timer1_(Add<ui::Timer>("Timer1", 1000)),
       Fullscreen_(Add<ui::Timer>("Fullscreen", 5000)),
@@ -25,55 +26,61 @@ TRotapix1::TRotapix1(platform::Platform& platform)
       TrayIcon1_(Add<ui::Container>("TrayIcon1", ui::ControlKind::Component)),
       ApplicationEvents1_(Add<ui::Container>("ApplicationEvents1", ui::ControlKind::Component)),
       fspTaskbarMgr1_(Add<ui::Container>("fspTaskbarMgr1", ui::ControlKind::Component)),
-      eventLog(*this, settings_, platform.clock, platform.locale),
-      imageList(*this, platform.files, platform.locale, platform.clock, platform.dialogs, heldFiles_,
-                platform.program.ExecutableFolder(), eventLog, language_),
-      countdown(*this, settings_, eventLog, language_),
-      monitors(*this, platform.display, settings_, eventLog),
-      selection(*this, imageList, platform.files, platform.clock, platform.dialogs, platform.workingSet, settings_,
-                eventLog, language_),
-      renderer(*this, monitors,
+      scanLock_(ScanStartsIn(*this)),
+      nextImagePreview_(NextImagePreviewControlsIn(*this), platform.files),
+      fullWindowPicture_(FullWindowPictureControlsIn(*this)),
+      eventLog(EventLogControlsIn(*this), settings_, platform.clock, platform.locale),
+      imageList(ImageListControlsIn(*this), platform.files, platform.locale, platform.clock, platform.dialogs,
+                platform.application, heldFiles_, platform.program.ExecutableFolder(), eventLog, language_),
+      folderTable(FolderTableControlsIn(*this), platform.files, platform.locale, platform.clock, platform.dialogs,
+                  heldFiles_, platform.program.ExecutableFolder(), language_),
+      countdown(CountdownControlsIn(*this), settings_, eventLog, language_),
+      monitors(MonitorsControlsIn(*this), platform.display, settings_, eventLog),
+      trayAndHotkey(TrayAndHotkeyControlsIn(*this), platform.shell, platform.dialogs, settings_, language_),
+      renderer(RendererControlsIn(*this), monitors, trayAndHotkey,
                wallpaper::RendererServices{platform.files, platform.desktop, platform.registry, platform.dialogs,
                                            platform.overlay, platform.tray, platform.workingSet, platform.application},
                settings_, eventLog, language_),
-      changeStep(*this, countdown, selection, imageList, renderer, platform.files, settings_, eventLog, language_),
-      trayAndHotkey(*this, platform.shell, platform.dialogs, settings_, language_),
-      pauseRules(*this, countdown, monitors, imageList,
-                 wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale},
+      listView(ListViewControlsIn(*this), imageList, folderTable, nextImagePreview_, fullWindowPicture_, renderer,
+               platform.files, platform.display, platform.dialogs, platform.workingSet, platform.shell, eventLog,
+               language_),
+      generalOptions(GeneralOptionsControlsIn(*this), fullWindowPicture_,
+                     GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
+                                            platform.clock, platform.dialogs},
+                     settings_, language_),
+      selection(SelectionControlsIn(*this), imageList, nextImagePreview_, generalOptions, platform.clock,
+                platform.dialogs, platform.workingSet, settings_, eventLog, language_),
+      changeStep(ChangeStepControlsIn(*this), countdown, selection, imageList, renderer, platform.files,
+                 platform.dialogs, settings_, eventLog, language_),
+      pauseRules(PauseRulesControlsIn(*this), countdown, monitors, imageList,
+                 wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale,
+                                               platform.display},
                  platform.program.ExecutableFolder(), settings_, eventLog, language_),
-      folderTable(*this, platform.files, platform.locale, platform.clock, platform.dialogs, heldFiles_,
-                  platform.program.ExecutableFolder(), language_),
-      folderBrowser(*this, platform.folders),
-      folderScan(*this, folderBrowser, folderTable, imageList, scanLock_, platform.folders, platform.application,
-                 platform.dialogs, language_),
-      listView(*this, imageList, folderTable, platform.files, platform.display, platform.dialogs, platform.workingSet,
-               platform.shell, eventLog, language_),
-      browserLayout(*this, settings_),
-      updateCheck(*this,
+      folderBrowser(FolderBrowserControlsIn(*this), platform.folders),
+      folderScan(FolderScanControlsIn(*this), folderBrowser, folderTable, imageList, scanLock_, platform.folders,
+                 platform.application, platform.dialogs, language_),
+      browserLayout(BrowserLayoutControlsIn(*this), settings_),
+      updateCheck(UpdateCheckControlsIn(*this),
                   net::UpdateServices{platform.http, platform.files, platform.dialogs, platform.program,
                                       platform.application, platform.selfUpdate},
                   settings_, language_),
       messageToMaker(
-          *this,
+          MessageToMakerControlsIn(*this), updateCheck,
           net::MessageServices{platform.http, platform.program, platform.clock, platform.locale, platform.dialogs},
           language_),
-      folderWatch(*this, folderTable, imageList, platform.folderMonitors, platform.application, settings_, eventLog,
-                  language_),
-      verification(*this, folderTable, folderBrowser, folderScan, imageList, scanLock_,
+      folderWatch(FolderWatchControlsIn(*this), folderTable, imageList, generalOptions, platform.folderMonitors,
+                  settings_, eventLog, language_),
+      verification(VerificationControlsIn(*this), folderTable, folderBrowser, folderScan, imageList, scanLock_,
                    library::VerificationServices{platform.files, platform.locale, platform.dialogs,
                                                  platform.application, platform.workingSet},
                    platform.program.ExecutableFolder(), language_),
       companion(
-          *this, hintForm, imageList, selection,
+          CompanionPartControlsIn(*this, hintForm), imageList, selection, trayAndHotkey, generalOptions,
           companion::CompanionServices{platform.companionWindow, platform.shell, platform.files, platform.dialogs,
                                        platform.workingSet, platform.application, platform.locale, platform.clock},
           settings_, language_),
-      taskbarButtons(*this, platform.taskbar, platform.application, language_),
-      generalOptions(*this, hintForm,
-                     GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
-                                            platform.clock, platform.dialogs},
-                     settings_, language_),
-      resourcePanel(*this, hintForm,
+      taskbarButtons(fspTaskbarMgr1_, nextImagePreview_, platform.taskbar, platform.application, language_),
+      resourcePanel(ResourcePanelControlsIn(*this), companion.Title(),
                     sysmon::ResourceServices{platform.systemMonitor, platform.workingSet, platform.locale}, settings_,
                     language_) {
     settings_.ReportRefusalsTo(refusals_);
@@ -115,41 +122,34 @@ void TRotapix1::WireHandlers() {
     const auto bind = [](auto& part, auto handler) {
         return [&part, handler](ui::Control& sender) { (part.*handler)(sender); };
     };
+    // Choosing and changing store positions and orders as they go; new
+    // files join the list by themselves.
+    const auto bindReportingOnce = [this](auto& part, auto handler) {
+        return ReportingRefusalsOnce([&part, handler](ui::Control& sender) { (part.*handler)(sender); });
+    };
     StartTimer1_.onTimer = [this](ui::Control& sender) { StartTimer1Timer(sender); };
     Get<ui::ComboBox>("cbnyelv1").onChange = [this](ui::Control& sender) { cbnyelv1Change(sender); };
-    Get<ui::Page>("aop1").onHide = [this](ui::Control& sender) { aop1Hide(sender); };
     platform_.application.onTaskbarCommand = [this](unsigned command) { ApplicationEvents1Message(command); };
     platform_.application.onMinimized = [this] { MinimisedBySystem(); };
     AttachTrayHandlers(true);
 
     Get<ui::CheckBox>("ocb17").onClick = bind(eventLog, &EventLog::ocb17Click);
 
+    auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
     Get<ui::Button>("Mentes").onClick = bind(imageList, &library::ImageList::MentesClick);
-    Get<ui::ThumbnailView>("iemv1").onBeforeImageDraw = [this](int position) {
-        imageList.iemv1BeforeImageDraw(position);
-    };
+    iemv1.onBeforeImageDraw = [this](int position) { imageList.iemv1BeforeImageDraw(position); };
     // The view found an item's file gone or undecodable: it leaves the list
-    // the way every removed item does. The view asks on its own, so a
-    // refused save does not stop it.
-    Get<ui::ThumbnailView>("iemv1").onThumbnailFailed = [this](int position) {
-        const WriteRefusals::GoOn goOn(refusals_);
-        imageList.Remove(position, Get<ui::ThumbnailView>("iemv1"));
-    };
+    // the way every removed item does.
+    iemv1.onThumbnailFailed =
+        ReportingRefusalsOnce([this, &iemv1](int position) { imageList.Remove(position, iemv1); });
 
-    // Choosing and changing store positions and orders as they go; a refused
-    // store does not stop them.
-    const auto goingOn = [this](auto& part, auto handler) {
-        return [this, &part, handler](ui::Control& sender) {
-            const WriteRefusals::GoOn goOn(refusals_);
-            (part.*handler)(sender);
-        };
-    };
-    Get<ui::Button>("MasikKep1").onClick = goingOn(selection, &wallpaper::Selection::Kovetkezo1);
-    Get<ui::Button>("Elozo1").onClick = goingOn(selection, &wallpaper::Selection::Elozo1Click);
-    Get<ui::Button>("EzlegyenaKovetkezo").onClick = goingOn(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
-    Get<ui::Button>("Label3").onClick = goingOn(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+    Get<ui::Button>("MasikKep1").onClick = bindReportingOnce(selection, &wallpaper::Selection::Kovetkezo1);
+    Get<ui::Button>("Elozo1").onClick = bindReportingOnce(selection, &wallpaper::Selection::Elozo1Click);
+    Get<ui::Button>("EzlegyenaKovetkezo").onClick =
+        bindReportingOnce(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
+    Get<ui::Button>("Label3").onClick = bindReportingOnce(selection, &wallpaper::Selection::EzlegyenaKovetkezoClick);
 
-    Get<ui::Button>("ValtKovetkezo1").onClick = bind(countdown, &wallpaper::Countdown::ValtKovetkezo1Click);
+    Get<ui::Button>("ValtKovetkezo1").onClick = bind(changeStep, &wallpaper::ChangeStep::ChangeNow);
     Get<ui::Button>("Idozito").onClick = bind(countdown, &wallpaper::Countdown::IdozitoClick);
     Get<ui::Button>("IdozitoStop").onClick = bind(countdown, &wallpaper::Countdown::IdozitoStopClick);
     Get<ui::TimePicker>("TimeP1").onChange = bind(countdown, &wallpaper::Countdown::TimeP1Change);
@@ -189,8 +189,7 @@ void TRotapix1::WireHandlers() {
     Get<ui::FolderList>("dlb1").onOpen = bind(folderBrowser, &library::FolderBrowser::dlb1Open);
     Get<ui::Button>("Hozzaad").onClick = bind(folderScan, &library::FolderScan::HozzaadClick);
 
-    auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
-    iemv1.onImageSelect = [this, &iemv1](ui::Control&) { listView.iemv1ImageSelect(iemv1.ListSelected()); };
+    iemv1.onImageSelect = [this](ui::Control&) { listView.iemv1ImageSelect(imageList.Selected()); };
     iemv1.onMouseMove = [this](int x, int y) { listView.iemv1MouseMove(x, y); };
     iemv1.onAllDisplayed = bind(listView, &library::ListView::iemv1AllDisplayed);
     const ui::Handler bigPreview = [this](ui::Control&) { listView.iemv1DblClick(renderer.CurrentImagePath()); };
@@ -210,9 +209,7 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb11").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
     Get<ui::Button>("HideFolder").onClick = bind(browserLayout, &library::BrowserLayout::ocb11Click);
     Get<ui::CheckBox>("ocb16").onClick = bind(folderWatch, &library::FolderWatch::ocb16Click);
-    // New files join the list by themselves: a refused save is told once
-    // and does not keep the rest of the batch from its files.
-    DirTimer1_.onTimer = goingOn(folderWatch, &library::FolderWatch::DirTimer1Timer);
+    DirTimer1_.onTimer = bindReportingOnce(folderWatch, &library::FolderWatch::DirTimer1Timer);
     Get<ui::Button>("Ellenorzes").onClick = bind(verification, &library::Verification::EllenorzesClick);
     Get<ui::Button>("Megszakit").onClick = bind(verification, &library::Verification::MegszakitClick);
     Get<ui::Button>("Ujraszamol1").onClick = bind(verification, &library::Verification::Ujraszamol1Click);
@@ -222,6 +219,7 @@ void TRotapix1::WireHandlers() {
     Get<ui::CheckBox>("ocb19").onClick = bind(trayAndHotkey, &TrayAndHotkey::ocb19Click);
     Get<ui::Button>("hotkeybutton1").onClick = bind(trayAndHotkey, &TrayAndHotkey::hotkeybutton1Click);
 
+    Get<ui::Page>("aop1").onHide = bind(updateCheck, &net::UpdateCheck::aop1Hide);
     Get<ui::Button>("ellenorzes1").onClick = bind(updateCheck, &net::UpdateCheck::ellenorzes1Click);
     Get<ui::Button>("letoltes1").onClick = bind(updateCheck, &net::UpdateCheck::letoltes1Click);
     Get<ui::CheckBox>("ocb7").onClick = bind(updateCheck, &net::UpdateCheck::ocb7Click);
@@ -265,11 +263,15 @@ void TRotapix1::WireHandlers() {
 }
 
 // The parts' events to the parts, windows and services that follow them.
+// Requests from the companion window, the taskbar and the hotkey name the
+// main window's button of the same meaning as their cause, as its click would.
 void TRotapix1::WirePartEvents() {
-    countdown.onTimeUp = [this](ui::Control& sender) {
-        const WriteRefusals::GoOn goOn(refusals_);
-        changeStep.Run(sender);
-    };
+    auto& ValtKovetkezo1 = Get<ui::Button>("ValtKovetkezo1");
+    auto& MasikKep1 = Get<ui::Button>("MasikKep1");
+    auto& Elozo1 = Get<ui::Button>("Elozo1");
+    auto& DeleteImage1 = Get<ui::Button>("DeleteImage1");
+
+    countdown.onTimeUp = ReportingRefusalsOnce([this](ui::Control& sender) { changeStep.Run(sender); });
     countdown.onStarted = [this](int maximumSeconds) {
         taskbarButtons.ShowProgress(maximumSeconds, maximumSeconds);
         companion.ShowCountdownMaximum(maximumSeconds);
@@ -278,8 +280,7 @@ void TRotapix1::WirePartEvents() {
     countdown.onRemainingShown = [this](int maximumSeconds, int seconds, const std::string& text) {
         taskbarButtons.ShowProgress(seconds, maximumSeconds);
         companion.ShowCountdown(seconds, text);
-        // The resource panel writes a fuller caption while it runs.
-        if (!resourcePanel.Running()) companion.ShowMemoryUse();
+        companion.ShowMemoryUse();
     };
 
     selection.onNothingToChoose = [this] { countdown.Halt(); };
@@ -292,46 +293,41 @@ void TRotapix1::WirePartEvents() {
     renderer.onOverlayShown = [this] { companion.FocusIfShown(); };
     renderer.onChangeFinished = [this] { pauseRules.ResumeFullScreenWatch(); };
 
-    const auto rebuildWatchers = [this] {
-        if (Get<ui::CheckBox>("ocb16").Checked()) folderWatch.KonyvtarFigyeles1Click(*this);
-    };
-    folderTable.onWatchedFoldersChanged = rebuildWatchers;
-    folderScan.onFolderAdded = rebuildWatchers;
+    folderTable.onWatchedFoldersChanged = [this] { folderWatch.RebuildIfWatching(*this); };
+    folderScan.onFolderAdded = [this] { folderWatch.RebuildIfWatching(*this); };
     folderScan.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
     listView.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
     folderWatch.onSelectionStep = [this](ui::Control& sender) { selection.MasikKep1Click(sender); };
-    verification.onScrollToNextImage = [this] {
-        Get<ui::ThumbnailView>("iemv1").ListScrollTo(selection.NextImageIndex());
-    };
+    verification.onScrollToNextImage = [this] { imageList.ScrollTo(selection.NextImageIndex()); };
     listView.onCurrentImageChosen = [this](const std::string& path) { renderer.SetCurrentImagePath(path); };
     listView.onShuffle = [this] { selection.Shuffle(); };
     listView.onDeleteRunning = [this](bool running) { taskbarButtons.EnableDelete(!running); };
 
     trayAndHotkey.onShowCompanion = [this] { companion.ShowAtOnce(); };
-    trayAndHotkey.onChangeAtNextTick = [this] { countdown.ChangeAtNextTick(); };
+    trayAndHotkey.onChangeAtNextTick = [this] { changeStep.ChangeAtNextTick(); };
     trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
-    trayAndHotkey.onHotkey = [this] { Get<ui::Button>("ValtKovetkezo1").Click(); };
+    trayAndHotkey.onHotkey = [this, &ValtKovetkezo1] { changeStep.ChangeNow(ValtKovetkezo1); };
 
     updateCheck.ShareHandlersWith(messageToMaker.Client());
 
+    generalOptions.onThemeChosen = [this](core::ThemePreset preset) { ColourMainWindow(*this, hintForm, preset); };
+    generalOptions.onCompanionThemeChosen = [this](core::ThemePreset preset) { hintForm.ApplyTheme(preset); };
+
     companion.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
-    companion.onChangeNow = [this](ui::Control& sender) { countdown.ValtKovetkezo1Click(sender); };
-    companion.onNext = [this](ui::Control& sender) {
-        const WriteRefusals::GoOn goOn(refusals_);
-        selection.Kovetkezo1(sender);
-    };
+    companion.onChangeNow = [this](ui::Control& sender) { changeStep.ChangeNow(sender); };
+    companion.onNext = ReportingRefusalsOnce([this](ui::Control& sender) { selection.Kovetkezo1(sender); });
+    companion.onPrevious = ReportingRefusalsOnce([this, &Elozo1] { selection.Elozo1Click(Elozo1); });
+    companion.onNextImageDeleted = ReportingRefusalsOnce([this, &MasikKep1] { selection.Kovetkezo1(MasikKep1); });
     // The show re-applies the theme by itself: a folder that refuses the
     // stored item was reported once already.
-    companion.onThemeNeeded = [this](ui::Control& sender) {
-        const WriteRefusals::GoOn goOn(refusals_);
-        generalOptions.cbs1Change(sender);
-    };
+    companion.onThemeNeeded = ReportingRefusalsOnce([this](ui::Control& sender) { generalOptions.cbs1Change(sender); });
     companion.onHintsShown = [this](bool shown) { taskbarButtons.ShowHints(shown); };
-    taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
-}
 
-void TRotapix1::aop1Hide(ui::Control&) {
-    Get<ui::ProgressBar>("pb2").SetPosition(0);
+    taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
+    taskbarButtons.onDelete = [this, &DeleteImage1] { listView.DeleteImage1Click(DeleteImage1); };
+    taskbarButtons.onPrevious = ReportingRefusalsOnce([this, &Elozo1] { selection.Elozo1Click(Elozo1); });
+    taskbarButtons.onChangeNow = [this, &ValtKovetkezo1] { changeStep.ChangeNow(ValtKovetkezo1); };
+    taskbarButtons.onNext = ReportingRefusalsOnce([this, &MasikKep1] { selection.Kovetkezo1(MasikKep1); });
 }
 
 }  // namespace rotapix::shell

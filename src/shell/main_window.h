@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "companion/companion.h"
 #include "companion/hint_form.h"
@@ -10,9 +11,11 @@
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
 #include "library/folder_watch.h"
+#include "library/full_window_picture.h"
 #include "library/held_files.h"
 #include "library/image_list.h"
 #include "library/list_view.h"
+#include "library/next_image_preview.h"
 #include "library/scan_lock.h"
 #include "library/verification.h"
 #include "net/message_to_maker.h"
@@ -52,8 +55,6 @@ public:
     explicit TRotapix1(platform::Platform& platform);
     ~TRotapix1() override;
 
-    platform::Platform& Services() { return platform_; }
-    Settings& Ini() { return settings_; }
     core::Language ActiveLanguage() const { return language_.Current(); }
     std::string CatalogueText(std::string_view identifier) const { return language_.CatalogueText(identifier); }
 
@@ -78,16 +79,14 @@ public:
         pauseRules.WMPowerBroadcast(event, monitor);
     }
     void MinimisedBySystem();
-    void aop1Hide(ui::Control& sender);
 
 private:
-    // Declared first: the parts below look these up when they are made.
+    // Declared first: the parts below are made over these.
     platform::Platform& platform_;
     WriteRefusals refusals_;
     Settings settings_;
     UiLanguage language_;
     library::HeldFiles heldFiles_;
-    library::ScanLock scanLock_;
     ui::Timer& StartTimer1_;
     ui::Timer& Timer1_;
     ui::Timer& Fullscreen_;
@@ -101,6 +100,10 @@ private:
     ui::Control& TrayIcon1_;
     ui::Control& ApplicationEvents1_;
     ui::Control& fspTaskbarMgr1_;
+    // Displays that several parts fill, and the lock the scans share.
+    library::ScanLock scanLock_;
+    library::NextImagePreview nextImagePreview_;
+    library::FullWindowPicture fullWindowPicture_;
 
 public:
     // The companion window's controls; its native window is made after the
@@ -108,17 +111,18 @@ public:
     companion::THintForm1 hintForm;
     EventLog eventLog;
     library::ImageList imageList;
+    library::FolderTable folderTable;
     wallpaper::Countdown countdown;
     wallpaper::Monitors monitors;
-    wallpaper::Selection selection;
-    wallpaper::Renderer renderer;
-    wallpaper::ChangeStep changeStep;
     TrayAndHotkey trayAndHotkey;
+    wallpaper::Renderer renderer;
+    library::ListView listView;
+    GeneralOptions generalOptions;
+    wallpaper::Selection selection;
+    wallpaper::ChangeStep changeStep;
     wallpaper::PauseRules pauseRules;
-    library::FolderTable folderTable;
     library::FolderBrowser folderBrowser;
     library::FolderScan folderScan;
-    library::ListView listView;
     library::BrowserLayout browserLayout;
     net::UpdateCheck updateCheck;
     net::MessageToMaker messageToMaker;
@@ -126,7 +130,6 @@ public:
     library::Verification verification;
     companion::Companion companion;
     TaskbarButtons taskbarButtons;
-    GeneralOptions generalOptions;
     sysmon::ResourcePanel resourcePanel;
 
 private:
@@ -134,10 +137,18 @@ private:
     void WirePartEvents();
     void AttachTrayHandlers(bool attach);
     std::string ProgramFile(const std::string& name) const;
+    // A handler that stores as it goes (positions, orders, new files): a
+    // refused write is reported once and does not stop it.
+    template <class Handler>
+    auto ReportingRefusalsOnce(Handler handler) {
+        return [this, handler](auto&&... arguments) {
+            const RefusalsReportedOnce reportedOnce(refusals_);
+            handler(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
 
     // Steps of the start-up.
     void SafeStart();
-    void RestoreOptions();
     void LoadImageListAtStart();
     void ShowSplash();
     void EndSplash();
@@ -145,9 +156,6 @@ private:
     // Showing and hiding as FelfedAblak and ElrejtAblak do, without a log line.
     void ShowMainWindow();
     void HideMainWindow();
-
-    // A stored list index outside its list selects the key's default.
-    void RestoreListIndex(const char* name, const IntKey& key);
 };
 
 }  // namespace rotapix::shell

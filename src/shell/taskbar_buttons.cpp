@@ -34,14 +34,11 @@ constexpr ButtonDesign kButtons[] = {
 
 }  // namespace
 
-TaskbarButtons::TaskbarButtons(const ui::Form& form, platform::TaskbarButtons& taskbar,
-                               platform::Application& application, const UiLanguage& language)
-    : KovImage1_(form.Get<ui::Picture>("KovImage1")),
-      DeleteImage1_(form.Get<ui::Button>("DeleteImage1")),
-      Elozo1_(form.Get<ui::Button>("Elozo1")),
-      ValtKovetkezo1_(form.Get<ui::Button>("ValtKovetkezo1")),
-      MasikKep1_(form.Get<ui::Button>("MasikKep1")),
-      fspTaskbarMgr1_(form.Get<ui::Control>("fspTaskbarMgr1")),
+TaskbarButtons::TaskbarButtons(ui::Control& fspTaskbarMgr1, const library::NextImagePreview& preview,
+                               platform::TaskbarButtons& taskbar, platform::Application& application,
+                               const UiLanguage& language)
+    : fspTaskbarMgr1_(fspTaskbarMgr1),
+      preview_(preview),
       taskbar_(taskbar),
       application_(application),
       language_(language) {
@@ -100,17 +97,18 @@ void TaskbarButtons::RefreshPreview() {
     if (active_) taskbar_.InvalidatePreviews();
 }
 
-// The buttons do what the main window's buttons of the same meaning do,
-// questions and log lines included.
 void TaskbarButtons::fspTaskbarMgr1ThumbButtonClick(int id) {
+    const auto raise = [](const std::function<void()>& event) {
+        if (event) event();
+    };
     switch (id) {
-        case kDeleteButton: DeleteImage1_.Click(); break;
+        case kDeleteButton: raise(onDelete); break;
         case kOptionsButton:
             if (onShowOptions) onShowOptions(fspTaskbarMgr1_);
             break;
-        case kPreviousButton: Elozo1_.Click(); break;
-        case kChangeButton: ValtKovetkezo1_.Click(); break;
-        case kNextButton: MasikKep1_.Click(); break;
+        case kPreviousButton: raise(onPrevious); break;
+        case kChangeButton: raise(onChangeNow); break;
+        case kNextButton: raise(onNext); break;
         case kExitButton: application_.Terminate(); break;
         default: break;
     }
@@ -121,9 +119,7 @@ void TaskbarButtons::fspTaskbarMgr1ThumbButtonClick(int id) {
 // is drawn at the screen's scale, so the crop is in its screen pixels.
 std::optional<platform::IconicThumbnail> TaskbarButtons::fspTaskbarPreviews1NeedIconicBitmap(
     core::PixelSize maximum) const {
-    const ui::Rect control = ui::ScaledBounds(KovImage1_);
-    const core::imaging::Size picture = KovImage1_.PictureSize();
-    const auto shown = core::ShownPictureRect({control.width, control.height}, {picture.width, picture.height});
+    const auto shown = preview_.ShownPictureRect();
     if (!shown) return std::nullopt;
     const auto size = core::FitThumbnail({shown->right - shown->left, shown->bottom - shown->top}, maximum);
     if (!size) return std::nullopt;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "library/next_image_preview.h"
 #include "platform/application.h"
 #include "platform/taskbar_buttons.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
-#include "ui/picture.h"
+#include "ui/control.h"
 
 namespace rotapix::shell {
 
@@ -19,8 +19,10 @@ namespace rotapix::shell {
 // Activate; before it the taskbar shows nothing of ours.
 class TaskbarButtons {
 public:
-    TaskbarButtons(const ui::Form& form, platform::TaskbarButtons& taskbar, platform::Application& application,
-                   const UiLanguage& language);
+    // `fspTaskbarMgr1`, the taskbar manager, is the cause of the options
+    // button's show; the thumbnail is the next image's box.
+    TaskbarButtons(ui::Control& fspTaskbarMgr1, const library::NextImagePreview& preview,
+                   platform::TaskbarButtons& taskbar, platform::Application& application, const UiLanguage& language);
 
     void Activate();
     bool Active() const { return active_; }
@@ -42,16 +44,18 @@ public:
     // Options: the main window at the next image, with the taskbar manager
     // as the cause.
     std::function<void(ui::Control& sender)> onShowOptions;
+    // The other buttons do what the main window's buttons of the same
+    // meaning do, questions and log lines included.
+    std::function<void()> onDelete;
+    std::function<void()> onPrevious;
+    std::function<void()> onChangeNow;
+    std::function<void()> onNext;
 
 private:
     void SendButtons();
 
-    ui::Picture& KovImage1_;
-    ui::Button& DeleteImage1_;
-    ui::Button& Elozo1_;
-    ui::Button& ValtKovetkezo1_;
-    ui::Button& MasikKep1_;
     ui::Control& fspTaskbarMgr1_;
+    const library::NextImagePreview& preview_;
     platform::TaskbarButtons& taskbar_;
     platform::Application& application_;
     const UiLanguage& language_;

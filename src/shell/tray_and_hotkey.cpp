@@ -9,25 +9,16 @@ namespace {
 constexpr const char* kHotkeyAtomName = "MyHotKey_1";
 }
 
-TrayAndHotkey::TrayAndHotkey(const ui::Form& form, platform::ShellIntegration& shell, platform::Dialogs& dialogs,
-                             Settings& settings, const UiLanguage& language)
-    : org5_(form.Get<ui::RadioGroup>("org5")),
-      ocb14_(form.Get<ui::CheckBox>("ocb14")),
-      ocb19_(form.Get<ui::CheckBox>("ocb19")),
-      hotkeybutton1_(form.Get<ui::Button>("hotkeybutton1")),
-      HotKey1_(form.Get<ui::HotKeyField>("HotKey1")),
-      TrayIcon1_(form.Get<ui::Control>("TrayIcon1")),
-      shell_(shell),
-      dialogs_(dialogs),
-      settings_(settings),
-      language_(language) {
+TrayAndHotkey::TrayAndHotkey(const TrayAndHotkeyControls& controls, platform::ShellIntegration& shell,
+                             platform::Dialogs& dialogs, Settings& settings, const UiLanguage& language)
+    : controls_(controls), shell_(shell), dialogs_(dialogs), settings_(settings), language_(language) {
     ShowHotkeyPicture("HOTK1");
 }
 
 // The button and its pop-up hint show the same picture.
 void TrayAndHotkey::ShowHotkeyPicture(const char* resourceName) {
-    hotkeybutton1_.SetPicture(resourceName);
-    hotkeybutton1_.SetHintPicture(resourceName);
+    controls_.hotkeybutton1.SetPicture(resourceName);
+    controls_.hotkeybutton1.SetHintPicture(resourceName);
 }
 
 void TrayAndHotkey::TrayIcon1Click() {
@@ -35,32 +26,32 @@ void TrayAndHotkey::TrayIcon1Click() {
 }
 
 void TrayAndHotkey::TrayIcon1DblClick() {
-    switch (org5_.ItemIndex()) {
+    switch (controls_.org5.ItemIndex()) {
         case 0:
             // A running countdown changes at its next tick.
             if (onChangeAtNextTick) onChangeAtNextTick();
             break;
         case 1:
-            if (onShowMainWindow) onShowMainWindow(TrayIcon1_);
+            if (onShowMainWindow) onShowMainWindow(controls_.TrayIcon1);
             break;
         default: break;
     }
 }
 
 void TrayAndHotkey::org5Click(ui::Control&) {
-    settings_.Write(keys::kTrayDoubleClick, org5_.ItemIndex());
+    settings_.Write(keys::kTrayDoubleClick, controls_.org5.ItemIndex());
 }
 
 void TrayAndHotkey::ocb14Click(ui::Control&) {
-    settings_.Write(keys::kCloseToTray, ocb14_.Checked());
+    settings_.Write(keys::kCloseToTray, controls_.ocb14.Checked());
 }
 
 void TrayAndHotkey::ocb19Click(ui::Control&) {
-    settings_.Write(keys::kKeepTaskbarButton, ocb19_.Checked());
+    settings_.Write(keys::kKeepTaskbarButton, controls_.ocb19.Checked());
 }
 
 void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
-    const uint16_t shortcut = HotKey1_.Shortcut();
+    const uint16_t shortcut = controls_.HotKey1.Shortcut();
     if (!hotkeyRegistered_) {
         ShowHotkeyPicture("HOTK2");
         const core::HotkeyCombination combination = core::SplitShortcut(shortcut);
@@ -82,6 +73,16 @@ void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
         settings_.Write(keys::kHotKeyRegistered, 0);
         settings_.Write(keys::kHotKeyValue, shortcut);
     }
+}
+
+void TrayAndHotkey::Restore() {
+    auto& c = controls_;
+    c.org5.SetItemIndex(settings_.Read(keys::kTrayDoubleClick));
+    c.ocb14.SetChecked(settings_.Read(keys::kCloseToTray));
+    c.ocb19.SetChecked(settings_.Read(keys::kKeepTaskbarButton));
+    const int32_t shortcut = settings_.ReadInteger(keys::kHotKeyValue.name, c.HotKey1.Shortcut());
+    if (shortcut >= 0 && shortcut <= 0xFFFF) c.HotKey1.SetShortcut(static_cast<uint16_t>(shortcut));
+    if (settings_.Read(keys::kHotKeyRegistered) == 1) hotkeybutton1Click(c.hotkeybutton1);
 }
 
 void TrayAndHotkey::WMHotKey(int id) {

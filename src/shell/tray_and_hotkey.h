@@ -6,18 +6,28 @@
 #include "platform/dialogs.h"
 #include "platform/shell_integration.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::shell {
 
+struct TrayAndHotkeyControls {
+    ui::RadioGroup& org5;
+    ui::CheckBox& ocb14;
+    ui::CheckBox& ocb19;
+    ui::Button& hotkeybutton1;
+    ui::HotKeyField& HotKey1;
+    // The cause of the double click's show.
+    ui::Control& TrayIcon1;
+};
+
 // The tray icon's clicks, the options around them (`org5`, `ocb14`,
 // `ocb19`) and the global hotkey with its button.
-class TrayAndHotkey {
+class TrayAndHotkey : public TaskbarButtonOption {
 public:
-    TrayAndHotkey(const ui::Form& form, platform::ShellIntegration& shell, platform::Dialogs& dialogs,
+    TrayAndHotkey(const TrayAndHotkeyControls& controls, platform::ShellIntegration& shell, platform::Dialogs& dialogs,
                   Settings& settings, const UiLanguage& language);
 
     void TrayIcon1Click();
@@ -27,9 +37,13 @@ public:
     void ocb19Click(ui::Control& sender);
     void hotkeybutton1Click(ui::Control& sender);
     void WMHotKey(int id);
+    // Start-up: the stored options and shortcut, and the hotkey registered
+    // again when it was. A stored value beyond 16 bits is no shortcut: the
+    // design value stands.
+    void Restore();
 
-    bool CloseToTray() const { return ocb14_.Checked(); }
-    bool KeepTaskbarButton() const { return ocb19_.Checked(); }
+    bool CloseToTray() const { return controls_.ocb14.Checked(); }
+    bool KeepsTaskbarButton() const override { return controls_.ocb19.Checked(); }
 
     // A click on the tray icon: the companion window shows at once.
     std::function<void()> onShowCompanion;
@@ -43,12 +57,7 @@ public:
 private:
     void ShowHotkeyPicture(const char* resourceName);
 
-    ui::RadioGroup& org5_;
-    ui::CheckBox& ocb14_;
-    ui::CheckBox& ocb19_;
-    ui::Button& hotkeybutton1_;
-    ui::HotKeyField& HotKey1_;
-    ui::Control& TrayIcon1_;
+    TrayAndHotkeyControls controls_;
     platform::ShellIntegration& shell_;
     platform::Dialogs& dialogs_;
     Settings& settings_;

@@ -19,7 +19,7 @@ void TRotapix1::FelfedAblak(ui::Control* sender) {
 
 void TRotapix1::HideMainWindow() {
     SetVisible(false);
-    platform_.application.ShowTaskbarButton(trayAndHotkey.KeepTaskbarButton());
+    platform_.application.ShowTaskbarButton(trayAndHotkey.KeepsTaskbarButton());
     platform_.workingSet.FreeRam(0);
 }
 

@@ -29,24 +29,11 @@ int BarPosition(double percent) {
 
 }  // namespace
 
-ResourcePanel::ResourcePanel(const ui::Form& mainWindow, ui::Form& hintForm, const ResourceServices& services,
-                             shell::Settings& settings, const shell::UiLanguage& language)
-    : ocb9_(mainWindow.Get<ui::CheckBox>("ocb9")),
-      sp2_(mainWindow.Get<ui::SpinEdit>("sp2")),
-      CpuTimer_(mainWindow.Get<ui::Timer>("CpuTimer")),
-      cpubar1_(mainWindow.Get<ui::ProgressBar>("cpubar1")),
-      Memorypb_(mainWindow.Get<ui::ProgressBar>("Memorypb")),
-      MemoryLoad_(mainWindow.Get<ui::ProgressBar>("MemoryLoad")),
-      PageFilepb_(mainWindow.Get<ui::ProgressBar>("PageFilepb")),
-      VirtualMemorypb_(mainWindow.Get<ui::ProgressBar>("VirtualMemorypb")),
-      Label13_(mainWindow.Get<ui::Control>("Label13")),
-      TotalMemoryLabel_(mainWindow.Get<ui::Control>("TotalMemoryLabel")),
-      FreeMemoryLabel_(mainWindow.Get<ui::Control>("FreeMemoryLabel")),
-      TotalPageFileLabel_(mainWindow.Get<ui::Control>("TotalPageFileLabel")),
-      AvailPageFileLabel_(mainWindow.Get<ui::Control>("AvailPageFileLabel")),
-      TotalVirtualLabel_(mainWindow.Get<ui::Control>("TotalVirtualLabel")),
-      AvailVirtualLabel_(mainWindow.Get<ui::Control>("AvailVirtualLabel")),
-      hintForm_(hintForm),
+ResourcePanel::ResourcePanel(const ResourcePanelControls& controls, companion::CompanionTitle& companionTitle,
+                             const ResourceServices& services, shell::Settings& settings,
+                             const shell::UiLanguage& language)
+    : controls_(controls),
+      companionTitle_(companionTitle),
       services_(services),
       settings_(settings),
       language_(language) {}
@@ -59,13 +46,10 @@ void ResourcePanel::CpuTimerTimer(ui::Control&) {
     const uint64_t programMemory = services_.workingSet.CurrentSize();
     const std::string separator = services_.locale.ThousandSeparator();
 
-    if (hintForm_.Visible()) {
-        std::string caption = Grouped("Rotapix: ###,### KByte", programMemory, separator);
-        if (counters > 0) caption += " - " + CpuText(load, services_.locale.DecimalSeparator());
-        hintForm_.SetCaption(caption);
-    }
-    if (counters > 0) cpubar1_.SetPosition(BarPosition(load));
-    Label13_.SetCaption(Text("IDS_2") + Grouped(" ###,### KByte", programMemory, separator));
+    companionTitle_.ShowReading(programMemory,
+                                counters > 0 ? CpuText(load, services_.locale.DecimalSeparator()) : std::string());
+    if (counters > 0) controls_.cpubar1.SetPosition(BarPosition(load));
+    controls_.Label13.SetCaption(Text("IDS_2") + Grouped(" ###,### KByte", programMemory, separator));
     ShowMemoryStatus(separator);
 }
 
@@ -74,32 +58,49 @@ void ResourcePanel::CpuTimerTimer(ui::Control&) {
 void ResourcePanel::ShowMemoryStatus(const std::string& separator) {
     const auto status = services_.monitor.ReadMemoryStatus();
     if (!status) return;
-    TotalMemoryLabel_.SetCaption(Text("IDS_3") + Grouped(" ###,###", status->totalPhysical, separator) + " KByte");
-    FreeMemoryLabel_.SetCaption(Text("IDS_4") + Grouped(" ###,###", status->availablePhysical, separator) + " KByte");
-    Memorypb_.SetPosition(BarPosition(UsedPercent(status->totalPhysical, status->availablePhysical)));
-    TotalPageFileLabel_.SetCaption(Text("IDS_5") + Grouped("###,###", status->totalPageFile, separator) + " KByte");
-    AvailPageFileLabel_.SetCaption(Text("IDS_6") + Grouped("###,###", status->availablePageFile, separator) + " KByte");
-    PageFilepb_.SetPosition(BarPosition(UsedPercent(status->totalPageFile, status->availablePageFile)));
-    TotalVirtualLabel_.SetCaption(Text("IDS_7") + Grouped("###,###", status->totalVirtual, separator) + " KByte");
-    AvailVirtualLabel_.SetCaption(Text("IDS_8") + Grouped("###,###", status->availableVirtual, separator) + " KByte");
-    VirtualMemorypb_.SetPosition(BarPosition(UsedPercent(status->totalVirtual, status->availableVirtual)));
-    MemoryLoad_.SetPosition(static_cast<int>(status->memoryLoad));
+    controls_.TotalMemoryLabel.SetCaption(Text("IDS_3") + Grouped(" ###,###", status->totalPhysical, separator) +
+                                          " KByte");
+    controls_.FreeMemoryLabel.SetCaption(Text("IDS_4") + Grouped(" ###,###", status->availablePhysical, separator) +
+                                         " KByte");
+    controls_.Memorypb.SetPosition(BarPosition(UsedPercent(status->totalPhysical, status->availablePhysical)));
+    controls_.TotalPageFileLabel.SetCaption(Text("IDS_5") + Grouped("###,###", status->totalPageFile, separator) +
+                                            " KByte");
+    controls_.AvailPageFileLabel.SetCaption(Text("IDS_6") + Grouped("###,###", status->availablePageFile, separator) +
+                                            " KByte");
+    controls_.PageFilepb.SetPosition(BarPosition(UsedPercent(status->totalPageFile, status->availablePageFile)));
+    controls_.TotalVirtualLabel.SetCaption(Text("IDS_7") + Grouped("###,###", status->totalVirtual, separator) +
+                                           " KByte");
+    controls_.AvailVirtualLabel.SetCaption(Text("IDS_8") + Grouped("###,###", status->availableVirtual, separator) +
+                                           " KByte");
+    controls_.VirtualMemorypb.SetPosition(BarPosition(UsedPercent(status->totalVirtual, status->availableVirtual)));
+    controls_.MemoryLoad.SetPosition(static_cast<int>(status->memoryLoad));
 }
 
+// Switched off, the panel empties the companion window's title at once.
 void ResourcePanel::ocb9Click(ui::Control&) {
-    settings_.Write(shell::keys::kResourcePanel, ocb9_.Checked());
-    CpuTimer_.SetEnabled(ocb9_.Checked());
-    if (!CpuTimer_.Enabled()) hintForm_.SetCaption("");
+    settings_.Write(shell::keys::kResourcePanel, controls_.ocb9.Checked());
+    SetRunning(controls_.ocb9.Checked());
+    if (!Running()) companionTitle_.Clear();
+}
+
+void ResourcePanel::SetRunning(bool running) {
+    controls_.CpuTimer.SetEnabled(running);
+    companionTitle_.SetMeasuring(running);
 }
 
 void ResourcePanel::sp2Change(ui::Control&) {
-    settings_.Write(shell::keys::kResourceInterval, sp2_.Value());
-    CpuTimer_.SetInterval(sp2_.Value());
+    settings_.Write(shell::keys::kResourceInterval, controls_.sp2.Value());
+    controls_.CpuTimer.SetInterval(controls_.sp2.Value());
+}
+
+void ResourcePanel::Restore() {
+    controls_.sp2.SetValue(settings_.ReadInteger(shell::keys::kResourceInterval.name, controls_.sp2.Value()));
+    controls_.ocb9.SetChecked(settings_.Read(shell::keys::kResourcePanel));
 }
 
 void ResourcePanel::Start() {
-    CpuTimer_.SetInterval(sp2_.Value());
-    CpuTimer_.SetEnabled(ocb9_.Checked());
+    controls_.CpuTimer.SetInterval(controls_.sp2.Value());
+    SetRunning(controls_.ocb9.Checked());
 }
 
 }  // namespace rotapix::sysmon

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "companion/companion_title.h"
 #include "platform/locale.h"
 #include "platform/system_monitor.h"
 #include "platform/working_set.h"
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 
@@ -20,44 +20,51 @@ struct ResourceServices {
     platform::Locale& locale;
 };
 
+struct ResourcePanelControls {
+    ui::CheckBox& ocb9;
+    ui::SpinEdit& sp2;
+    ui::Timer& CpuTimer;
+    ui::ProgressBar& cpubar1;
+    ui::ProgressBar& Memorypb;
+    ui::ProgressBar& MemoryLoad;
+    ui::ProgressBar& PageFilepb;
+    ui::ProgressBar& VirtualMemorypb;
+    ui::Control& Label13;
+    ui::Control& TotalMemoryLabel;
+    ui::Control& FreeMemoryLabel;
+    ui::Control& TotalPageFileLabel;
+    ui::Control& AvailPageFileLabel;
+    ui::Control& TotalVirtualLabel;
+    ui::Control& AvailVirtualLabel;
+};
+
 // The program's memory, the system's memory and the processor load on the
 // program settings page, refreshed by `CpuTimer` while `ocb9` is ticked;
-// while it runs, the companion window's title bar shows the program's
-// memory and the processor load.
+// while it runs, the companion window's title bar shows its readings.
 class ResourcePanel {
 public:
-    ResourcePanel(const ui::Form& mainWindow, ui::Form& hintForm, const ResourceServices& services,
-                  shell::Settings& settings, const shell::UiLanguage& language);
+    ResourcePanel(const ResourcePanelControls& controls, companion::CompanionTitle& companionTitle,
+                  const ResourceServices& services, shell::Settings& settings, const shell::UiLanguage& language);
 
     void CpuTimerTimer(ui::Control& sender);
     void ocb9Click(ui::Control& sender);
     void sp2Change(ui::Control& sender);
 
-    // Start-up: the timer takes the stored interval and runs when the box
-    // says so.
+    // Start-up: the stored options; once the window shows, the timer
+    // takes the interval and runs when the box says so (Start).
+    void Restore();
     void Start();
-    bool Running() const { return CpuTimer_.Enabled(); }
+    bool Running() const { return controls_.CpuTimer.Enabled(); }
 
 private:
     std::string Text(const char* id) const { return language_.CatalogueText(id); }
     void ShowMemoryStatus(const std::string& separator);
 
-    ui::CheckBox& ocb9_;
-    ui::SpinEdit& sp2_;
-    ui::Timer& CpuTimer_;
-    ui::ProgressBar& cpubar1_;
-    ui::ProgressBar& Memorypb_;
-    ui::ProgressBar& MemoryLoad_;
-    ui::ProgressBar& PageFilepb_;
-    ui::ProgressBar& VirtualMemorypb_;
-    ui::Control& Label13_;
-    ui::Control& TotalMemoryLabel_;
-    ui::Control& FreeMemoryLabel_;
-    ui::Control& TotalPageFileLabel_;
-    ui::Control& AvailPageFileLabel_;
-    ui::Control& TotalVirtualLabel_;
-    ui::Control& AvailVirtualLabel_;
-    ui::Form& hintForm_;
+    // Running follows the timer.
+    void SetRunning(bool running);
+
+    ResourcePanelControls controls_;
+    companion::CompanionTitle& companionTitle_;
     ResourceServices services_;
     shell::Settings& settings_;
     const shell::UiLanguage& language_;

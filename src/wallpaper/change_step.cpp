@@ -4,18 +4,40 @@
 
 namespace rotapix::wallpaper {
 
-ChangeStep::ChangeStep(const ui::Form& form, Countdown& countdown, Selection& selection, library::ImageList& list,
-                       Renderer& renderer, platform::FileSystem& files, shell::Settings& settings, shell::EventLog& log,
+ChangeStep::ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection,
+                       library::ImageList& list, Renderer& renderer, platform::FileSystem& files,
+                       platform::Dialogs& dialogs, shell::Settings& settings, shell::EventLog& log,
                        const shell::UiLanguage& language)
-    : keplabel_(form.Get<ui::Control>("keplabel")),
+    : controls_(controls),
       countdown_(countdown),
       selection_(selection),
       list_(list),
       renderer_(renderer),
       files_(files),
+      dialogs_(dialogs),
       settings_(settings),
       log_(log),
       language_(language) {}
+
+void ChangeStep::ChangeNow(ui::Control& sender) {
+    countdown_.ValtKovetkezo1Click(sender);
+}
+
+void ChangeStep::ChangeAtNextTick() {
+    countdown_.ChangeAtNextTick();
+}
+
+// A position outside the list (a negative one too) shows the first image.
+bool ChangeStep::ShowCurrentImageAtStart(ui::Control& sender) {
+    int current = settings_.Read(shell::keys::kCurrentImage);
+    if (current > list_.Count() - 1 || current < 0) current = 0;
+    const std::string path = list_.FileName(current);
+    if (renderer_.ShowImageAtStart(path) != library::ImageOutcome::Broken) return true;
+    dialogs_.ShowMessage(language_.CatalogueText("IDS_25") + "\n" + path, "Rotapix", platform::MessageIcon::None,
+                         platform::MessageButtons::Ok);
+    list_.RemoveAt(current, sender);
+    return false;
+}
 
 // The step stores its positions in one rewrite of the settings file, and
 // whatever concerns the image after the one applied (its previews, its
@@ -35,7 +57,7 @@ void ChangeStep::Run(ui::Control& sender) {
         return;
     }
     selection_.AddToHistory(applied);
-    keplabel_.SetCaption(language_.CatalogueText("IDS_27") + std::to_string(selection_.ShownHistory().size()));
+    controls_.keplabel.SetCaption(language_.CatalogueText("IDS_27") + std::to_string(selection_.ShownHistory().size()));
     list_.ShowCount();
     const std::string current = list_.FileName(applied);
     renderer_.SetCurrentImagePath(current);
@@ -47,7 +69,7 @@ void ChangeStep::Run(ui::Control& sender) {
 
     int position = applied;  // of the current image, once the next one may be gone
     const library::JpegFileVerdict verdict = TestJpeg(current, "JPEG test of the image");
-    library::ImageUse use = library::ImageUse::Kept;
+    library::ImageOutcome use = library::ImageOutcome::Kept;
     try {
         use = Apply(current, verdict, sender);
     } catch (...) {
@@ -55,14 +77,14 @@ void ChangeStep::Run(ui::Control& sender) {
         throw;
     }
     FollowNextImage(verdict, position, sender);
-    if (use != library::ImageUse::Done) {
+    if (use != library::ImageOutcome::Done) {
         // The wallpaper did not change: the stored positions go on naming
         // the images on the desktop.
         settings_.Write(shell::keys::kCurrentImage, storedCurrent);
         settings_.Write(shell::keys::kPreviousImage, storedPrevious);
         // Only a broken image leaves the list, and only a position inside
         // it: the selection may be another image.
-        if (use == library::ImageUse::Broken) list_.RemoveAt(position, sender);
+        if (use == library::ImageOutcome::Broken) list_.RemoveAt(position, sender);
     }
     batch.Write();
 }
@@ -74,13 +96,14 @@ library::JpegFileVerdict ChangeStep::TestJpeg(const std::string& path, const cha
 
 // The renderer, for an image that passed the JPEG test. One that cannot be
 // read now is skipped, not removed.
-library::ImageUse ChangeStep::Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender) {
+library::ImageOutcome ChangeStep::Apply(const std::string& current, library::JpegFileVerdict verdict,
+                                        ui::Control& sender) {
     switch (verdict) {
         case library::JpegFileVerdict::Pass: break;
-        case library::JpegFileVerdict::Fail: return library::ImageUse::Broken;
+        case library::JpegFileVerdict::Fail: return library::ImageOutcome::Broken;
         case library::JpegFileVerdict::Unavailable:
             log_.Log(language_.CatalogueText("LOG_IMAGE_UNAVAILABLE") + " " + current);
-            return library::ImageUse::Kept;
+            return library::ImageOutcome::Kept;
     }
     return renderer_.ValtClick(sender);
 }

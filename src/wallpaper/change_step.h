@@ -4,27 +4,44 @@
 #include <string>
 
 #include "library/image_list.h"
-#include "library/image_use.h"
-#include "library/jpeg_file_test.h"
+#include "library/image_outcome.h"
+#include "library/jpeg_file_check.h"
+#include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
+#include "ui/control.h"
 #include "wallpaper/countdown.h"
 #include "wallpaper/renderer.h"
 #include "wallpaper/selection.h"
 
 namespace rotapix::wallpaper {
 
+struct ChangeStepControls {
+    ui::Control& keplabel;
+};
+
 // What happens when the countdown reaches zero (or a change is asked for):
 // the next image is applied, the one after it chosen, and the countdown
 // starts again.
 class ChangeStep {
 public:
-    ChangeStep(const ui::Form& form, Countdown& countdown, Selection& selection, library::ImageList& list,
-               Renderer& renderer, platform::FileSystem& files, shell::Settings& settings, shell::EventLog& log,
-               const shell::UiLanguage& language);
+    ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection, library::ImageList& list,
+               Renderer& renderer, platform::FileSystem& files, platform::Dialogs& dialogs, shell::Settings& settings,
+               shell::EventLog& log, const shell::UiLanguage& language);
+
+    // Every request to change now comes here (the Change button, the
+    // hotkey, the taskbar's and the companion window's Change buttons, the
+    // start-up), with what asked as `sender` for the log: the countdown
+    // ticks at once (ValtKovetkezo1Click), and its time-up runs the step.
+    void ChangeNow(ui::Control& sender);
+    // The tray's double click: a running countdown changes at its next
+    // tick; a stopped one shows nothing of it.
+    void ChangeAtNextTick();
+    // Start-up: the image on the desktop shows as the current one. One that
+    // is broken leaves the list and the user is told: false then.
+    bool ShowCurrentImageAtStart(ui::Control& sender);
 
     // An image that cannot be applied leaves the list only when its file is
     // gone or cannot be decoded; one that cannot be read now, is too large
@@ -37,15 +54,16 @@ public:
 
 private:
     library::JpegFileVerdict TestJpeg(const std::string& path, const char* traceName);
-    library::ImageUse Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender);
+    library::ImageOutcome Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender);
     void FollowNextImage(library::JpegFileVerdict currentVerdict, int& position, ui::Control& sender);
 
-    ui::Control& keplabel_;
+    ChangeStepControls controls_;
     Countdown& countdown_;
     Selection& selection_;
     library::ImageList& list_;
     Renderer& renderer_;
     platform::FileSystem& files_;
+    platform::Dialogs& dialogs_;
     shell::Settings& settings_;
     shell::EventLog& log_;
     const shell::UiLanguage& language_;

@@ -26,21 +26,22 @@ void Renderer::AtrajzolasClick(ui::Control&) {
     destImage_ = {};
     if (onChangeStarting) onChangeStarting();
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
-    const bool animate = org1_.ItemIndex() != kNoTransition;
+    const bool animate = controls_.org1.ItemIndex() != kNoTransition;
     const platform::OverlayPlacement placement{monitors_.OverlayLeft(), monitor.width, monitor.height};
     auto& overlay = services_.overlay;
     {
         const core::TraceStep beginning("overlay with the old bitmap");
-        overlay.Begin(placement, Edit2b_.Text(), animate);
+        overlay.Begin(placement, controls_.Edit2b.Text(), animate);
     }
     if (onOverlayShown) onOverlayShown();
-    if (!mainWindow_.Visible() && !ocb19_.Checked()) services_.application.ShowTaskbarButton(false);
-    const auto effect = core::transitions::EffectForChoice(org1_.ItemIndex(), effectRandom_);
+    if (!controls_.mainWindow.Visible() && !taskbarButton_.KeepsTaskbarButton())
+        services_.application.ShowTaskbarButton(false);
+    const auto effect = core::transitions::EffectForChoice(controls_.org1.ItemIndex(), effectRandom_);
     if (effect) overlay.Prepare(*effect);
     bool showsNew = true;
     try {
         const core::TraceStep loading("overlay loads the new bitmap");
-        overlay.ShowNew(Edit1b_.Text());
+        overlay.ShowNew(controls_.Edit1b.Text());
     } catch (const std::exception&) {
         // Nothing to animate to; the bitmap on disk and the registry already
         // name the new wallpaper, so the system call still makes it so.

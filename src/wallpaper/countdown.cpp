@@ -23,42 +23,37 @@ std::string CountdownText(int32_t remainingMs) {
 
 }  // namespace
 
-Countdown::Countdown(const ui::Form& form, shell::Settings& settings, shell::EventLog& log,
+Countdown::Countdown(const CountdownControls& controls, shell::Settings& settings, shell::EventLog& log,
                      const shell::UiLanguage& language)
-    : Timer1_(form.Get<ui::Timer>("Timer1")),
-      TimeP1_(form.Get<ui::TimePicker>("TimeP1")),
-      timepb1_(form.Get<ui::ProgressBar>("timepb1")),
-      ido2_(form.Get<ui::Control>("ido2")),
-      settings_(settings),
-      log_(log),
-      language_(language) {}
+    : controls_(controls), settings_(settings), log_(log), language_(language) {}
 
 int32_t Countdown::DurationMs() const {
-    return Milliseconds(TimeP1_.Time());
+    return Milliseconds(controls_.TimeP1.Time());
 }
 
 // A stored duration of zero would never count down: the design value
 // stands instead.
-void Countdown::RestoreDuration() {
-    const core::TimeOfDay duration = settings_.ReadTime(shell::keys::kInterval.name, TimeP1_.Time());
-    if (Milliseconds(duration) > 0) TimeP1_.SetTime(duration);
-    lastDuration_ = TimeP1_.Time();
+void Countdown::Restore() {
+    controls_.ido2.SetCaption("");
+    const core::TimeOfDay duration = settings_.ReadTime(shell::keys::kInterval.name, controls_.TimeP1.Time());
+    if (Milliseconds(duration) > 0) controls_.TimeP1.SetTime(duration);
+    lastDuration_ = controls_.TimeP1.Time();
     remainingMs_ = DurationMs();
 }
 
 void Countdown::IdozitoClick(ui::Control& sender) {
     log_.Log(language_.CatalogueText("LOG01") + " " + sender.Name());
     remainingMs_ = DurationMs();
-    timepb1_.SetMaximum(remainingMs_ / 1000);
+    controls_.timepb1.SetMaximum(remainingMs_ / 1000);
     if (onStarted) onStarted(remainingMs_ / 1000);
-    Timer1_.SetEnabled(true);
+    controls_.Timer1.SetEnabled(true);
 }
 
 void Countdown::IdozitoStopClick(ui::Control&) {
-    Timer1_.SetEnabled(false);
-    ido2_.SetCaption("");
-    timepb1_.SetValueText("00:00:00");
-    timepb1_.SetPosition(0);
+    controls_.Timer1.SetEnabled(false);
+    controls_.ido2.SetCaption("");
+    controls_.timepb1.SetValueText("00:00:00");
+    controls_.timepb1.SetPosition(0);
     if (onStopped) onStopped();
 }
 
@@ -67,28 +62,29 @@ void Countdown::IdozitoStopClick(ui::Control&) {
 // duration instead, and nothing is stored.
 void Countdown::TimeP1Change(ui::Control&) {
     if (DurationMs() <= 0) {
-        TimeP1_.SetTime(lastDuration_);
+        controls_.TimeP1.SetTime(lastDuration_);
         return;
     }
-    lastDuration_ = TimeP1_.Time();
-    settings_.WriteTime(shell::keys::kInterval.name, TimeP1_.Time());
+    lastDuration_ = controls_.TimeP1.Time();
+    settings_.WriteTime(shell::keys::kInterval.name, controls_.TimeP1.Time());
 }
 
 void Countdown::ShowRemaining() {
     // Whole seconds of the count taken as unsigned, as the bars receive it.
     const auto seconds = static_cast<int>(static_cast<uint32_t>(remainingMs_) / 1000);
     const std::string text = CountdownText(remainingMs_);
-    ido2_.SetCaption(text);
-    timepb1_.SetPosition(seconds);
-    timepb1_.SetValueText(text);
-    if (onRemainingShown) onRemainingShown(timepb1_.Maximum(), seconds, text);
+    controls_.ido2.SetCaption(text);
+    controls_.timepb1.SetPosition(seconds);
+    controls_.timepb1.SetValueText(text);
+    if (onRemainingShown) onRemainingShown(controls_.timepb1.Maximum(), seconds, text);
 }
 
 void Countdown::Timer1Timer(ui::Control& sender) {
     const core::TraceStep step("Timer1Timer");
-    remainingMs_ -= Timer1_.Interval();
+    remainingMs_ -= controls_.Timer1.Interval();
     ShowRemaining();
-    if (ido2_.Caption() == "00:00:00" && onTimeUp) onTimeUp(sender);
+    // Zero whole seconds either way, as the display shows "00:00:00".
+    if (remainingMs_ / 1000 == 0 && onTimeUp) onTimeUp(sender);
 }
 
 void Countdown::ValtKovetkezo1Click(ui::Control& sender) {

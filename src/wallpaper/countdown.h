@@ -8,18 +8,25 @@
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
-#include "ui/form.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::wallpaper {
+
+struct CountdownControls {
+    ui::Timer& Timer1;
+    ui::TimePicker& TimeP1;
+    ui::ProgressBar& timepb1;
+    ui::Control& ido2;
+};
 
 // The change countdown: started, stopped, ticking every second. It shows
 // the remaining time on the images page and the timer group; other windows
 // follow it through its events.
 class Countdown {
 public:
-    Countdown(const ui::Form& form, shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language);
+    Countdown(const CountdownControls& controls, shell::Settings& settings, shell::EventLog& log,
+              const shell::UiLanguage& language);
 
     void IdozitoClick(ui::Control& sender);
     void IdozitoStopClick(ui::Control& sender);
@@ -28,21 +35,24 @@ public:
     // "Change now": one interval left, and the tick at once.
     void ValtKovetkezo1Click(ui::Control& sender);
 
-    // The stored duration into the picker, at start-up.
-    void RestoreDuration();
+    // Start-up: an empty display and the stored duration in the picker.
+    void Restore();
     int32_t DurationMs() const;
     int32_t RemainingMs() const { return remainingMs_; }
+    // The remaining time as the display shows it, "HH:MM:SS"; empty before
+    // the first tick and after the user stopped the countdown.
+    const std::string& Remaining() const { return controls_.ido2.Caption(); }
     // A full duration again, after a change.
     void Restart() { remainingMs_ = DurationMs(); }
     // The next tick changes the wallpaper.
-    void ChangeAtNextTick() { remainingMs_ = Timer1_.Interval(); }
+    void ChangeAtNextTick() { remainingMs_ = controls_.Timer1.Interval(); }
     // Stops the ticks and nothing else; the display keeps what it shows.
-    void Halt() { Timer1_.SetEnabled(false); }
+    void Halt() { controls_.Timer1.SetEnabled(false); }
     // Ticks again from where it stopped.
-    void Resume() { Timer1_.SetEnabled(true); }
-    bool Running() const { return Timer1_.Enabled(); }
+    void Resume() { controls_.Timer1.SetEnabled(true); }
+    bool Running() const { return controls_.Timer1.Enabled(); }
 
-    // The display reached 00:00:00.
+    // The count reached zero (the display shows 00:00:00).
     std::function<void(ui::Control& sender)> onTimeUp;
     // A start with this many whole seconds as the bars' maximum.
     std::function<void(int maximumSeconds)> onStarted;
@@ -55,10 +65,7 @@ public:
 private:
     void ShowRemaining();
 
-    ui::Timer& Timer1_;
-    ui::TimePicker& TimeP1_;
-    ui::ProgressBar& timepb1_;
-    ui::Control& ido2_;
+    CountdownControls controls_;
     shell::Settings& settings_;
     shell::EventLog& log_;
     const shell::UiLanguage& language_;

@@ -4,33 +4,42 @@
 
 namespace rotapix::wallpaper {
 
-Monitors::Monitors(const ui::Form& form, platform::Display& display, shell::Settings& settings, shell::EventLog& log)
-    : org4_(form.Get<ui::RadioGroup>("org4")),
-      ocb20_(form.Get<ui::CheckBox>("ocb20")),
-      display_(display),
-      settings_(settings),
-      log_(log) {}
+Monitors::Monitors(const MonitorsControls& controls, platform::Display& display, shell::Settings& settings,
+                   shell::EventLog& log)
+    : controls_(controls), display_(display), settings_(settings), log_(log) {}
 
 void Monitors::FelbontasFrissitesClick(ui::Control&) {
+    ListMonitors();
+}
+
+// The window colour follows the image only where desktop composition runs.
+void Monitors::Restore() {
+    controls_.ocb20.SetChecked(settings_.Read(shell::keys::kAeroColour) && display_.IsCompositionEnabled());
+    controls_.ocb20.SetVisible(display_.IsVistaOrLater());
+    ListMonitors();
+    controls_.org4.SetItemIndex(settings_.Read(shell::keys::kMonitor));
+}
+
+void Monitors::ListMonitors() {
     monitors_ = display_.Monitors();
     std::vector<std::string> items;
     for (size_t i = 0; i < monitors_.size(); ++i)
         items.push_back(core::MonitorItemText(i, display_.MonitorDisplayName(static_cast<int>(i)), monitors_[i]));
-    org4_.SetItems(std::move(items));
-    org4_.SetItemIndex(
+    controls_.org4.SetItems(std::move(items));
+    controls_.org4.SetItemIndex(
         core::ClampMonitorIndex(settings_.Read(shell::keys::kMonitor), static_cast<int>(monitors_.size())));
 }
 
 void Monitors::org4Click(ui::Control&) {
-    settings_.Write(shell::keys::kMonitor, org4_.ItemIndex());
+    settings_.Write(shell::keys::kMonitor, controls_.org4.ItemIndex());
 }
 
 void Monitors::ocb20Click(ui::Control&) {
-    settings_.Write(shell::keys::kAeroColour, ocb20_.Checked());
+    settings_.Write(shell::keys::kAeroColour, controls_.ocb20.Checked());
 }
 
 core::MonitorInfo Monitors::SelectedMonitor() const {
-    const int index = org4_.ItemIndex();
+    const int index = controls_.org4.ItemIndex();
     if (index >= 0 && index < static_cast<int>(monitors_.size())) return monitors_[static_cast<size_t>(index)];
     const core::PixelSize primary = display_.PrimaryScreenSize();
     return core::MonitorInfo{0, 0, primary.width, primary.height, true, {}};

@@ -8,32 +8,41 @@
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 
 namespace rotapix::wallpaper {
+
+struct MonitorsControls {
+    ui::RadioGroup& org4;
+    ui::CheckBox& ocb20;
+};
 
 // The monitor the wallpaper is made for (`org4`) and the Aero window colour
 // that may follow the new wallpaper (`ocb20`).
 class Monitors {
 public:
-    Monitors(const ui::Form& form, platform::Display& display, shell::Settings& settings, shell::EventLog& log);
+    Monitors(const MonitorsControls& controls, platform::Display& display, shell::Settings& settings,
+             shell::EventLog& log);
 
     void FelbontasFrissitesClick(ui::Control& sender);
+    // Start-up: the Aero colour where composition runs (the option shows
+    // from Vista on), the monitors found and the stored one chosen.
+    void Restore();
     void org4Click(ui::Control& sender);
     void ocb20Click(ui::Control& sender);
 
     // The chosen monitor; the primary screen when none is chosen.
     core::MonitorInfo SelectedMonitor() const;
     // Left edge of the transition overlay for the chosen monitor.
-    int OverlayLeft() const { return core::OverlayLeft(monitors_, org4_.ItemIndex()); }
+    int OverlayLeft() const { return core::OverlayLeft(monitors_, controls_.org4.ItemIndex()); }
 
-    bool AeroColourOn() const { return ocb20_.Checked(); }
+    bool AeroColourOn() const { return controls_.ocb20.Checked(); }
     // Tints the window colour towards `colour` where composition runs.
     void ApplyAeroColour(core::imaging::Rgb colour);
 
 private:
-    ui::RadioGroup& org4_;
-    ui::CheckBox& ocb20_;
+    void ListMonitors();
+
+    MonitorsControls controls_;
     platform::Display& display_;
     shell::Settings& settings_;
     shell::EventLog& log_;

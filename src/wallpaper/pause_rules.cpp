@@ -13,19 +13,10 @@ constexpr int kEnterKey = 13;
 constexpr const char* kUserClick = " - Felhasználói kattintás";
 }  // namespace
 
-PauseRules::PauseRules(const ui::Form& form, Countdown& countdown, const Monitors& monitors,
+PauseRules::PauseRules(const PauseRulesControls& controls, Countdown& countdown, const Monitors& monitors,
                        const library::ImageList& list, const PauseRulesServices& services, std::string programFolder,
                        shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
-    : ocb13_(form.Get<ui::CheckBox>("ocb13")),
-      ocb8_(form.Get<ui::CheckBox>("ocb8")),
-      ocb15_(form.Get<ui::CheckBox>("ocb15")),
-      sp3_(form.Get<ui::SpinEdit>("sp3")),
-      lb1_(form.Get<ui::ListBox>("lb1")),
-      lb2_(form.Get<ui::ListBox>("lb2")),
-      Edit3_(form.Get<ui::FileNameEdit>("Edit3")),
-      ido2_(form.Get<ui::Control>("ido2")),
-      Fullscreen_(form.Get<ui::Timer>("Fullscreen")),
-      Programtimer_(form.Get<ui::Timer>("Programtimer")),
+    : controls_(controls),
       countdown_(countdown),
       monitors_(monitors),
       list_(list),
@@ -36,9 +27,9 @@ PauseRules::PauseRules(const ui::Form& form, Countdown& countdown, const Monitor
       language_(language) {
     // Running programs are listed in upper case, and a typed name must
     // match them.
-    Edit3_.SetUpperCase(true);
-    Edit3_.SetDefaultExtension("exe");
-    lb2_.SetMultiSelect(true);
+    controls_.Edit3.SetUpperCase(true);
+    controls_.Edit3.SetDefaultExtension("exe");
+    controls_.lb2.SetMultiSelect(true);
 }
 
 // The window in front is full screen when it covers the chosen monitor's
@@ -57,13 +48,13 @@ void PauseRules::FullscreenTimer(ui::Control&) {
     }
     if (fullScreen) {
         if (!countdown_.Running()) return;
-        log_.Log(Text("LOG03") + " - " + program + " - " + ido2_.Caption());
-        Programtimer_.SetEnabled(false);
+        log_.Log(Text("LOG03") + " - " + program + " - " + countdown_.Remaining());
+        controls_.Programtimer.SetEnabled(false);
         countdown_.Halt();
     } else if (!countdown_.Running() && list_.Count() > 0) {
         log_.Log(Text("LOG04"));
         countdown_.Resume();
-        if (ocb8_.Checked()) Programtimer_.SetEnabled(true);
+        if (controls_.ocb8.Checked()) controls_.Programtimer.SetEnabled(true);
     }
 }
 
@@ -72,20 +63,20 @@ void PauseRules::ProgramtimerTimer(ui::Control& sender) {
     const std::string found = LastListedRunning();
     if (!found.empty()) {
         if (!countdown_.Running()) return;
-        log_.Log(Text("LOG13") + " - " + found + " - " + ido2_.Caption());
-        Fullscreen_.SetEnabled(false);
+        log_.Log(Text("LOG13") + " - " + found + " - " + countdown_.Remaining());
+        controls_.Fullscreen.SetEnabled(false);
         countdown_.Halt();
     } else if (!countdown_.Running() && list_.Count() > 0) {
         log_.Log(Text("LOG14"));
         countdown_.Resume();
-        if (ocb13_.Checked()) Fullscreen_.SetEnabled(true);
+        if (controls_.ocb13.Checked()) controls_.Fullscreen.SetEnabled(true);
     }
 }
 
 // Names compare exactly: both lists hold them in upper case.
 std::string PauseRules::LastListedRunning() const {
-    const auto& running = lb1_.Items();
-    const auto& listed = lb2_.Items();
+    const auto& running = controls_.lb1.Items();
+    const auto& listed = controls_.lb2.Items();
     for (auto it = listed.rbegin(); it != listed.rend(); ++it)
         for (const std::string& name : running)
             if (name == *it) return *it;
@@ -93,31 +84,31 @@ std::string PauseRules::LastListedRunning() const {
 }
 
 void PauseRules::ocb13Click(ui::Control&) {
-    settings_.Write(shell::keys::kFullScreenPause, ocb13_.Checked());
-    Fullscreen_.SetEnabled(ocb13_.Checked());
-    if (!countdown_.Running() && ocb13_.Checked()) {
+    settings_.Write(shell::keys::kFullScreenPause, controls_.ocb13.Checked());
+    controls_.Fullscreen.SetEnabled(controls_.ocb13.Checked());
+    if (!countdown_.Running() && controls_.ocb13.Checked()) {
         log_.Log(Text("LOG04") + kUserClick);
         countdown_.Resume();
     }
 }
 
 void PauseRules::ocb8Click(ui::Control&) {
-    settings_.Write(shell::keys::kProgramPause, ocb8_.Checked());
-    Programtimer_.SetEnabled(ocb8_.Checked());
-    if (!countdown_.Running() && ocb8_.Checked()) {
+    settings_.Write(shell::keys::kProgramPause, controls_.ocb8.Checked());
+    controls_.Programtimer.SetEnabled(controls_.ocb8.Checked());
+    if (!countdown_.Running() && controls_.ocb8.Checked()) {
         log_.Log(Text("LOG14") + kUserClick);
         countdown_.Resume();
     }
 }
 
 void PauseRules::sp3Change(ui::Control&) {
-    settings_.Write(shell::keys::kProgramCheckInterval, sp3_.Value());
-    Programtimer_.SetInterval(sp3_.Value());
+    settings_.Write(shell::keys::kProgramCheckInterval, controls_.sp3.Value());
+    controls_.Programtimer.SetInterval(controls_.sp3.Value());
 }
 
 void PauseRules::ocb15Click(ui::Control&) {
-    settings_.Write(shell::keys::kMonitorOffPause, ocb15_.Checked());
-    if (ocb15_.Checked())
+    settings_.Write(shell::keys::kMonitorOffPause, controls_.ocb15.Checked());
+    if (controls_.ocb15.Checked())
         WatchMonitorPower();
     else
         services_.power.StopWatchingMonitorPower();
@@ -138,7 +129,7 @@ void PauseRules::WMPowerBroadcast(unsigned event, std::optional<core::MonitorPow
     const bool on = *monitor != core::MonitorPower::Off;
     if (monitorOn_ == on) return;
     monitorOn_ = on;
-    const std::string shown = ido2_.Caption();
+    const std::string shown = countdown_.Remaining();
     if (!shown.empty()) {
         if (on)
             countdown_.Resume();
@@ -147,12 +138,12 @@ void PauseRules::WMPowerBroadcast(unsigned event, std::optional<core::MonitorPow
     }
     if (countdown_.Running()) {
         log_.Log(Text("LOG06") + " - " + std::to_string(event));
-        if (ocb13_.Checked()) Fullscreen_.SetEnabled(true);
-        if (ocb8_.Checked()) Programtimer_.SetEnabled(true);
+        if (controls_.ocb13.Checked()) controls_.Fullscreen.SetEnabled(true);
+        if (controls_.ocb8.Checked()) controls_.Programtimer.SetEnabled(true);
     } else if (!shown.empty()) {
         log_.Log(Text("LOG05") + " - " + shown + " - " + std::to_string(event));
-        if (ocb13_.Checked()) Fullscreen_.SetEnabled(false);
-        if (ocb8_.Checked()) Programtimer_.SetEnabled(false);
+        if (controls_.ocb13.Checked()) controls_.Fullscreen.SetEnabled(false);
+        if (controls_.ocb8.Checked()) controls_.Programtimer.SetEnabled(false);
     }
 }
 
@@ -160,42 +151,58 @@ void PauseRules::processfriss1Click(ui::Control&) {
     std::vector<std::string> names;
     for (const std::string& name : services_.processes.RunningProgramNames())
         names.push_back(core::ToUpperCase(core::FileNameOf(name)));
-    lb1_.SetItems(std::move(names));
-    lb1_.SetItemIndex(-1);
+    controls_.lb1.SetItems(std::move(names));
+    controls_.lb1.SetItemIndex(-1);
 }
 
 void PauseRules::AddProgram(const std::string& name) {
-    std::vector<std::string> names = lb2_.Items();
+    std::vector<std::string> names = controls_.lb2.Items();
     names.push_back(name);
-    lb2_.SetItems(std::move(names));
+    controls_.lb2.SetItems(std::move(names));
 }
 
 void PauseRules::processhozzaad1Click(ui::Control&) {
-    if (lb1_.ItemIndex() >= 0)
-        AddProgram(lb1_.Text());
-    else if (!Edit3_.Text().empty())
-        AddProgram(Edit3_.Text());
+    if (controls_.lb1.ItemIndex() >= 0)
+        AddProgram(controls_.lb1.Text());
+    else if (!controls_.Edit3.Text().empty())
+        AddProgram(controls_.Edit3.Text());
 }
 
 void PauseRules::torlesjatekClick(ui::Control&) {
-    lb2_.DeleteSelected();
+    controls_.lb2.DeleteSelected();
 }
 
 void PauseRules::mentesjatekClick(ui::Control&) {
     std::vector<std::string> names;
-    for (const std::string& name : lb2_.Items()) names.push_back(services_.locale.Utf8ToAnsi(name));
+    for (const std::string& name : controls_.lb2.Items()) names.push_back(services_.locale.Utf8ToAnsi(name));
     const std::string path = ProgramListPath();
     if (!services_.files.WriteWholeFile(path, core::listfile::WriteProgramList(names)))
         throw core::AppError("Unable to write to " + path);
 }
 
 void PauseRules::Edit3KeyDown(ui::Control&, int key) {
-    lb1_.SetItemIndex(-1);
-    if (key == kEnterKey && !Edit3_.Text().empty()) AddProgram(Edit3_.Text());
+    controls_.lb1.SetItemIndex(-1);
+    if (key == kEnterKey && !controls_.Edit3.Text().empty()) AddProgram(controls_.Edit3.Text());
 }
 
 void PauseRules::Edit3DialogExit(ui::Control&) {
-    Edit3_.SetText(core::FileNameOf(Edit3_.Text()));
+    controls_.Edit3.SetText(core::FileNameOf(controls_.Edit3.Text()));
+}
+
+// The monitor-power rule needs notifications that Windows XP lacks.
+void PauseRules::Restore() {
+    auto& c = controls_;
+    c.ocb8.SetChecked(settings_.Read(shell::keys::kProgramPause));
+    c.sp3.SetValue(settings_.ReadInteger(shell::keys::kProgramCheckInterval.name, c.sp3.Value()));
+    c.ocb13.SetChecked(settings_.Read(shell::keys::kFullScreenPause));
+    const bool vista = services_.display.IsVistaOrLater();
+    c.ocb15.SetChecked(settings_.Read(shell::keys::kMonitorOffPause) && vista);
+    c.ocb15.SetVisible(vista);
+    LoadProgramList();
+}
+
+void PauseRules::WatchMonitorPowerAtStart() {
+    if (controls_.ocb15.Checked()) WatchMonitorPower();
 }
 
 // A file that is missing or cannot be read now leaves the list empty.
@@ -205,19 +212,19 @@ void PauseRules::LoadProgramList() {
     std::vector<std::string> names;
     for (const std::string& name : core::listfile::ReadProgramList(*bytes))
         names.push_back(services_.locale.AnsiToUtf8(name));
-    lb2_.SetItems(std::move(names));
+    controls_.lb2.SetItems(std::move(names));
 }
 
 void PauseRules::StartWatches() {
-    Fullscreen_.SetEnabled(ocb13_.Checked());
-    Programtimer_.SetEnabled(ocb8_.Checked());
+    controls_.Fullscreen.SetEnabled(controls_.ocb13.Checked());
+    controls_.Programtimer.SetEnabled(controls_.ocb8.Checked());
 }
 
 // An earlier change that never reached its end (an error on the way) left
 // the mark set: this change's end switches the watch on again.
 void PauseRules::PauseFullScreenWatch() {
-    if (!ocb13_.Checked() || !Fullscreen_.Enabled()) return;
-    Fullscreen_.SetEnabled(false);
+    if (!controls_.ocb13.Checked() || !controls_.Fullscreen.Enabled()) return;
+    controls_.Fullscreen.SetEnabled(false);
     watchRestingForChange_ = true;
 }
 
@@ -226,7 +233,7 @@ void PauseRules::PauseFullScreenWatch() {
 void PauseRules::ResumeFullScreenWatch() {
     if (!watchRestingForChange_) return;
     watchRestingForChange_ = false;
-    if (ocb13_.Checked()) Fullscreen_.SetEnabled(true);
+    if (controls_.ocb13.Checked()) controls_.Fullscreen.SetEnabled(true);
 }
 
 }  // namespace rotapix::wallpaper

@@ -5,6 +5,7 @@
 
 #include "core/monitor_power.h"
 #include "library/image_list.h"
+#include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
 #include "platform/power.h"
@@ -13,7 +14,6 @@
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/text_controls.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
@@ -28,6 +28,19 @@ struct PauseRulesServices {
     platform::PowerNotifications& power;
     platform::FileSystem& files;
     platform::Locale& locale;
+    platform::Display& display;
+};
+
+struct PauseRulesControls {
+    ui::CheckBox& ocb13;
+    ui::CheckBox& ocb8;
+    ui::CheckBox& ocb15;
+    ui::SpinEdit& sp3;
+    ui::ListBox& lb1;
+    ui::ListBox& lb2;
+    ui::FileNameEdit& Edit3;
+    ui::Timer& Fullscreen;
+    ui::Timer& Programtimer;
 };
 
 // Three rules that stop the countdown while a change would disturb: a
@@ -41,9 +54,9 @@ public:
     // The power-broadcast event that carries the monitor's state.
     static constexpr unsigned kPowerSettingChange = 32787;
 
-    PauseRules(const ui::Form& form, Countdown& countdown, const Monitors& monitors, const library::ImageList& list,
-               const PauseRulesServices& services, std::string programFolder, shell::Settings& settings,
-               shell::EventLog& log, const shell::UiLanguage& language);
+    PauseRules(const PauseRulesControls& controls, Countdown& countdown, const Monitors& monitors,
+               const library::ImageList& list, const PauseRulesServices& services, std::string programFolder,
+               shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language);
 
     void FullscreenTimer(ui::Control& sender);
     void ProgramtimerTimer(ui::Control& sender);
@@ -63,9 +76,12 @@ public:
     void Edit3KeyDown(ui::Control& sender, int key);
     void Edit3DialogExit(ui::Control& sender);
 
-    // Start-up: the stored program list, the monitor's notifications and
-    // the two watches as their options say.
+    // Start-up: the stored options and program list; the monitor's
+    // notifications when their option is on; the two watches as their
+    // options say.
+    void Restore();
     void LoadProgramList();
+    void WatchMonitorPowerAtStart();
     void WatchMonitorPower();
     void StartWatches();
 
@@ -81,16 +97,7 @@ private:
     // The last listed program that runs; empty when none does.
     std::string LastListedRunning() const;
 
-    ui::CheckBox& ocb13_;
-    ui::CheckBox& ocb8_;
-    ui::CheckBox& ocb15_;
-    ui::SpinEdit& sp3_;
-    ui::ListBox& lb1_;
-    ui::ListBox& lb2_;
-    ui::FileNameEdit& Edit3_;
-    const ui::Control& ido2_;
-    ui::Timer& Fullscreen_;
-    ui::Timer& Programtimer_;
+    PauseRulesControls controls_;
     Countdown& countdown_;
     const Monitors& monitors_;
     const library::ImageList& list_;

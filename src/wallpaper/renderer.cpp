@@ -14,6 +14,7 @@
 #include "core/imaging/wallpaper_change.h"
 #include "core/text.h"
 #include "core/trace.h"
+#include "library/picture_loading.h"
 #include "shell/base/registry_keys.h"
 
 namespace rotapix::wallpaper {
@@ -62,39 +63,43 @@ private:
     std::vector<std::function<void()>> cleanups_;
 };
 
-Renderer::Renderer(const ui::Form& form, Monitors& monitors, const RendererServices& services,
+Renderer::Renderer(const RendererControls& controls, Monitors& monitors,
+                   const shell::TaskbarButtonOption& taskbarButton, const RendererServices& services,
                    shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
-    : TEImage_(form.Get<ui::Picture>("TEImage")),
-      org1_(form.Get<ui::RadioGroup>("org1")),
-      org2_(form.Get<ui::RadioGroup>("org2")),
-      org3_(form.Get<ui::RadioGroup>("org3")),
-      ocb19_(form.Get<ui::CheckBox>("ocb19")),
-      Edit1b_(form.Get<ui::Edit>("Edit1b")),
-      Edit2b_(form.Get<ui::Edit>("Edit2b")),
-      Edit1e_(form.Get<ui::Edit>("Edit1e")),
-      Edit2e_(form.Get<ui::Edit>("Edit2e")),
-      Edit1i_(form.Get<ui::Edit>("Edit1i")),
-      Edit2i_(form.Get<ui::Edit>("Edit2i")),
-      Label1_(form.Get<ui::Control>("Label1")),
-      mainWindow_(form),
+    : controls_(controls),
       monitors_(monitors),
+      taskbarButton_(taskbarButton),
       services_(services),
       settings_(settings),
       log_(log),
       language_(language) {}
 
+void Renderer::Restore() {
+    controls_.org1.SetItemIndex(settings_.Read(shell::keys::kEffect));
+    controls_.org2.SetItemIndex(settings_.Read(shell::keys::kPlacement));
+    controls_.org3.SetItemIndex(settings_.Read(shell::keys::kFilter));
+}
+
 void Renderer::ShowDesktopValues() {
     const auto hive = platform::Hive::CurrentUser;
-    Edit1b_.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "Wallpaper").value_or(""));
-    Edit2b_.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "PrevWallpaper").value_or(""));
+    controls_.Edit1b.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "Wallpaper").value_or(""));
+    controls_.Edit2b.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "PrevWallpaper").value_or(""));
 }
 
 void Renderer::ShowAppliedImages(int current, const std::string& currentPath, int previous,
                                  const std::string& previousPath) {
-    Edit1i_.SetText(std::to_string(current));
-    Edit1e_.SetText(currentPath);
-    Edit2i_.SetText(std::to_string(previous));
-    Edit2e_.SetText(previousPath);
+    controls_.Edit1i.SetText(std::to_string(current));
+    controls_.Edit1e.SetText(currentPath);
+    controls_.Edit2i.SetText(std::to_string(previous));
+    controls_.Edit2e.SetText(previousPath);
+}
+
+// An image that passes the test but cannot be decoded is as broken; one
+// that cannot be read now is left for later.
+library::ImageOutcome Renderer::ShowImageAtStart(const std::string& path) {
+    const library::ImageOutcome outcome = library::TestAndLoadPicture(controls_.TEImage, services_.files, path);
+    if (outcome != library::ImageOutcome::Broken) controls_.Label1.SetCaption(core::FileNameOf(path));
+    return outcome;
 }
 
 // Styles 3 to 5 scale the image for the monitor, decoded reduced where DCT
@@ -102,8 +107,8 @@ void Renderer::ShowAppliedImages(int current, const std::string& currentPath, in
 core::imaging::WallpaperRequest Renderer::Request() const {
     const core::MonitorInfo monitor = monitors_.SelectedMonitor();
     core::imaging::WallpaperRequest request;
-    request.placement_style = org2_.ItemIndex();
-    request.filter = org3_.ItemIndex();
+    request.placement_style = controls_.org2.ItemIndex();
+    request.filter = controls_.org3.ItemIndex();
     request.monitor = {monitor.width, monitor.height};
     return request;
 }
@@ -114,32 +119,32 @@ core::imaging::WallpaperRequest Renderer::Request() const {
 void Renderer::ShowCurrentPicture(std::string_view bytes, const core::imaging::WallpaperRender& render) {
     const core::TraceStep step("TEImage preview");
     try {
-        const ui::Rect box = TEImage_.Bounds();
-        TEImage_.SetPicture(core::imaging::WallpaperPreview(bytes, render, {box.width, box.height}),
-                            render.source_size);
+        const ui::Rect box = controls_.TEImage.Bounds();
+        controls_.TEImage.SetPicture(core::imaging::WallpaperPreview(bytes, render, {box.width, box.height}),
+                                     render.source_size);
     } catch (const core::imaging::ImageError&) {
-        TEImage_.ClearPicture();
+        controls_.TEImage.ClearPicture();
     }
 }
 
 // A file that is bad goes from the list without a word; one that may work
 // another time stays, and the user learns why nothing changed.
-library::ImageUse Renderer::NotRendered(const core::imaging::ImageError& error) {
+library::ImageOutcome Renderer::NotRendered(const core::imaging::ImageError& error) {
     switch (error.kind()) {
-        case core::imaging::ImageErrorKind::Undecodable: return library::ImageUse::Broken;
+        case core::imaging::ImageErrorKind::Undecodable: return library::ImageOutcome::Broken;
         case core::imaging::ImageErrorKind::TooLarge:
             services_.dialogs.ShowMessage(language_.CatalogueText("MSG_IMAGE_TOO_LARGE") + "\n" + currentImagePath_,
                                           "Rotapix", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-            return library::ImageUse::Kept;
+            return library::ImageOutcome::Kept;
         case core::imaging::ImageErrorKind::OutOfMemory: return Skipped("LOG_OUT_OF_MEMORY");
         case core::imaging::ImageErrorKind::BadRequest: break;
     }
     throw core::AppError(currentImagePath_ + ": " + error.what());
 }
 
-library::ImageUse Renderer::Skipped(const char* logId) {
+library::ImageOutcome Renderer::Skipped(const char* logId) {
     log_.Log(language_.CatalogueText(logId) + " " + currentImagePath_);
-    return library::ImageUse::Kept;
+    return library::ImageOutcome::Kept;
 }
 
 // Puts the new bitmap, written aside, in the place of ours and keeps the one
@@ -151,7 +156,7 @@ void Renderer::InstallBitmap(platform::FileWriter& bitmap, Transaction& change) 
     auto& files = services_.files;
     const std::string ours = WindowsDir() + kOurBitmap;
     const std::string old = WindowsDir() + kOldBitmap;
-    const std::string current = Edit1b_.Text();
+    const std::string current = controls_.Edit1b.Text();
     if (MoveAside(old, change) && !current.empty() && files.FileExists(current)) {
         if (core::EqualsIgnoringAsciiCase(current, ours)) {
             if (files.RenameFile(current, old))
@@ -177,7 +182,7 @@ bool Renderer::MoveAside(const std::string& path, Transaction& change) {
 }
 
 void Renderer::WriteDesktopValues(Transaction& change) {
-    const core::WallpaperRegistryValues style = core::RegistryValuesForStyle(org2_.ItemIndex());
+    const core::WallpaperRegistryValues style = core::RegistryValuesForStyle(controls_.org2.ItemIndex());
     WriteDesktopValue("Wallpaper", WindowsDir() + kOurBitmap, change);
     WriteDesktopValue("PrevWallpaper", WindowsDir() + kOldBitmap, change);
     WriteDesktopValue("WallpaperStyle", style.wallpaperStyle, change);
@@ -200,12 +205,12 @@ void Renderer::WriteDesktopValue(const char* name, const std::string& value, Tra
 // The new bitmap is decoded, scaled and written beside ours before any bitmap
 // moves; a step that fails after that undoes the ones before it, up to the
 // last registry value. What shows the change on the images page follows.
-library::ImageUse Renderer::ValtClick(ui::Control& sender) {
+library::ImageOutcome Renderer::ValtClick(ui::Control& sender) {
     const core::TraceStep step("ValtClick");
     if (currentImagePath_.empty()) {
         services_.dialogs.ShowMessage(language_.CatalogueText("IDS_24"), "Rotapix", platform::MessageIcon::None,
                                       platform::MessageButtons::Ok);
-        return library::ImageUse::Kept;
+        return library::ImageOutcome::Kept;
     }
     services_.tray.SetImage(1);
     Transaction change;
@@ -218,7 +223,7 @@ library::ImageUse Renderer::ValtClick(ui::Control& sender) {
         return services_.files.Read(currentImagePath_);
     }();
     if (read.outcome == platform::ReadOutcome::Unavailable) return Skipped("LOG_IMAGE_UNAVAILABLE");
-    if (read.outcome == platform::ReadOutcome::Missing) return library::ImageUse::Broken;
+    if (read.outcome == platform::ReadOutcome::Missing) return library::ImageOutcome::Broken;
     // Made anew at every change: a flush would only hold the change up.
     const std::unique_ptr<platform::FileWriter> bitmap = services_.files.OpenForWritingUnflushed(ours);
     if (!bitmap) throw core::AppError("Unable to write to " + ours);
@@ -253,26 +258,26 @@ library::ImageUse Renderer::ValtClick(ui::Control& sender) {
 
     wallpaperPath_ = ours;
     destImage_ = std::move(render.image);
-    Edit2e_.SetText(Edit1e_.Text());
-    Edit1e_.SetText(currentImagePath_);
-    Label1_.SetCaption(core::FileNameOf(currentImagePath_));
+    controls_.Edit2e.SetText(controls_.Edit1e.Text());
+    controls_.Edit1e.SetText(currentImagePath_);
+    controls_.Label1.SetCaption(core::FileNameOf(currentImagePath_));
     ShowDesktopValues();
-    Edit1i_.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
-    Edit2i_.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
+    controls_.Edit1i.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
+    controls_.Edit2i.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
     AtrajzolasClick(sender);
-    return library::ImageUse::Done;
+    return library::ImageOutcome::Done;
 }
 
 void Renderer::org1Click(ui::Control&) {
-    settings_.Write(shell::keys::kEffect, org1_.ItemIndex());
+    settings_.Write(shell::keys::kEffect, controls_.org1.ItemIndex());
 }
 
 void Renderer::org2Click(ui::Control&) {
-    settings_.Write(shell::keys::kPlacement, org2_.ItemIndex());
+    settings_.Write(shell::keys::kPlacement, controls_.org2.ItemIndex());
 }
 
 void Renderer::org3Click(ui::Control&) {
-    settings_.Write(shell::keys::kFilter, org3_.ItemIndex());
+    settings_.Write(shell::keys::kFilter, controls_.org3.ItemIndex());
 }
 
 }  // namespace rotapix::wallpaper

@@ -7,7 +7,8 @@
 #include "core/imaging/image.h"
 #include "core/imaging/wallpaper_change.h"
 #include "core/transitions/random.h"
-#include "library/image_use.h"
+#include "library/applied_image.h"
+#include "library/image_outcome.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -18,9 +19,9 @@
 #include "platform/working_set.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/picture.h"
 #include "ui/text_controls.h"
 #include "wallpaper/monitors.h"
@@ -39,13 +40,31 @@ struct RendererServices {
     platform::Application& application;
 };
 
+struct RendererControls {
+    // Its visibility, which the taskbar button follows.
+    const ui::Control& mainWindow;
+    ui::Picture& TEImage;
+    ui::Control& Label1;
+    ui::RadioGroup& org1;
+    ui::RadioGroup& org2;
+    ui::RadioGroup& org3;
+    ui::Edit& Edit1b;
+    ui::Edit& Edit2b;
+    ui::Edit& Edit1e;
+    ui::Edit& Edit2e;
+    ui::Edit& Edit1i;
+    ui::Edit& Edit2i;
+};
+
 // Turns an image of the list into the desktop wallpaper: decode, scale for
 // the chosen monitor, write our bitmap, register it, and the completing
-// step with the animated overlay around the system's wallpaper call.
-class Renderer {
+// step with the animated overlay around the system's wallpaper call. The
+// current image's box and the image information are its display.
+class Renderer : public library::AppliedImage {
 public:
-    Renderer(const ui::Form& form, Monitors& monitors, const RendererServices& services, shell::Settings& settings,
-             shell::EventLog& log, const shell::UiLanguage& language);
+    Renderer(const RendererControls& controls, Monitors& monitors, const shell::TaskbarButtonOption& taskbarButton,
+             const RendererServices& services, shell::Settings& settings, shell::EventLog& log,
+             const shell::UiLanguage& language);
 
     // Applies CurrentImagePath; Done once the wallpaper has changed. An image
     // that cannot be used this time leaves the desktop, the bitmaps, the
@@ -54,12 +73,16 @@ public:
     // it cannot be read now or memory ran short (a log line) or it is over
     // the pixel limit (a message). Any other failure (the bitmap or the
     // registry refused) throws AppError and leaves everything as it was too.
-    library::ImageUse ValtClick(ui::Control& sender);
+    library::ImageOutcome ValtClick(ui::Control& sender);
     // The completing step.
     void AtrajzolasClick(ui::Control& sender);
     void org1Click(ui::Control& sender);
     void org2Click(ui::Control& sender);
     void org3Click(ui::Control& sender);
+
+    // Start-up: the effect, the placement style and the filter stored.
+    // Restoring a radio group runs its handler, which stores it again.
+    void Restore();
 
     // The image the next ValtClick applies.
     const std::string& CurrentImagePath() const { return currentImagePath_; }
@@ -73,6 +96,13 @@ public:
     void ShowDesktopValues();
     // The applied image and the one before, by position and file.
     void ShowAppliedImages(int current, const std::string& currentPath, int previous, const std::string& previousPath);
+    // Start-up: the image on the desktop in the current image's box after
+    // the JPEG test, with its name unless it is Broken.
+    library::ImageOutcome ShowImageAtStart(const std::string& path);
+
+    int PlacementStyle() const override { return controls_.org2.ItemIndex(); }
+    const std::string& ShownPosition() const override { return controls_.Edit1i.Text(); }
+    const std::string& ShownPreviousPosition() const override { return controls_.Edit2i.Text(); }
     // Random transitions differ from run to run.
     void SeedEffects(uint32_t seed) { effectRandom_ = core::transitions::Random(seed); }
 
@@ -87,28 +117,17 @@ private:
 
     core::imaging::WallpaperRequest Request() const;
     void ShowCurrentPicture(std::string_view bytes, const core::imaging::WallpaperRender& render);
-    library::ImageUse NotRendered(const core::imaging::ImageError& error);
+    library::ImageOutcome NotRendered(const core::imaging::ImageError& error);
     // Kept, with a log line that names the image.
-    library::ImageUse Skipped(const char* logId);
+    library::ImageOutcome Skipped(const char* logId);
     void InstallBitmap(platform::FileWriter& bitmap, Transaction& change);
     bool MoveAside(const std::string& path, Transaction& change);
     void WriteDesktopValues(Transaction& change);
     void WriteDesktopValue(const char* name, const std::string& value, Transaction& change);
 
-    ui::Picture& TEImage_;
-    ui::RadioGroup& org1_;
-    ui::RadioGroup& org2_;
-    ui::RadioGroup& org3_;
-    ui::CheckBox& ocb19_;
-    ui::Edit& Edit1b_;
-    ui::Edit& Edit2b_;
-    ui::Edit& Edit1e_;
-    ui::Edit& Edit2e_;
-    ui::Edit& Edit1i_;
-    ui::Edit& Edit2i_;
-    ui::Control& Label1_;
-    const ui::Control& mainWindow_;
+    RendererControls controls_;
     Monitors& monitors_;
+    const shell::TaskbarButtonOption& taskbarButton_;
     RendererServices services_;
     shell::Settings& settings_;
     shell::EventLog& log_;

@@ -5,25 +5,13 @@
 
 #include <random>
 
+#include "core/on_exit.h"
 #include "core/play_order.h"
 #include "core/text.h"
 #include "core/trace.h"
-#include "library/picture_loading.h"
 
 namespace rotapix::wallpaper {
 namespace {
-
-// Trims the working set when the step ends, also when it ends in an error.
-class TrimOnExit {
-public:
-    explicit TrimOnExit(platform::WorkingSet& workingSet) : workingSet_(workingSet) {}
-    ~TrimOnExit() { workingSet_.FreeRam(10); }
-    TrimOnExit(const TrimOnExit&) = delete;
-    TrimOnExit& operator=(const TrimOnExit&) = delete;
-
-private:
-    platform::WorkingSet& workingSet_;
-};
 
 int PositionIn(const std::vector<std::string>& order, int index) {
     if (index < 0 || index >= static_cast<int>(order.size())) return -1;
@@ -36,17 +24,14 @@ int PositionIn(const std::vector<std::string>& order, int index) {
 
 }  // namespace
 
-Selection::Selection(const ui::Form& form, library::ImageList& list, platform::FileSystem& files,
-                     platform::Clock& clock, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
-                     shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
-    : list_(list),
-      iemv1_(form.Get<ui::ThumbnailView>("iemv1")),
-      globalpb1_(form.Get<ui::ProgressBar>("globalpb1")),
-      Elozo1_(form.Get<ui::Button>("Elozo1")),
-      Label9_(form.Get<ui::Control>("Label9")),
-      KovImage1_(form.Get<ui::Picture>("KovImage1")),
-      ocb6_(form.Get<ui::CheckBox>("ocb6")),
-      files_(files),
+Selection::Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
+                     const shell::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
+                     platform::WorkingSet& workingSet, shell::Settings& settings, shell::EventLog& log,
+                     const shell::UiLanguage& language)
+    : controls_(controls),
+      list_(list),
+      preview_(preview),
+      randomPlay_(randomPlay),
       clock_(clock),
       dialogs_(dialogs),
       workingSet_(workingSet),
@@ -55,7 +40,7 @@ Selection::Selection(const ui::Form& form, library::ImageList& list, platform::F
       language_(language) {}
 
 void Selection::EnablePrevious(bool enabled, bool includingCompanion) {
-    Elozo1_.SetEnabled(enabled);
+    controls_.Elozo1.SetEnabled(enabled);
     if (includingCompanion && onCompanionPreviousEnabled) onCompanionPreviousEnabled(enabled);
 }
 
@@ -133,9 +118,10 @@ bool Selection::ChooseNext(ui::Control& sender) {
         shownHistory_.clear();
     }
 
-    nextImageIndex_ = PositionIn(ocb6_.Checked() ? randomOrder_ : sequentialOrder_, orderPosition_);
+    const bool random = randomPlay_.RandomPlay();
+    nextImageIndex_ = PositionIn(random ? randomOrder_ : sequentialOrder_, orderPosition_);
     // A stored order naming no position of this list is made anew.
-    if (ocb6_.Checked() && (nextImageIndex_ < 0 || nextImageIndex_ >= n)) {
+    if (random && (nextImageIndex_ < 0 || nextImageIndex_ >= n)) {
         Reshuffle();
         nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
     }
@@ -149,39 +135,39 @@ void Selection::FinishChoice() {
     const core::TraceStep step("the choice saved and shown");
     SaveNewOrder();
     const int n = list_.Count();
-    if (globalpb1_.Maximum() != n) globalpb1_.SetMaximum(n);
-    globalpb1_.SetPosition(orderPosition_ + 1);
-    globalpb1_.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1_.Maximum()));
+    auto& globalpb1 = controls_.globalpb1;
+    if (globalpb1.Maximum() != n) globalpb1.SetMaximum(n);
+    globalpb1.SetPosition(orderPosition_ + 1);
+    globalpb1.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1.Maximum()));
     // Previous is possible from any place but the first of an order.
     EnablePrevious(orderPosition_ != 0, companionPrevious_);
     const std::string next = list_.FileName(nextImageIndex_);
-    Label9_.SetCaption(core::FileNameOf(next));
-    iemv1_.ListSelect(nextImageIndex_);
-    iemv1_.ListScrollTo(nextImageIndex_);
-    if (library::TestAndLoadPicture(KovImage1_, files_, next) == library::ImageUse::Done && onNextImageChosen)
-        onNextImageChosen(next);
+    preview_.ShowName(next);
+    list_.Select(nextImageIndex_);
+    list_.ScrollTo(nextImageIndex_);
+    if (preview_.ShowPicture(next) == library::ImageOutcome::Done && onNextImageChosen) onNextImageChosen(next);
 }
 
 void Selection::Kovetkezo1(ui::Control& sender) {
     MasikKep1Click(sender);
-    const TrimOnExit trim(workingSet_);
+    const core::OnExit trim([this] { workingSet_.FreeRam(10); });
     if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
 }
 
 void Selection::Elozo1Click(ui::Control& sender) {
     orderPosition_ -= 2;
     MasikKep1Click(sender);
-    const TrimOnExit trim(workingSet_);
+    const core::OnExit trim([this] { workingSet_.FreeRam(10); });
     if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
 }
 
 void Selection::EzlegyenaKovetkezoClick(ui::Control& sender) {
-    const int selected = iemv1_.ListSelected();
+    const int selected = list_.Selected();
     const std::string path = list_.FileName(selected);
     // An unreadable or missing selection changes nothing.
-    if (library::LoadPicture(KovImage1_, files_, path) != library::ImageUse::Done) return;
+    if (preview_.LoadPicture(path) != library::ImageOutcome::Done) return;
     if (onCompanionPreview) onCompanionPreview(path);
-    if (ocb6_.Checked()) {
+    if (randomPlay_.RandomPlay()) {
         for (size_t i = 0; i < randomOrder_.size(); ++i)
             if (randomOrder_[i] == std::to_string(selected)) orderPosition_ = static_cast<int>(i) - 1;
     } else {

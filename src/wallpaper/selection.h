@@ -5,19 +5,23 @@
 #include <vector>
 
 #include "library/image_list.h"
+#include "library/next_image_preview.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/file_system.h"
 #include "platform/working_set.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
-#include "ui/choice_controls.h"
-#include "ui/form.h"
-#include "ui/picture.h"
+#include "ui/control.h"
 #include "ui/value_controls.h"
 
 namespace rotapix::wallpaper {
+
+struct SelectionControls {
+    ui::Button& Elozo1;
+    ui::ProgressBar& globalpb1;
+};
 
 // Choosing the next image ahead of time: the play orders, the position in
 // them, Next, Previous and "this image the next". Positions are held
@@ -27,9 +31,10 @@ public:
     // The sender of the selection step at start-up.
     static constexpr const char* kStartUpSender = "Rotapix1";
 
-    Selection(const ui::Form& form, library::ImageList& list, platform::FileSystem& files, platform::Clock& clock,
-              platform::Dialogs& dialogs, platform::WorkingSet& workingSet, shell::Settings& settings,
-              shell::EventLog& log, const shell::UiLanguage& language);
+    Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
+              const shell::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
+              platform::WorkingSet& workingSet, shell::Settings& settings, shell::EventLog& log,
+              const shell::UiLanguage& language);
 
     // The selection step: the image after the current position.
     void MasikKep1Click(ui::Control& sender);
@@ -79,14 +84,10 @@ private:
     void SaveNewOrder();
     void EnablePrevious(bool enabled, bool includingCompanion);
 
+    SelectionControls controls_;
     library::ImageList& list_;
-    ui::ThumbnailView& iemv1_;
-    ui::ProgressBar& globalpb1_;
-    ui::Button& Elozo1_;
-    ui::Control& Label9_;
-    ui::Picture& KovImage1_;
-    ui::CheckBox& ocb6_;
-    platform::FileSystem& files_;
+    library::NextImagePreview& preview_;
+    const shell::RandomPlayOption& randomPlay_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
     platform::WorkingSet& workingSet_;

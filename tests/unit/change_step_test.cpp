@@ -19,12 +19,22 @@ protected:
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Countdown countdown{form, services.settings, log, services.language};
-    wallpaper::Monitors monitors{form, fake.display, services.settings, log};
-    wallpaper::Selection selection = services.MakeSelection(form, list, log);
-    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, log);
-    wallpaper::ChangeStep step{form, countdown,        selection, list, renderer, fake.files, services.settings,
-                               log,  services.language};
+    PartFacts facts{form};
+    library::NextImagePreview preview = services.MakeNextImagePreview(form);
+    wallpaper::Countdown countdown = services.MakeCountdown(form, log);
+    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
+    wallpaper::Selection selection = services.MakeSelection(form, list, preview, facts, log);
+    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, facts, log);
+    wallpaper::ChangeStep step{shell::ChangeStepControlsIn(form),
+                               countdown,
+                               selection,
+                               list,
+                               renderer,
+                               fake.files,
+                               fake.dialogs,
+                               services.settings,
+                               log,
+                               services.language};
     std::vector<std::string> previews;
 
     void SetUp() override {

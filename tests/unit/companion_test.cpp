@@ -23,13 +23,16 @@ protected:
     companion::THintForm1 hint;
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Selection selection = services.MakeSelection(form, list, log);
+    PartFacts facts{form};
+    library::NextImagePreview preview = services.MakeNextImagePreview(form);
+    wallpaper::Selection selection = services.MakeSelection(form, list, preview, facts, log);
     FakeCompanionWindow& window = services.fake.companionWindow;
     companion::Companion part{
-        form,
-        hint,
+        shell::CompanionPartControlsIn(form, hint),
         list,
         selection,
+        facts,
+        facts,
         companion::CompanionServices{window, services.fake.shell, services.fake.files, services.fake.dialogs,
                                      services.fake.workingSet, services.fake.application, services.fake.locale,
                                      services.fake.clock},
@@ -43,6 +46,7 @@ protected:
         Timer3.onTimer = [this](ui::Control& sender) { part.Timer3Timer(sender); };
         FadeTimer.onTimer = [this](ui::Control& sender) { part.FadeTimerTimer(sender); };
         MasikKep1.onClick = [this](ui::Control& sender) { selection.Kovetkezo1(sender); };
+        part.onNextImageDeleted = [this] { selection.Kovetkezo1(MasikKep1); };
         selection.onCompanionPreview = [this](const std::string& path) { part.ShowNextImage(path); };
         form.Get<ui::SpinEdit>("spfade").SetValue(20);
     }
@@ -387,7 +391,7 @@ TEST_F(CompanionTest, TheButtonsAskTheMainWindow) {
     std::vector<std::string> asked;
     part.onShowMainWindow = [&](ui::Control& sender) { asked.push_back("show " + sender.Name()); };
     part.onChangeNow = [&](ui::Control& sender) { asked.push_back("change " + sender.Name()); };
-    form.Get<ui::Button>("Elozo1").onClick = [&](ui::Control& sender) { asked.push_back("previous " + sender.Name()); };
+    part.onPrevious = [&] { asked.push_back("previous Elozo1"); };
 
     part.Beallitas1Click(hint.Get<ui::Button>("Beallitas1"));
     EXPECT_TRUE(window.steps.empty());  // hidden: no focus

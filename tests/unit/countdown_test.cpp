@@ -14,7 +14,7 @@ protected:
     PartForm form{{"TimeP1", "timepb1", "ido2", "ocb17", "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
     shell::EventLog log = services.MakeEventLog(form);
-    wallpaper::Countdown countdown{form, services.settings, log, services.language};
+    wallpaper::Countdown countdown = services.MakeCountdown(form, log);
 
     void SetUp() override {
         // As the main window wires them.
@@ -75,7 +75,7 @@ TEST_F(CountdownPartTest, StopEmptiesTheDisplayAndChangeNowTicksAtOnce) {
 
 TEST_F(CountdownPartTest, ZeroDurationIsRefusedAndAValidOneStored) {
     services.File("Rotapix.ini") = "[Beallitasok]\r\nIdo=00:00:00\r\n";
-    countdown.RestoreDuration();
+    countdown.Restore();
     EXPECT_EQ(countdown.DurationMs(), 300000);  // the design value stands
     picker().UserSetTime({0, 0, 0, 0});
     EXPECT_EQ(countdown.DurationMs(), 300000);

@@ -20,10 +20,9 @@ protected:
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
-    library::FolderBrowser browser{form, folders};
-    library::ScanLock lock{form};
-    library::FolderScan scan{
-        form, browser, table, list, lock, folders, services.fake.application, services.fake.dialogs, services.language};
+    library::FolderBrowser browser{shell::FolderBrowserControlsIn(form), folders};
+    library::ScanLock lock{shell::ScanStartsIn(form)};
+    library::FolderScan scan = services.MakeFolderScan(form, browser, table, list, lock);
     ui::ThumbnailView& iemv1 = form.Get<ui::ThumbnailView>("iemv1");
     ui::Grid& grid = form.Get<ui::Grid>("KonyvtarGrid1");
     ui::Button& Hozzaad = form.Get<ui::Button>("Hozzaad");

@@ -21,8 +21,9 @@ protected:
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
+    PartFacts facts{form};
     library::FolderWatch watch{
-        form, table, list, monitors, services.fake.application, services.settings, log, services.language};
+        shell::FolderWatchControlsIn(form), table, list, facts, monitors, services.settings, log, services.language};
     ui::ThumbnailView& iemv1 = form.Get<ui::ThumbnailView>("iemv1");
     ui::Grid& grid = form.Get<ui::Grid>("KonyvtarGrid1");
     ui::CheckBox& ocb16 = form.Get<ui::CheckBox>("ocb16");

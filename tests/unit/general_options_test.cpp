@@ -5,6 +5,7 @@
 #include "companion/hint_form.h"
 #include "part_form.h"
 #include "shell/base/registry_keys.h"
+#include "shell/window_theme.h"
 
 namespace rotapix {
 namespace {
@@ -18,12 +19,19 @@ protected:
     PartForm form{{"ocb1", "ocb2", "ocb3", "ocb4", "ocb6", "ocb12", "cbs1", "cbpr1", "cblogo1", "iemv1", "pb1",
                    "timepb1", "globalpb1", "Nagykep1", "Keveres1"}};
     companion::THintForm1 hint;
+    library::FullWindowPicture fullWindow{shell::FullWindowPictureControlsIn(form)};
     shell::GeneralOptions part{
-        form, hint,
+        shell::GeneralOptionsControlsIn(form), fullWindow,
         shell::GeneralOptionsServices{services.fake.registry, services.fake.program, services.fake.priority,
                                       services.fake.shell, services.fake.clock, services.fake.dialogs},
         services.settings, services.language};
     ui::Control& sender = form.AddComponent("cbs1Sender");
+
+    GeneralOptionsTest() {
+        // As the main window wires them.
+        part.onThemeChosen = [this](core::ThemePreset preset) { shell::ColourMainWindow(form, hint, preset); };
+        part.onCompanionThemeChosen = [this](core::ThemePreset preset) { hint.ApplyTheme(preset); };
+    }
 
     std::string Ini() { return services.File("Rotapix.ini"); }
     std::string RunValue() {

@@ -18,9 +18,15 @@ protected:
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
-    library::ListView view{form,
+    PartFacts facts{form};
+    library::NextImagePreview preview = services.MakeNextImagePreview(form);
+    library::FullWindowPicture fullWindow{shell::FullWindowPictureControlsIn(form)};
+    library::ListView view{shell::ListViewControlsIn(form),
                            list,
                            table,
+                           preview,
+                           fullWindow,
+                           facts,
                            services.fake.files,
                            services.fake.display,
                            services.fake.dialogs,

@@ -15,7 +15,8 @@ class MessageToMakerTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"Url1", "emailedit1", "mail1", "mailkuldes1"}};
-    net::MessageToMaker message{form,
+    PartFacts facts{form};
+    net::MessageToMaker message{shell::MessageToMakerControlsIn(form), facts,
                                 net::MessageServices{services.fake.http, services.fake.program, services.fake.clock,
                                                      services.fake.locale, services.fake.dialogs},
                                 services.language};

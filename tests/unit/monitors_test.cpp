@@ -12,7 +12,7 @@ protected:
     PartServices services;
     PartForm form{{"org4", "ocb20", "ocb17", "logmemo1"}};
     shell::EventLog log = services.MakeEventLog(form);
-    wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
+    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     ui::RadioGroup& choice = form.Get<ui::RadioGroup>("org4");
 };
 

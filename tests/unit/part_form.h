@@ -5,15 +5,23 @@
 #include <vector>
 
 #include "core/listfile/list_writer.h"
+#include "library/applied_image.h"
+#include "library/folder_scan.h"
 #include "library/folder_table.h"
 #include "library/image_list.h"
+#include "library/next_image_preview.h"
+#include "net/update_site.h"
 #include "platform/fake/fake_platform.h"
 #include "shell/base/event_log.h"
 #include "shell/base/settings.h"
+#include "shell/base/shared_options.h"
 #include "shell/base/ui_language.h"
 #include "shell/main_window_map.h"
+#include "shell/part_controls.h"
 #include "test_images.h"
+#include "ui/choice_controls.h"
 #include "ui/form.h"
+#include "ui/text_controls.h"
 #include "ui/timer.h"
 #include "wallpaper/monitors.h"
 #include "wallpaper/renderer.h"
@@ -45,6 +53,31 @@ public:
     ui::Control& AddComponent(const char* name) { return Add<ui::Container>(name, ui::ControlKind::Component); }
 };
 
+// What a part asks of the parts that own an option or a display, answered
+// from the part form's controls as their owner would: random play
+// (`ocb6`), the kept taskbar button (`ocb19`), the placement style and the
+// shown positions (`org2`, `Edit1i`, `Edit2i`), the update site (`Url1`);
+// the theme is the design's until a test changes it.
+class PartFacts : public shell::RandomPlayOption,
+                  public shell::TaskbarButtonOption,
+                  public shell::ThemeInForce,
+                  public library::AppliedImage,
+                  public net::UpdateSite {
+public:
+    explicit PartFacts(const ui::Form& form) : form_(form) {}
+
+    bool RandomPlay() const override { return form_.Get<ui::CheckBox>("ocb6").Checked(); }
+    bool KeepsTaskbarButton() const override { return form_.Get<ui::CheckBox>("ocb19").Checked(); }
+    core::ThemePreset Preset() const override { return core::ThemePreset::Office2003Blue; }
+    int PlacementStyle() const override { return form_.Get<ui::RadioGroup>("org2").ItemIndex(); }
+    const std::string& ShownPosition() const override { return form_.Get<ui::Edit>("Edit1i").Text(); }
+    const std::string& ShownPreviousPosition() const override { return form_.Get<ui::Edit>("Edit2i").Text(); }
+    std::string SiteAddress() const override { return form_.Get<ui::Edit>("Url1").Text(); }
+
+private:
+    const ui::Form& form_;
+};
+
 // The services one part is built over: fakes, the settings file in the
 // fake program folder, the language and the event log (whose controls the
 // part's form must hold: "ocb17" and "logmemo1").
@@ -58,19 +91,70 @@ struct PartServices {
     std::string& File(const std::string& name) { return fake.files.files[kFolder + name]; }
 
     // The parts most others stand on, over these services.
-    shell::EventLog MakeEventLog(ui::Form& form) { return {form, settings, fake.clock, fake.locale}; }
+    shell::EventLog MakeEventLog(ui::Form& form) {
+        return {shell::EventLogControlsIn(form), settings, fake.clock, fake.locale};
+    }
     library::ImageList MakeImageList(ui::Form& form, shell::EventLog& log) {
-        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, heldFiles, kFolder, log, language};
+        return {shell::ImageListControlsIn(form),
+                fake.files,
+                fake.locale,
+                fake.clock,
+                fake.dialogs,
+                fake.application,
+                heldFiles,
+                kFolder,
+                log,
+                language};
     }
     library::FolderTable MakeFolderTable(ui::Form& form) {
-        return {form, fake.files, fake.locale, fake.clock, fake.dialogs, heldFiles, kFolder, language};
+        return {shell::FolderTableControlsIn(form),
+                fake.files,
+                fake.locale,
+                fake.clock,
+                fake.dialogs,
+                heldFiles,
+                kFolder,
+                language};
     }
-    wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, shell::EventLog& log) {
-        return {form, list, fake.files, fake.clock, fake.dialogs, fake.workingSet, settings, log, language};
+    library::FolderScan MakeFolderScan(ui::Form& form, library::FolderBrowser& browser, library::FolderTable& table,
+                                       library::ImageList& list, library::ScanLock& lock) {
+        return {shell::FolderScanControlsIn(form),
+                browser,
+                table,
+                list,
+                lock,
+                fake.folders,
+                fake.application,
+                fake.dialogs,
+                language};
     }
-    wallpaper::Renderer MakeRenderer(ui::Form& form, wallpaper::Monitors& monitors, shell::EventLog& log) {
-        return {form,
+    library::NextImagePreview MakeNextImagePreview(ui::Form& form) {
+        return {shell::NextImagePreviewControlsIn(form), fake.files};
+    }
+    wallpaper::Monitors MakeMonitors(ui::Form& form, shell::EventLog& log) {
+        return {shell::MonitorsControlsIn(form), fake.display, settings, log};
+    }
+    wallpaper::Countdown MakeCountdown(ui::Form& form, shell::EventLog& log) {
+        return {shell::CountdownControlsIn(form), settings, log, language};
+    }
+    wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, library::NextImagePreview& preview,
+                                       const PartFacts& facts, shell::EventLog& log) {
+        return {shell::SelectionControlsIn(form),
+                list,
+                preview,
+                facts,
+                fake.clock,
+                fake.dialogs,
+                fake.workingSet,
+                settings,
+                log,
+                language};
+    }
+    wallpaper::Renderer MakeRenderer(ui::Form& form, wallpaper::Monitors& monitors, const PartFacts& facts,
+                                     shell::EventLog& log) {
+        return {shell::RendererControlsIn(form),
                 monitors,
+                facts,
                 wallpaper::RendererServices{fake.files, fake.desktop, fake.registry, fake.dialogs, fake.overlay,
                                             fake.tray, fake.workingSet, fake.application},
                 settings,

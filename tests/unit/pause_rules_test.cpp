@@ -21,13 +21,13 @@ protected:
     ui::Timer& Programtimer = form.AddTimer("Programtimer", 60000);
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Countdown countdown{form, services.settings, log, services.language};
-    wallpaper::Monitors monitors{form, fake.display, services.settings, log};
-    wallpaper::PauseRules rules{form,
+    wallpaper::Countdown countdown = services.MakeCountdown(form, log);
+    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
+    wallpaper::PauseRules rules{shell::PauseRulesControlsIn(form),
                                 countdown,
                                 monitors,
                                 list,
-                                {fake.processes, fake.power, fake.files, fake.locale},
+                                {fake.processes, fake.power, fake.files, fake.locale, fake.display},
                                 PartServices::kFolder,
                                 services.settings,
                                 log,

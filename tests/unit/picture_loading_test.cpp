@@ -9,7 +9,7 @@ namespace rotapix {
 namespace {
 
 using core::imaging::Size;
-using library::ImageUse;
+using library::ImageOutcome;
 
 // A preview holds only its box's pixels, whatever the file's size, and a
 // file it cannot show leaves it as it was: only a file that is gone or
@@ -25,16 +25,16 @@ TEST(LoadPicture, KeepsOnlyTheBoxAndSaysWhatBecomesOfTheItem) {
     files.files["zero.jpg"] = "";
     struct Case {
         const char* path;
-        ImageUse tested;  // TestAndLoadPicture
-        ImageUse loaded;  // LoadPicture
+        ImageOutcome tested;  // TestAndLoadPicture
+        ImageOutcome loaded;  // LoadPicture
         Size natural, pixels;
     } cases[] = {
-        {"photo.jpg", ImageUse::Done, ImageUse::Done, {400, 300}, {185, 139}},
-        {"huge.jpg", ImageUse::Done, ImageUse::Done, {12000, 8000}, {185, 123}},
-        {"locked.jpg", ImageUse::Kept, ImageUse::Kept, {8, 6}, {8, 6}},
-        {"missing.jpg", ImageUse::Broken, ImageUse::Broken, {8, 6}, {8, 6}},
-        {"spoilt.jpg", ImageUse::Broken, ImageUse::Broken, {8, 6}, {8, 6}},
-        {"zero.jpg", ImageUse::Broken, ImageUse::Broken, {8, 6}, {8, 6}},
+        {"photo.jpg", ImageOutcome::Done, ImageOutcome::Done, {400, 300}, {185, 139}},
+        {"huge.jpg", ImageOutcome::Done, ImageOutcome::Done, {12000, 8000}, {185, 123}},
+        {"locked.jpg", ImageOutcome::Kept, ImageOutcome::Kept, {8, 6}, {8, 6}},
+        {"missing.jpg", ImageOutcome::Broken, ImageOutcome::Broken, {8, 6}, {8, 6}},
+        {"spoilt.jpg", ImageOutcome::Broken, ImageOutcome::Broken, {8, 6}, {8, 6}},
+        {"zero.jpg", ImageOutcome::Broken, ImageOutcome::Broken, {8, 6}, {8, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -42,8 +42,8 @@ TEST(LoadPicture, KeepsOnlyTheBoxAndSaysWhatBecomesOfTheItem) {
             ui::Picture picture("TEImage", ui::ControlKind::Picture);
             picture.SetBounds({0, 0, 185, 152});
             picture.SetPicture(test_images::PhotoLike(8, 6), {8, 6});
-            const ImageUse use = tested ? library::TestAndLoadPicture(picture, files, c.path)
-                                        : library::LoadPicture(picture, files, c.path);
+            const ImageOutcome use = tested ? library::TestAndLoadPicture(picture, files, c.path)
+                                            : library::LoadPicture(picture, files, c.path);
             EXPECT_EQ(use, tested ? c.tested : c.loaded);
             EXPECT_EQ(picture.PictureSize(), c.natural);
             EXPECT_EQ(picture.Pixels().Dimensions(), c.pixels);

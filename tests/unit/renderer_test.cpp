@@ -25,9 +25,10 @@ protected:
     PartForm form{{"TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b", "Edit2b", "Edit1e", "Edit2e",
                    "Edit1i", "Edit2i", "Label1", "ocb17", "logmemo1"}};
     shell::EventLog log = services.MakeEventLog(form);
-    wallpaper::Monitors monitors{form, services.fake.display, services.settings, log};
+    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     platform::fake::FakePlatform& fake = services.fake;
-    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, log);
+    PartFacts facts{form};
+    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, facts, log);
     const std::string ours = windows + "OrvaniWall.bmp";
     const std::string old = windows + "OldWall.bmp";
     std::vector<std::string> steps;
@@ -167,27 +168,27 @@ TEST_F(RendererUnchangedTest, AFailedChangeLeavesEverythingAsItWas) {
 // be decoded gives it up; one that is locked or too large stays, the user
 // told why nothing changed.
 TEST_F(RendererUnchangedTest, AnImageThatCannotBeUsedChangesNothing) {
-    using library::ImageUse;
+    using library::ImageOutcome;
     form.Get<ui::CheckBox>("ocb17").SetChecked(true);
     ui::Memo& logLines = form.Get<ui::Memo>("logmemo1");
     struct Case {
         const char* name;
         std::function<void()> spoil;
-        ImageUse use;
+        ImageOutcome use;
         bool told;    // a message box
         bool logged;  // a log line naming the image
     } cases[] = {
-        {"missing", [&] { fake.files.files.erase(image); }, ImageUse::Broken, false, false},
+        {"missing", [&] { fake.files.files.erase(image); }, ImageOutcome::Broken, false, false},
         {"undecodable", [&] { fake.files.files[image] = test_images::Undecodable(fake.files.files[image]); },
-         ImageUse::Broken, false, false},
-        {"locked", [&] { fake.files.unreadable = {image}; }, ImageUse::Kept, false, true},
+         ImageOutcome::Broken, false, false},
+        {"locked", [&] { fake.files.unreadable = {image}; }, ImageOutcome::Kept, false, true},
         // Kept whole by the centred style: over the pixel limit.
         {"too large",
          [&] {
              fake.files.files[image] = test_images::WithFrameSize(fake.files.files[image], 9000, 9000);
              form.Get<ui::RadioGroup>("org2").SetItemIndex(0);
          },
-         ImageUse::Kept, true, false},
+         ImageOutcome::Kept, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +226,7 @@ TEST_F(RendererPartDeathTest, RunningOutOfMemoryKeepsTheImageAndChangesNothing) 
         const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
         const rlimit limit{cap, cap};
         setrlimit(RLIMIT_AS, &limit);
-        const bool kept = renderer.ValtClick(form) == library::ImageUse::Kept;
+        const bool kept = renderer.ValtClick(form) == library::ImageOutcome::Kept;
         const auto& lines = form.Get<ui::Memo>("logmemo1").Lines();
         const bool logged = !lines.empty() && lines[0].find("Not enough memory") != std::string::npos;
         const bool unchanged = fake.files.files == before.files && fake.registry.values == before.values &&

@@ -20,7 +20,8 @@ protected:
     ui::Timer& CpuTimer = form.AddTimer("CpuTimer", 2000);
     companion::THintForm1 hint;
     platform::fake::FakeSystemMonitor& monitor = services.fake.systemMonitor;
-    sysmon::ResourcePanel panel{form, hint,
+    companion::CompanionTitle title{hint, services.fake.workingSet, services.fake.locale};
+    sysmon::ResourcePanel panel{shell::ResourcePanelControlsIn(form), title,
                                 sysmon::ResourceServices{monitor, services.fake.workingSet, services.fake.locale},
                                 services.settings, services.language};
 

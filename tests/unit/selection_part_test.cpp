@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/jpeg_file_test.h"
+#include "library/jpeg_file_check.h"
 #include "part_form.h"
 #include "wallpaper/selection.h"
 
@@ -15,7 +15,9 @@ protected:
         {"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17", "logmemo1"}};
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
-    wallpaper::Selection selection = services.MakeSelection(form, list, log);
+    PartFacts facts{form};
+    library::NextImagePreview preview = services.MakeNextImagePreview(form);
+    wallpaper::Selection selection = services.MakeSelection(form, list, preview, facts, log);
     ui::Control& next = form.AddComponent("MasikKep1");
     ui::Control& previous = form.Get<ui::Control>("Elozo1");
 
@@ -99,7 +101,7 @@ TEST_F(SelectionPartTest, AnUndecodableNextImageLeavesThePreviewAlone) {
     Load(2);
     auto& file = services.fake.files.files["C:\\img\\1.jpg"];
     file = test_images::Undecodable(file);
-    ASSERT_TRUE(library::JpegFileTest(services.fake.files, "C:\\img\\1.jpg"));
+    ASSERT_TRUE(library::PassesJpegCheck(services.fake.files, "C:\\img\\1.jpg"));
     int chosen = 0;
     selection.onNextImageChosen = [&](const std::string&) { ++chosen; };
     selection.RestoreAtStart(form, 0, 0);

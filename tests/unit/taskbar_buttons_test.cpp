@@ -14,10 +14,11 @@ namespace {
 class TaskbarButtonsTest : public testing::Test {
 protected:
     PartServices services;
-    PartForm form{{"KovImage1", "DeleteImage1", "Elozo1", "ValtKovetkezo1", "MasikKep1"}};
+    PartForm form{{"KovImage1", "Label9"}};
     ui::Control& manager = form.AddComponent("fspTaskbarMgr1");
     platform::fake::FakeTaskbarButtons& taskbar = services.fake.taskbar;
-    shell::TaskbarButtons part{form, taskbar, services.fake.application, services.language};
+    library::NextImagePreview preview = services.MakeNextImagePreview(form);
+    shell::TaskbarButtons part{manager, preview, taskbar, services.fake.application, services.language};
 
     std::vector<std::string> Tips() const {
         std::vector<std::string> tips;
@@ -100,8 +101,10 @@ TEST_F(TaskbarButtonsTest, TipsFollowTheSwitchAndTheLanguageAndDeleteWaitsForADe
 
 TEST_F(TaskbarButtonsTest, EachButtonDoesWhatItsMainWindowButtonDoes) {
     std::vector<std::string> clicked;
-    for (const char* name : {"DeleteImage1", "Elozo1", "ValtKovetkezo1", "MasikKep1"})
-        form.Get<ui::Button>(name).onClick = [&](ui::Control& sender) { clicked.push_back(sender.Name()); };
+    // As the main window wires them: each as its button of the same meaning.
+    for (auto [event, name] : {std::pair{&part.onDelete, "DeleteImage1"}, std::pair{&part.onPrevious, "Elozo1"},
+                               std::pair{&part.onChangeNow, "ValtKovetkezo1"}, std::pair{&part.onNext, "MasikKep1"}})
+        *event = [&clicked, name = std::string(name)] { clicked.push_back(name); };
     part.onShowOptions = [&](ui::Control& sender) { clicked.push_back("options " + sender.Name()); };
     for (int id : {1, -1, 2, 3, 4, 5, 6, 8}) part.fspTaskbarMgr1ThumbButtonClick(id);
     EXPECT_EQ(clicked, (std::vector<std::string>{"DeleteImage1", "options fspTaskbarMgr1", "Elozo1", "ValtKovetkezo1",

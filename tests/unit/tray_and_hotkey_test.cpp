@@ -12,7 +12,8 @@ protected:
     PartServices services;
     PartForm form{{"org5", "ocb14", "ocb19", "hotkeybutton1", "HotKey1"}};
     ui::Control& trayIcon = form.AddComponent("TrayIcon1");
-    shell::TrayAndHotkey part{form, services.fake.shell, services.fake.dialogs, services.settings, services.language};
+    shell::TrayAndHotkey part{shell::TrayAndHotkeyControlsIn(form), services.fake.shell, services.fake.dialogs,
+                              services.settings, services.language};
     ui::Button& button = form.Get<ui::Button>("hotkeybutton1");
 };
 

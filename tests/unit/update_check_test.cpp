@@ -26,7 +26,7 @@ protected:
                    "aop4", "aop2", "aop3"}};
     ui::Timer& timer = form.AddTimer("ToltTimer1", 1000);
     net::UpdateCheck update{
-        form,
+        shell::UpdateCheckControlsIn(form),
         net::UpdateServices{services.fake.http, services.fake.files, services.fake.dialogs, services.fake.program,
                             services.fake.application, services.fake.selfUpdate},
         services.settings, services.language};
@@ -75,7 +75,7 @@ TEST_F(UpdateCheckTest, StartsFromTheSecureDefaultSite) {
     PartForm fresh{{"Url1", "Edit1", "Edit2", "Label11", "letoltes1", "pb2", "ocb7", "ocb18", "aop1"}};
     fresh.AddTimer("ToltTimer1", 1000);
     net::UpdateCheck check{
-        fresh,
+        shell::UpdateCheckControlsIn(fresh),
         net::UpdateServices{services.fake.http, services.fake.files, services.fake.dialogs, services.fake.program,
                             services.fake.application, services.fake.selfUpdate},
         services.settings, services.language};

@@ -22,11 +22,11 @@ protected:
     shell::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
-    library::FolderBrowser browser{form, folders};
-    library::ScanLock lock{form};
-    library::FolderScan scan{form, browser, table, list, lock, folders, application, dialogs, services.language};
+    library::FolderBrowser browser{shell::FolderBrowserControlsIn(form), folders};
+    library::ScanLock lock{shell::ScanStartsIn(form)};
+    library::FolderScan scan = services.MakeFolderScan(form, browser, table, list, lock);
     library::Verification verification{
-        form,
+        shell::VerificationControlsIn(form),
         table,
         browser,
         scan,

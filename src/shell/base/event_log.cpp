@@ -5,20 +5,22 @@
 
 namespace rotapix::shell {
 
-EventLog::EventLog(const ui::Form& form, Settings& settings, platform::Clock& clock, platform::Locale& locale)
-    : ocb17_(form.Get<ui::CheckBox>("ocb17")),
-      logmemo1_(form.Get<ui::Memo>("logmemo1")),
-      settings_(settings),
-      clock_(clock),
-      locale_(locale) {}
+EventLog::EventLog(const EventLogControls& controls, Settings& settings, platform::Clock& clock,
+                   platform::Locale& locale)
+    : controls_(controls), settings_(settings), clock_(clock), locale_(locale) {}
 
 void EventLog::ocb17Click(ui::Control&) {
-    settings_.Write(keys::kEventLogging, ocb17_.Checked());
+    settings_.Write(keys::kEventLogging, controls_.ocb17.Checked());
+}
+
+void EventLog::Restore() {
+    controls_.ocb17.SetChecked(settings_.Read(keys::kEventLogging));
+    controls_.logmemo1.Clear();
 }
 
 void EventLog::WriteLogLine(const std::string& body) {
     const core::TraceStep step("event log line");
-    logmemo1_.InsertLine(0, core::FormatLogLine(clock_.Now(), locale_.Formats(), body));
+    controls_.logmemo1.InsertLine(0, core::FormatLogLine(clock_.Now(), locale_.Formats(), body));
 }
 
 }  // namespace rotapix::shell

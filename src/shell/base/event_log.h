@@ -6,20 +6,26 @@
 #include "platform/locale.h"
 #include "shell/base/settings.h"
 #include "ui/choice_controls.h"
-#include "ui/form.h"
 #include "ui/text_controls.h"
 
 namespace rotapix::shell {
+
+struct EventLogControls {
+    ui::CheckBox& ocb17;
+    ui::Memo& logmemo1;
+};
 
 // The event log on the information page: time-stamped lines, newest on top,
 // written while the option `ocb17` is on.
 class EventLog {
 public:
-    EventLog(const ui::Form& form, Settings& settings, platform::Clock& clock, platform::Locale& locale);
+    EventLog(const EventLogControls& controls, Settings& settings, platform::Clock& clock, platform::Locale& locale);
 
     void ocb17Click(ui::Control& sender);
+    // Start-up: the stored option, and no line yet.
+    void Restore();
 
-    bool Enabled() const { return ocb17_.Checked(); }
+    bool Enabled() const { return controls_.ocb17.Checked(); }
     // A line whatever the option says.
     void WriteLogLine(const std::string& body);
     // A line when logging is on.
@@ -28,8 +34,7 @@ public:
     }
 
 private:
-    ui::CheckBox& ocb17_;
-    ui::Memo& logmemo1_;
+    EventLogControls controls_;
     Settings& settings_;
     platform::Clock& clock_;
     platform::Locale& locale_;

@@ -6,7 +6,7 @@ namespace rotapix::shell {
 
 void WriteRefusals::Refuse(const std::string& path) {
     const std::string message = "Unable to write to " + path;
-    if (!goingOn_) throw core::AppError(message);
+    if (!reportingOnce_) throw core::AppError(message);
     if (reported_) return;
     reported_ = true;
     dialogs_.ShowMessage(message, "Rotapix", platform::MessageIcon::Error, platform::MessageButtons::Ok);

@@ -18,26 +18,29 @@ class WriteRefusals {
 public:
     explicit WriteRefusals(platform::Dialogs& dialogs) : dialogs_(dialogs) {}
 
-    // Throws AppError; while going on quietly, reports the session's first
-    // refusal and returns.
+    // Throws AppError; while a RefusalsReportedOnce lives, reports the
+    // session's first refusal and returns.
     void Refuse(const std::string& path);
 
-    // Refusals do not stop what runs while an object of this lives.
-    class GoOn {
-    public:
-        explicit GoOn(WriteRefusals& refusals) : refusals_(refusals) { ++refusals_.goingOn_; }
-        ~GoOn() { --refusals_.goingOn_; }
-        GoOn(const GoOn&) = delete;
-        GoOn& operator=(const GoOn&) = delete;
+private:
+    friend class RefusalsReportedOnce;
 
-    private:
-        WriteRefusals& refusals_;
-    };
+    platform::Dialogs& dialogs_;
+    int reportingOnce_ = 0;
+    bool reported_ = false;
+};
+
+// While an object of this lives, a refused write does not stop what runs:
+// the session's first refusal is reported, the others are left unsaid.
+class RefusalsReportedOnce {
+public:
+    explicit RefusalsReportedOnce(WriteRefusals& refusals) : refusals_(refusals) { ++refusals_.reportingOnce_; }
+    ~RefusalsReportedOnce() { --refusals_.reportingOnce_; }
+    RefusalsReportedOnce(const RefusalsReportedOnce&) = delete;
+    RefusalsReportedOnce& operator=(const RefusalsReportedOnce&) = delete;
 
 private:
-    platform::Dialogs& dialogs_;
-    int goingOn_ = 0;
-    bool reported_ = false;
+    WriteRefusals& refusals_;
 };
 
 }  // namespace rotapix::shell

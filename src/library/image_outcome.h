@@ -9,19 +9,19 @@ namespace rotapix::library {
 // Only a file that is gone or cannot be decoded gives its item up; one that
 // cannot be read now, that is over the pixel limit or that memory ran short
 // for keeps it, and is tried again in its next turn.
-enum class ImageUse { Done, Kept, Broken };
+enum class ImageOutcome { Done, Kept, Broken };
 
-inline ImageUse UseAfter(core::imaging::ImageErrorKind kind) {
-    return kind == core::imaging::ImageErrorKind::Undecodable ? ImageUse::Broken : ImageUse::Kept;
+inline ImageOutcome OutcomeAfter(core::imaging::ImageErrorKind kind) {
+    return kind == core::imaging::ImageErrorKind::Undecodable ? ImageOutcome::Broken : ImageOutcome::Kept;
 }
 
-inline ImageUse UseAfter(platform::ReadOutcome outcome) {
+inline ImageOutcome OutcomeAfter(platform::ReadOutcome outcome) {
     switch (outcome) {
-        case platform::ReadOutcome::Ok: return ImageUse::Done;
-        case platform::ReadOutcome::Missing: return ImageUse::Broken;
+        case platform::ReadOutcome::Ok: return ImageOutcome::Done;
+        case platform::ReadOutcome::Missing: return ImageOutcome::Broken;
         case platform::ReadOutcome::Unavailable: break;
     }
-    return ImageUse::Kept;
+    return ImageOutcome::Kept;
 }
 
 }  // namespace rotapix::library

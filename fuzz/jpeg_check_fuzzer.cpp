@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/listfile/jpeg_test.h"
+#include "core/listfile/jpeg_check.h"
 
 using namespace rotapix::core::listfile;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/listfile/jpeg_test.h"
+#include "core/listfile/jpeg_check.h"
 #include "test_images.h"
 
 namespace rotapix::core::listfile {

@@ -16,7 +16,7 @@ enum class JpegFileVerdict {
 // The JPEG test on a file: reads only as much of it as the header needs.
 JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path);
 // True only for a file that passes.
-inline bool JpegFileTest(platform::FileSystem& files, const std::string& path) {
+inline bool PassesJpegCheck(platform::FileSystem& files, const std::string& path) {
     return TestJpegFile(files, path) == JpegFileVerdict::Pass;
 }
 

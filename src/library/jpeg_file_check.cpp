@@ -1,6 +1,6 @@
-#include "library/jpeg_file_test.h"
+#include "library/jpeg_file_check.h"
 
-#include "core/listfile/jpeg_test.h"
+#include "core/listfile/jpeg_check.h"
 
 namespace rotapix::library {
 

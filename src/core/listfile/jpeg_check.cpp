@@ -1,4 +1,4 @@
-#include "core/listfile/jpeg_test.h"
+#include "core/listfile/jpeg_check.h"
 
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
