@@ -130,7 +130,8 @@ public:
     void ShowCountdownMaximum(int seconds);
     void ShowCountdown(int seconds, const std::string& text);
     void EnablePrevious(bool enabled);
-    // The program's memory in the title bar while the window shows.
+    // The program's memory in the title bar while the window shows, unless
+    // the resource panel fills it; the panel writes there through Title().
     void ShowMemoryUse() { title_.ShowMemoryUse(); }
     CompanionTitle& Title() { return title_; }
     void FocusIfShown();

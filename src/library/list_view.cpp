@@ -5,7 +5,6 @@
 #include "core/app_error.h"
 #include "core/geometry/placement.h"
 #include "core/on_exit.h"
-#include "core/text.h"
 
 namespace rotapix::library {
 

@@ -25,7 +25,6 @@ public:
                    platform::TaskbarButtons& taskbar, platform::Application& application, const UiLanguage& language);
 
     void Activate();
-    bool Active() const { return active_; }
 
     void fspTaskbarMgr1ThumbButtonClick(int id);
     std::optional<platform::IconicThumbnail> fspTaskbarPreviews1NeedIconicBitmap(core::PixelSize maximum) const;

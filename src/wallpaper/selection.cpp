@@ -7,7 +7,6 @@
 
 #include "core/on_exit.h"
 #include "core/play_order.h"
-#include "core/text.h"
 #include "core/trace.h"
 
 namespace rotapix::wallpaper {

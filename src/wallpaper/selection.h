@@ -65,7 +65,6 @@ public:
 
     int NextImageIndex() const { return nextImageIndex_; }
     int OrderPosition() const { return orderPosition_; }
-    const std::vector<std::string>& SequentialOrder() const { return sequentialOrder_; }
     const std::vector<std::string>& RandomOrder() const { return randomOrder_; }
     const std::vector<std::string>& ShownHistory() const { return shownHistory_; }
 
