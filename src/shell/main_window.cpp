@@ -328,6 +328,7 @@ void TRotapix1::WirePartEvents() {
     };
     companion.onHintsShown = [this](bool shown) { taskbarButtons.ShowHints(shown); };
     taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
+    remoteCommands.onShowMainWindow = [this] { RestoreRequest(); };
 }
 
 void TRotapix1::aop1Hide(ui::Control&) {

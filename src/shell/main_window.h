@@ -22,6 +22,7 @@
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
 #include "shell/general_options.h"
+#include "shell/remote_commands.h"
 #include "shell/taskbar_buttons.h"
 #include "shell/tray_and_hotkey.h"
 #include "sysmon/resource_panel.h"
@@ -128,6 +129,7 @@ public:
     TaskbarButtons taskbarButtons;
     GeneralOptions generalOptions;
     sysmon::ResourcePanel resourcePanel;
+    RemoteCommands remoteCommands{*this, countdown, pauseRules, imageList, platform_.application, eventLog, language_};
 
 private:
     void WireHandlers();

@@ -46,6 +46,7 @@ PauseRules::PauseRules(const ui::Form& form, Countdown& countdown, const Monitor
 // is. A program that cannot be opened has no name: its window counts by
 // its place alone.
 void PauseRules::FullscreenTimer(ui::Control&) {
+    if (Held()) return;
     std::string program;
     bool fullScreen = false;
     if (const auto window = services_.processes.Foreground()) {
@@ -68,6 +69,7 @@ void PauseRules::FullscreenTimer(ui::Control&) {
 }
 
 void PauseRules::ProgramtimerTimer(ui::Control& sender) {
+    if (Held()) return;
     processfriss1Click(sender);
     const std::string found = LastListedRunning();
     if (!found.empty()) {
@@ -80,6 +82,11 @@ void PauseRules::ProgramtimerTimer(ui::Control& sender) {
         countdown_.Resume();
         if (ocb13_.Checked()) Fullscreen_.SetEnabled(true);
     }
+}
+
+bool PauseRules::Held() {
+    if (countdown_.Running()) held_ = false;
+    return held_;
 }
 
 // Names compare exactly: both lists hold them in upper case.
@@ -138,7 +145,8 @@ void PauseRules::WMPowerBroadcast(unsigned event, std::optional<core::MonitorPow
     const bool on = *monitor != core::MonitorPower::Off;
     if (monitorOn_ == on) return;
     monitorOn_ = on;
-    const std::string shown = ido2_.Caption();
+    // A held countdown counts as one the user stopped.
+    const std::string shown = Held() ? std::string() : ido2_.Caption();
     if (!shown.empty()) {
         if (on)
             countdown_.Resume();
