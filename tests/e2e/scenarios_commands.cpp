@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "scenario.h"
 #include "text.h"
 #include "wait_until.h"
+#include "win32.h"
 #include "window_lookup.h"
 
 namespace rotapix::e2e {
@@ -53,6 +55,33 @@ std::optional<DWORD> StartSecond(ScenarioRun& run, ProgramUnderTest& app, const 
     return second.WaitForExit(0);
 }
 
+// The program started with the argument by a copy of this driver that
+// itself was started with `creation` (its console, or none); the exit code
+// the copy passes on. `whileRunning` runs as soon as it has started.
+std::optional<DWORD> StartThroughParent(const ProgramUnderTest& app, const std::string& argument, DWORD creation,
+                                        const std::function<void()>& whileRunning = {}) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring program = app.Path("Rotapix.exe");
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --parent \"" + program + L"\" " + Widen(argument);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, creation, nullptr, app.Folder().c_str(),
+                        &startup, &info))
+        ThrowLastError("cannot start the parent of the program");
+    CloseHandle(info.hThread);
+    const UniqueHandle parent(info.hProcess);
+    if (whileRunning) whileRunning();
+    if (WaitForSingleObject(parent.get(), 40000) != WAIT_OBJECT_0) {
+        TerminateProcess(parent.get(), 1);
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(parent.get(), &code);
+    return code;
+}
+
 bool LogHas(HWND main, const std::string& line) {
     return WaitUntil([&] { return Contains(GetText(RequireControl(main, "logmemo1")), line); }, kReactMs);
 }
@@ -71,11 +100,12 @@ E2E_SCENARIO(command_change_pause_resume_exit) {
     const std::wstring ini = app.Path("Rotapix.ini");
     const auto current = [&] { return IniValue(ini, kSection, "Jelenlegi kep index"); };
 
-    // The countdown is off: only the command changes the wallpaper.
+    // The countdown is off: only the command changes the wallpaper. The
+    // positions are stored last.
     CHECK_EQ(StartSecond(run, app, "/change"), std::optional<DWORD>(kDelivered));
-    CHECK_MSG(WaitUntil([&] { return FileExists(ours); }, kReactMs), "no wallpaper bitmap after /change");
+    CHECK_MSG(WaitUntil([&] { return current() == std::string("0"); }, kReactMs), "/change applied no image");
+    CHECK_MSG(FileExists(ours), "no wallpaper bitmap after /change");
     CHECK_EQ(RegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"), Narrow(ours));
-    CHECK_EQ(current(), std::string("0"));
     CHECK_MSG(LogHas(main, " - Changes initiated: ValtKovetkezo1"), "no log line of the change");
 
     CHECK_EQ(Click(RequireControl(main, "Idozito")), Delivery::Handled);
@@ -102,6 +132,52 @@ E2E_SCENARIO(command_change_pause_resume_exit) {
     CHECK_EQ(rotapix.WaitForExit(10000), std::optional<DWORD>(0));
 }
 
+// The next image steps forward and back as its buttons step it, and the
+// hidden window comes forward as at a plain second start.
+E2E_SCENARIO(command_next_previous_show) {
+    ProgramUnderTest app(run.GetOptions().exe, run.Name());
+    app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nNaplo=1\r\nFoablak=0\r\n");
+    WriteImageList(
+        app, {{"a.jpg", PhotoJpeg(640, 480, 1)}, {"b.jpg", PhotoJpeg(640, 480, 2)}, {"c.jpg", PhotoJpeg(640, 480, 3)}});
+    Process& rotapix = app.Start();
+    // The window stays hidden; its controls come after it.
+    HWND main = nullptr;
+    HWND next = nullptr;
+    REQUIRE(WaitUntil(
+        [&] {
+            main = FindTopLevelWindow(rotapix.Id(), kMainWindowClass);
+            return main && (next = FindControl(main, "Label9")) != nullptr;
+        },
+        10000));
+    REQUIRE_MSG(WaitUntil([&] { return GetText(next) == "a.jpg"; }, kReactMs), "next image " + Quote(GetText(next)));
+
+    const struct {
+        const char* command;
+        const char* next;
+    } steps[] = {
+        {"/next", "b.jpg"},
+        {"/next", "c.jpg"},
+        {"/previous", "b.jpg"},
+        {"/previous", "a.jpg"},
+        // Nothing before the first place: the next "/next" shows it stayed.
+        {"/previous", "a.jpg"},
+        {"/next", "b.jpg"},
+    };
+    for (const auto& step : steps) {
+        CHECK_EQ(StartSecond(run, app, step.command), std::optional<DWORD>(kDelivered));
+        CHECK_MSG(
+            WaitUntil([&] { return GetText(next) == step.next; }, kReactMs),
+            std::string("after ") + step.command + " the next image is " + Quote(GetText(next)) + ", not " + step.next);
+    }
+    CHECK_EQ(IniValue(app.Path("Rotapix.ini"), kSection, "Global kep index"), std::string("1"));
+    CHECK_MSG(LogHas(main, " - Another image required: MasikKep1"), "no log line of /next");
+
+    CHECK(!IsVisible(main));
+    CHECK_EQ(StartSecond(run, app, "/show"), std::optional<DWORD>(kDelivered));
+    CHECK_MSG(WaitUntil([main] { return IsVisible(main); }, kReactMs), "/show did not show the main window");
+    CHECK_MSG(LogHas(main, " - Window is visible: Double start"), "no log line of /show");
+}
+
 // Nothing runs to take the command: the start ends with 2 and leaves no
 // trace; an argument it does not know ends it with 1, also with a copy
 // running, which hears nothing of it.
@@ -112,15 +188,27 @@ E2E_SCENARIO(command_without_running_copy) {
         CHECK_EQ(StartSecond(run, app, command), std::optional<DWORD>(kNoRunningCopy));
         CHECK_MSG(!FileExists(ini), std::string("a settings file after ") + command);
     }
-    for (const char* argument : {"/bogus", "change"}) {
-        CHECK_EQ(StartSecond(run, app, argument), std::optional<DWORD>(kUnknownArgument));
-        CHECK_MSG(!FileExists(ini), std::string("a settings file after ") + argument);
-    }
+    // From a console the exit code says it all; a box would keep the start
+    // from ending.
+    CHECK_EQ(StartThroughParent(app, "/bogus", CREATE_NEW_CONSOLE), std::optional<DWORD>(kUnknownArgument));
+    // Without one, as from a shortcut, the box tells what the program takes.
+    std::string shown;
+    const auto code = StartThroughParent(app, "change", DETACHED_PROCESS, [&] {
+        if (HWND box = WaitForMessageBox(0, "Rotapix", kReactMs)) {
+            shown = MessageBoxText(box);
+            PressButton(box, IDOK);
+        }
+    });
+    CHECK_EQ(code, std::optional<DWORD>(kUnknownArgument));
+    // In the system's language: no settings file tells another.
+    CHECK_MSG(Contains(Line(shown, 0), ": \"change\"") && Contains(shown, "\r\n/previous\t"),
+              "the box says " + Quote(shown));
+    CHECK_MSG(!FileExists(ini), "a settings file after an unknown argument");
 
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\nNaplo=1\r\n");
     Process& rotapix = app.Start();
     HWND main = RequireMainWindow(run, rotapix);
-    CHECK_EQ(StartSecond(run, app, "/changes"), std::optional<DWORD>(kUnknownArgument));
+    CHECK_EQ(StartThroughParent(app, "/changes", CREATE_NEW_CONSOLE), std::optional<DWORD>(kUnknownArgument));
     CHECK_MSG(!LogHas(main, "Double start"), "the running copy was called forward");
     CHECK(rotapix.Running());
 }
