@@ -2,7 +2,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "library/thumbnails.h"
 #include "platform/win32/win32_application.h"
@@ -49,6 +53,11 @@ core::ScreenPoint CursorNow() {
     return {cursor.x, cursor.y};
 }
 
+// How long a second start waits for the running copy to take its command.
+constexpr UINT kHandOverMs = 5000;
+// The main window's reminder to itself to run the commands it took.
+constexpr UINT kRunRemoteCommandsMessage = WM_APP + 0x120;
+
 void ShowErrorReport(const std::string& message) {
     ::MessageBoxW(::GetActiveWindow(), Wide(message).c_str(), L"Rotapix", MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -71,6 +80,37 @@ public:
         if (!running) return false;
         ::PostMessageW(running, message, 0, 0);
         return true;
+    }
+
+    std::vector<std::string> Arguments() override { return program_.Arguments(); }
+
+    bool SendCopyDataToWindowOfClass(const char* className, std::uint32_t tag, const std::string& bytes) override {
+        HWND running = ::FindWindowW(Wide(className).c_str(), nullptr);
+        if (!running) return false;
+        COPYDATASTRUCT data{tag, static_cast<DWORD>(bytes.size()), const_cast<char*>(bytes.data())};
+        DWORD_PTR taken = FALSE;
+        return ::SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                                     kHandOverMs, &taken) &&
+               taken == TRUE;
+    }
+
+    // A program of the windows subsystem gets no console of its own; one
+    // started from a console window can attach to its parent's.
+    bool HasConsole() override {
+        if (::GetConsoleWindow()) return true;
+        if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+        ::FreeConsole();
+        return true;
+    }
+
+    core::Language ReadLanguageSetting() override {
+        const shell::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
+        return core::StoredOrSystemLanguage(entrySettings.ReadInteger(shell::keys::kLanguage, 0),
+                                            locale_.SystemLanguage());
+    }
+
+    void ShowMessage(const std::string& text) override {
+        dialogs_.ShowMessage(text, "Rotapix", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     }
 
     // The application object comes after the single-instance check, so a
@@ -182,6 +222,21 @@ private:
                     command ? ::DefWindowProcW(nativeMain_->Handle(), message, command | (wParam & 0xF), lParam) : 0;
                 return true;
             }
+            // Taken at once, run from the queue: the sender waits for no change.
+            case WM_COPYDATA: {
+                const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+                const bool taken =
+                    data && (data->lpData || !data->cbData) &&
+                    main_->remoteCommands.WMCopyData(
+                        data->dwData, std::string_view(static_cast<const char*>(data->lpData), data->cbData));
+                if (taken) ::PostMessageW(nativeMain_->Handle(), kRunRemoteCommandsMessage, 0, 0);
+                result = taken;
+                return true;
+            }
+            case kRunRemoteCommandsMessage:
+                main_->remoteCommands.RunWaiting();
+                result = 0;
+                return true;
             case WM_HOTKEY:
                 main_->WMHotKey(static_cast<int>(wParam));
                 result = 0;

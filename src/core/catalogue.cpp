@@ -215,6 +215,9 @@ constexpr Entry kEntries[] = {
      "\r\n"
      "Give one command at a time, in any letter case, with \"-\" in place of \"/\" too (for example -next). "
      "-safe starts the program in safe mode."},
+    // The countdown stopped and started again by a command of a second start.
+    {"LOG_COMMAND_PAUSE", "Időzítőt megállította: /pause parancs", "Timer is stopped: /pause command"},
+    {"LOG_COMMAND_RESUME", "Időzítőt elindította: /resume parancs", "Timer is started: /resume command"},
     {"MSG_UPDATE_NOT_OFFERED",
      "A letöltött frissítés nem a frissítési oldalon jelzett újabb változat, ezért a program nem telepítette. A "
      "jelenlegi változat marad.",

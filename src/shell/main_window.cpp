@@ -263,13 +263,17 @@ void TRotapix1::WireHandlers() {
 }
 
 // The parts' events to the parts, windows and services that follow them.
-// Requests from the companion window, the taskbar and the hotkey name the
-// main window's button of the same meaning as their cause, as its click would.
+// Requests from the companion window, the taskbar, the hotkey and a second
+// start name the main window's button of the same meaning as their cause,
+// as its click would.
 void TRotapix1::WirePartEvents() {
     auto& ValtKovetkezo1 = Get<ui::Button>("ValtKovetkezo1");
     auto& MasikKep1 = Get<ui::Button>("MasikKep1");
     auto& Elozo1 = Get<ui::Button>("Elozo1");
     auto& DeleteImage1 = Get<ui::Button>("DeleteImage1");
+    const std::function<void()> changeNow = [this, &ValtKovetkezo1] { changeStep.ChangeNow(ValtKovetkezo1); };
+    const std::function<void()> next = ReportingRefusalsOnce([this, &MasikKep1] { selection.Kovetkezo1(MasikKep1); });
+    const std::function<void()> previous = ReportingRefusalsOnce([this, &Elozo1] { selection.Elozo1Click(Elozo1); });
 
     countdown.onTimeUp = ReportingRefusalsOnce([this](ui::Control& sender) { changeStep.Run(sender); });
     countdown.onStarted = [this](int maximumSeconds) {
@@ -306,7 +310,7 @@ void TRotapix1::WirePartEvents() {
     trayAndHotkey.onShowCompanion = [this] { companion.ShowAtOnce(); };
     trayAndHotkey.onChangeAtNextTick = [this] { changeStep.ChangeAtNextTick(); };
     trayAndHotkey.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
-    trayAndHotkey.onHotkey = [this, &ValtKovetkezo1] { changeStep.ChangeNow(ValtKovetkezo1); };
+    trayAndHotkey.onHotkey = changeNow;
 
     updateCheck.ShareHandlersWith(messageToMaker.Client());
 
@@ -316,8 +320,8 @@ void TRotapix1::WirePartEvents() {
     companion.onShowMainWindow = [this](ui::Control& sender) { FelfedAblak(&sender); };
     companion.onChangeNow = [this](ui::Control& sender) { changeStep.ChangeNow(sender); };
     companion.onNext = ReportingRefusalsOnce([this](ui::Control& sender) { selection.Kovetkezo1(sender); });
-    companion.onPrevious = ReportingRefusalsOnce([this, &Elozo1] { selection.Elozo1Click(Elozo1); });
-    companion.onNextImageDeleted = ReportingRefusalsOnce([this, &MasikKep1] { selection.Kovetkezo1(MasikKep1); });
+    companion.onPrevious = previous;
+    companion.onNextImageDeleted = next;
     // The show re-applies the theme by itself: a folder that refuses the
     // stored item was reported once already.
     companion.onThemeNeeded = ReportingRefusalsOnce([this](ui::Control& sender) { generalOptions.cbs1Change(sender); });
@@ -325,9 +329,14 @@ void TRotapix1::WirePartEvents() {
 
     taskbarButtons.onShowOptions = [this](ui::Control& sender) { companion.Beallitas1Click(sender); };
     taskbarButtons.onDelete = [this, &DeleteImage1] { listView.DeleteImage1Click(DeleteImage1); };
-    taskbarButtons.onPrevious = ReportingRefusalsOnce([this, &Elozo1] { selection.Elozo1Click(Elozo1); });
-    taskbarButtons.onChangeNow = [this, &ValtKovetkezo1] { changeStep.ChangeNow(ValtKovetkezo1); };
-    taskbarButtons.onNext = ReportingRefusalsOnce([this, &MasikKep1] { selection.Kovetkezo1(MasikKep1); });
+    taskbarButtons.onPrevious = previous;
+    taskbarButtons.onChangeNow = changeNow;
+    taskbarButtons.onNext = next;
+
+    remoteCommands.onChangeNow = changeNow;
+    remoteCommands.onNext = next;
+    remoteCommands.onPrevious = previous;
+    remoteCommands.onShowMainWindow = [this] { RestoreRequest(); };
 }
 
 }  // namespace rotapix::shell

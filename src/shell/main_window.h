@@ -25,6 +25,7 @@
 #include "shell/base/settings.h"
 #include "shell/base/ui_language.h"
 #include "shell/general_options.h"
+#include "shell/remote_commands.h"
 #include "shell/taskbar_buttons.h"
 #include "shell/tray_and_hotkey.h"
 #include "sysmon/resource_panel.h"
@@ -131,6 +132,8 @@ public:
     companion::Companion companion;
     TaskbarButtons taskbarButtons;
     sysmon::ResourcePanel resourcePanel;
+    RemoteCommands remoteCommands{countdown, pauseRules, selection, imageList, platform_.application,
+                                  eventLog,  language_};
 
 private:
     void WireHandlers();

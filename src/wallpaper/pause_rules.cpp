@@ -37,6 +37,7 @@ PauseRules::PauseRules(const PauseRulesControls& controls, Countdown& countdown,
 // is. A program that cannot be opened has no name: its window counts by
 // its place alone.
 void PauseRules::FullscreenTimer(ui::Control&) {
+    if (Held()) return;
     std::string program;
     bool fullScreen = false;
     if (const auto window = services_.processes.Foreground()) {
@@ -59,6 +60,7 @@ void PauseRules::FullscreenTimer(ui::Control&) {
 }
 
 void PauseRules::ProgramtimerTimer(ui::Control& sender) {
+    if (Held()) return;
     processfriss1Click(sender);
     const std::string found = LastListedRunning();
     if (!found.empty()) {
@@ -71,6 +73,11 @@ void PauseRules::ProgramtimerTimer(ui::Control& sender) {
         countdown_.Resume();
         if (controls_.ocb13.Checked()) controls_.Fullscreen.SetEnabled(true);
     }
+}
+
+bool PauseRules::Held() {
+    if (countdown_.Running()) held_ = false;
+    return held_;
 }
 
 // Names compare exactly: both lists hold them in upper case.
@@ -129,7 +136,8 @@ void PauseRules::WMPowerBroadcast(unsigned event, std::optional<core::MonitorPow
     const bool on = *monitor != core::MonitorPower::Off;
     if (monitorOn_ == on) return;
     monitorOn_ = on;
-    const std::string shown = countdown_.Remaining();
+    // A held countdown counts as one the user stopped.
+    const std::string shown = Held() ? std::string() : countdown_.Remaining();
     if (!shown.empty()) {
         if (on)
             countdown_.Resume();

@@ -90,12 +90,18 @@ public:
     void PauseFullScreenWatch();
     void ResumeFullScreenWatch();
 
+    // A stop asked from outside the window: while the countdown stays
+    // stopped, neither the watches nor the monitor's return start it again.
+    void HoldCountdown(bool held) { held_ = held; }
+
 private:
     std::string Text(const char* id) const { return language_.CatalogueText(id); }
     std::string ProgramListPath() const { return programFolder_ + "rotapix.lst"; }
     void AddProgram(const std::string& name);
     // The last listed program that runs; empty when none does.
     std::string LastListedRunning() const;
+    // The hold lasts until the countdown runs again, whoever starts it.
+    bool Held();
 
     PauseRulesControls controls_;
     Countdown& countdown_;
@@ -113,6 +119,7 @@ private:
     // The completing step switched the full-screen watch off and has not
     // switched it on again yet.
     bool watchRestingForChange_ = false;
+    bool held_ = false;
 };
 
 }  // namespace rotapix::wallpaper

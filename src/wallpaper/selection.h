@@ -64,6 +64,8 @@ public:
     void AddToHistory(int position) { shownHistory_.insert(shownHistory_.begin(), std::to_string(position)); }
 
     int NextImageIndex() const { return nextImageIndex_; }
+    // Previous is on: not at the first place of the order.
+    bool PreviousPossible() const { return controls_.Elozo1.Enabled(); }
     int OrderPosition() const { return orderPosition_; }
     const std::vector<std::string>& RandomOrder() const { return randomOrder_; }
     const std::vector<std::string>& ShownHistory() const { return shownHistory_; }

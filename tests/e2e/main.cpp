@@ -4,6 +4,10 @@
 // exits with 0 only if every scenario passed (2 for a bad command line).
 //   rotapix-e2e.exe --idle
 // only waits a while: a copy started so stands for a program of the user's.
+//   rotapix-e2e.exe --parent PATH ARGUMENT
+// starts PATH with ARGUMENT and ends with its exit code (99 if it does not
+// end within 30 s): a parent with the console, or none, that a scenario
+// started it with.
 
 #include <windows.h>
 
@@ -43,6 +47,23 @@ const RegisteredScenario* FindScenario(const std::string& name) {
     return nullptr;
 }
 
+int RunAsParent(const std::wstring& path, const std::wstring& argument) {
+    std::wstring command = L"\"" + path + L"\" " + argument;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return 98;
+    CloseHandle(info.hThread);
+    DWORD code = 99;
+    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(info.hProcess, &code);
+    else
+        TerminateProcess(info.hProcess, 99);
+    CloseHandle(info.hProcess);
+    return static_cast<int>(code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -51,6 +72,7 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(120000);
         return 0;
     }
+    if (argc == 4 && std::wstring(argv[1]) == L"--parent") return RunAsParent(argv[2], argv[3]);
     Options options;
     std::vector<const RegisteredScenario*> selected;
     for (int i = 1; i < argc; ++i) {

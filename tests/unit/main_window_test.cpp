@@ -1,5 +1,4 @@
 #include "core/app_error.h"
-#include "shell/program_entry.h"
 #include "window_fixture.h"
 
 namespace rotapix {
@@ -109,44 +108,6 @@ TEST_F(MainWindowTest, RefusedSettingsWriteRaisesAndTheOptionStays) {
     }
     EXPECT_TRUE(window.Get<ui::CheckBox>("ocb17").Checked());
     EXPECT_EQ(Ini(), before);
-}
-
-class RecordingHost : public shell::EntryHost {
-public:
-    bool running = false;
-    std::vector<std::string> calls;
-
-    void AllowForegroundToWindowOfClass(const char* className) override {
-        calls.push_back(std::string("allow ") + className);
-    }
-    bool PostToWindowOfClass(const char* className, unsigned message) override {
-        calls.push_back(std::string("post ") + className + " " + std::to_string(message));
-        return running;
-    }
-    void SetApplicationTitle(const std::string& title) override { calls.push_back("title " + title); }
-    void CreateMainWindow() override { calls.push_back("main"); }
-    bool ReadSplashSetting() override {
-        calls.push_back("splash");
-        return true;
-    }
-    void ShowMainWindowOnLoopStart(bool show) override { calls.push_back(show ? "show" : "hide"); }
-    void CreateCompanionWindow() override { calls.push_back("companion"); }
-    void RunMessageLoop() override { calls.push_back("loop"); }
-};
-
-TEST(ProgramEntry, SecondStartHandsOverAndEndsSilently) {
-    RecordingHost host;
-    host.running = true;
-    EXPECT_EQ(shell::ProgramEntry(host), 0);
-    // Allowed to take the foreground before it is asked to come forward.
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238"}));
-}
-
-TEST(ProgramEntry, FirstStartCreatesTheWindowsInOrder) {
-    RecordingHost host;
-    EXPECT_EQ(shell::ProgramEntry(host), 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"allow TRotapix1", "post TRotapix1 27238", "title Orvani", "main",
-                                                    "splash", "show", "companion", "loop"}));
 }
 
 }  // namespace
