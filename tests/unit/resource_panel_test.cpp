@@ -122,6 +122,23 @@ TEST_F(ResourcePanelTest, SwitchingThePanelRunsTheTimerAndStoresTheChoice) {
     EXPECT_EQ(hint.Caption(), "");
 }
 
+// The countdown's ticks write the memory alone into the companion's title,
+// except while the panel runs: from its start on, before its first reading.
+TEST_F(ResourcePanelTest, WhileItRunsTheCountdownLeavesTheCompanionTitleToThePanel) {
+    auto& ocb9 = form.Get<ui::CheckBox>("ocb9");
+    hint.SetVisible(true);
+    hint.SetCaption("before");
+    ocb9.SetChecked(true);
+    panel.Start();
+    title.ShowMemoryUse();
+    EXPECT_EQ(hint.Caption(), "before");
+
+    ocb9.SetChecked(false);
+    panel.ocb9Click(ocb9);
+    title.ShowMemoryUse();
+    EXPECT_EQ(hint.Caption(), "Rotapix: 12 056 KByte");
+}
+
 TEST_F(ResourcePanelTest, IntervalIsStoredAndTakenByTheTimer) {
     auto& sp2 = form.Get<ui::SpinEdit>("sp2");
     sp2.SetValue(1000);
