@@ -24,6 +24,7 @@
 #include "ui/text_controls.h"
 #include "ui/timer.h"
 #include "wallpaper/monitors.h"
+#include "wallpaper/pause_rules.h"
 #include "wallpaper/renderer.h"
 #include "wallpaper/selection.h"
 
@@ -136,6 +137,18 @@ struct PartServices {
     }
     wallpaper::Countdown MakeCountdown(ui::Form& form, shell::EventLog& log) {
         return {shell::CountdownControlsIn(form), settings, log, language};
+    }
+    wallpaper::PauseRules MakePauseRules(ui::Form& form, wallpaper::Countdown& countdown, wallpaper::Monitors& monitors,
+                                         library::ImageList& list, shell::EventLog& log) {
+        return {shell::PauseRulesControlsIn(form),
+                countdown,
+                monitors,
+                list,
+                {fake.processes, fake.power, fake.files, fake.locale, fake.display},
+                kFolder,
+                settings,
+                log,
+                language};
     }
     wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, library::NextImagePreview& preview,
                                        const PartFacts& facts, shell::EventLog& log) {

@@ -33,15 +33,7 @@ protected:
     library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Countdown countdown = services.MakeCountdown(form, log);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
-    wallpaper::PauseRules rules{shell::PauseRulesControlsIn(form),
-                                countdown,
-                                monitors,
-                                list,
-                                {fake.processes, fake.power, fake.files, fake.locale, fake.display},
-                                PartServices::kFolder,
-                                services.settings,
-                                log,
-                                services.language};
+    wallpaper::PauseRules rules = services.MakePauseRules(form, countdown, monitors, list, log);
     PartFacts facts{form};
     library::NextImagePreview preview = services.MakeNextImagePreview(form);
     wallpaper::Selection selection = services.MakeSelection(form, list, preview, facts, log);

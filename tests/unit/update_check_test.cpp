@@ -65,6 +65,17 @@ protected:
     std::string Status() { return form.Get<ui::Control>("Label11").Caption(); }
     int Page() { return form.Get<ui::PageControl>("opc1").ActiveIndex(); }
     bool Has(const std::string& name) { return services.fake.files.FileExists(PartServices::kFolder + name); }
+    // A download refused after its check: nothing kept or started, the
+    // plain error shown and one message saying why.
+    void ExpectRefused(const char* messageKey) {
+        EXPECT_FALSE(Has("Rotapix.new"));
+        EXPECT_FALSE(Has("rotapix.cmd"));
+        EXPECT_TRUE(services.fake.selfUpdate.started.empty());
+        EXPECT_FALSE(services.fake.application.terminated);
+        EXPECT_EQ(Status(), "Dowdload error");
+        ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
+        EXPECT_EQ(services.fake.dialogs.shown[0].text, core::CatalogueText(messageKey, core::Language::English));
+    }
     void AnswerInTurn(std::vector<MessageResult> answers) {
         auto& dialogs = services.fake.dialogs;
         dialogs.whileShown = [&dialogs, answers] { dialogs.answer = answers.at(dialogs.shown.size() - 1); };
@@ -215,14 +226,8 @@ TEST_F(UpdateCheckTest, RefusesEveryDownloadThatIsNotTheSignedReleaseForThisMach
         PublishRelease(c.program, c.signature);
         form.Get<ui::CheckBox>("ocb18").SetChecked(true);
         Check();
-        EXPECT_FALSE(Has("Rotapix.new"));
-        EXPECT_FALSE(Has("rotapix.cmd"));
-        EXPECT_TRUE(services.fake.selfUpdate.started.empty());
-        EXPECT_FALSE(services.fake.application.terminated);
-        EXPECT_EQ(Status(), "Dowdload error");
+        ExpectRefused("MSG_UPDATE_REFUSED");
         ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
-        EXPECT_EQ(services.fake.dialogs.shown[0].text,
-                  core::CatalogueText("MSG_UPDATE_REFUSED", core::Language::English));
         EXPECT_EQ(services.fake.dialogs.shown[0].icon, platform::MessageIcon::Warning);
     }
 }
@@ -248,14 +253,7 @@ TEST_F(UpdateCheckTest, RefusesASignedReleaseOfAnotherVersionThanOffered) {
         form.Get<ui::CheckBox>("ocb18").SetChecked(true);
         Check();
         EXPECT_EQ(Requested().back(), "rotapix.new");
-        EXPECT_FALSE(Has("Rotapix.new"));
-        EXPECT_FALSE(Has("rotapix.cmd"));
-        EXPECT_TRUE(services.fake.selfUpdate.started.empty());
-        EXPECT_FALSE(services.fake.application.terminated);
-        EXPECT_EQ(Status(), "Dowdload error");
-        ASSERT_EQ(services.fake.dialogs.shown.size(), 1u);
-        EXPECT_EQ(services.fake.dialogs.shown[0].text,
-                  core::CatalogueText("MSG_UPDATE_NOT_OFFERED", core::Language::English));
+        ExpectRefused("MSG_UPDATE_NOT_OFFERED");
     }
     // The download button after a check that found nothing newer is gone,
     // and a download without an offer is refused all the same.
