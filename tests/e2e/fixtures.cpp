@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include "core/listfile/folder_table_file.h"
 #include "core/listfile/list_writer.h"
 #include "test_images.h"
 #include "text.h"
@@ -33,6 +34,16 @@ std::vector<std::wstring> WriteImageList(const ProgramUnderTest& app, const std:
     }
     app.WriteFile("lista.bin", ListFileOf(paths, true));
     return paths;
+}
+
+std::string FolderTableOf(const std::string& folder, int count) {
+    core::listfile::TableContent table;
+    table.cells.resize(6);
+    table.At(2, 0).text = std::to_string(count);
+    table.At(0, 1) = {"", true, true};
+    table.At(1, 1).text = folder;
+    table.At(2, 1).text = std::to_string(count);
+    return core::listfile::WriteFolderTableFile(table, 0);
 }
 
 }  // namespace rotapix::e2e

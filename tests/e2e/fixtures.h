@@ -24,4 +24,7 @@ std::vector<std::wstring> WriteImageList(const ProgramUnderTest& app, const std:
 // "lista.bin" of these paths, compressed or not.
 std::string ListFileOf(const std::vector<std::wstring>& paths, bool compressed);
 
+// "listak.bin" of one watched (checked) folder holding `count` images.
+std::string FolderTableOf(const std::string& folder, int count);
+
 }  // namespace rotapix::e2e

@@ -82,17 +82,6 @@ std::string TableText(HWND grid) {
     return text;
 }
 
-// A folder table of one watched folder with its count.
-std::string OneFolderTable(const std::string& folder, int count) {
-    core::listfile::TableContent table;
-    table.cells.resize(6);
-    table.At(2, 0).text = std::to_string(count);
-    table.At(0, 1) = {"", true, true};
-    table.At(1, 1).text = folder;
-    table.At(2, 1).text = std::to_string(count);
-    return core::listfile::WriteFolderTableFile(table, 0);
-}
-
 // The whole file through a handle that is open already.
 std::string ReadThrough(HANDLE file) {
     std::string bytes;
@@ -232,7 +221,7 @@ E2E_SCENARIO(held_folder_table) {
     ProgramUnderTest app(run.GetOptions().exe, run.Name());
     app.WriteFile("Rotapix.ini", "[Beallitasok]\r\nNyelv=2\r\n");
     WriteImageList(app, {{"a.jpg", PhotoJpeg(320, 240, 1)}, {"b.jpg", PhotoJpeg(320, 240, 2)}});
-    app.WriteFile("listak.bin", OneFolderTable("C:\\elsewhere\\", 2));
+    app.WriteFile("listak.bin", FolderTableOf("C:\\elsewhere\\", 2));
     MakeFolder(app, "pics");
     app.WriteFile("pics\\c.jpg", PhotoJpeg(320, 240, 3));
     const auto list = ReadFileBytes(app.Path("lista.bin"));

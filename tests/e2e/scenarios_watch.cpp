@@ -38,17 +38,6 @@ bool Holds(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
-// The folder table file with one checked row.
-std::string TableOf(const std::string& folder, int count) {
-    core::listfile::TableContent table;
-    table.cells.resize(6);
-    table.At(2, 0).text = std::to_string(count);
-    table.At(0, 1) = {"", true, true};
-    table.At(1, 1).text = folder;
-    table.At(2, 1).text = std::to_string(count);
-    return core::listfile::WriteFolderTableFile(table, 0);
-}
-
 // The table as its window text shows it: lines of tab-separated cells.
 std::string TableText(HWND grid) {
     std::string text = GetText(grid);
@@ -65,7 +54,7 @@ E2E_SCENARIO(watched_folder_takes_new_jpegs) {
     CreateDirectoryW(app.Path("source").c_str(), nullptr);
     WriteImageList(app, {{"watched\\first.jpg", PhotoJpeg(320, 240, 1)}});
     const std::string folder = Narrow(app.Path("watched\\"));
-    app.WriteFile("listak.bin", TableOf(folder, 1));
+    app.WriteFile("listak.bin", FolderTableOf(folder, 1));
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "e.jpg"})
         app.WriteFile(std::string("source\\") + name, PhotoJpeg(200, 150, 2));
     app.WriteFile("source\\d.png", "not a JPEG");
