@@ -64,7 +64,7 @@ private:
     bool OneBitmap();
     std::optional<imaging::WallpaperRender> RenderMonitor(std::size_t monitor, const imaging::ByteSink& sink);
     void Problem(std::size_t monitor, MonitorImageProblem problem);
-    bool Unusable(std::size_t monitor, const imaging::ImageError& error);
+    void ReportUnusable(std::size_t monitor, const imaging::ImageError& error);
     void KeepLeadColour(std::size_t monitor, const imaging::Image& image);
     core::PixelSize SizeOf(std::size_t monitor) const {
         const core::MonitorInfo& m = owner_.monitors_[monitor].monitor;
@@ -96,11 +96,11 @@ void MonitorWallpapers::Bitmaps::Problem(std::size_t monitor, MonitorImageProble
 
 // As for one monitor: only a file that cannot be decoded is broken; one
 // that may work another time stays.
-bool MonitorWallpapers::Bitmaps::Unusable(std::size_t monitor, const imaging::ImageError& error) {
+void MonitorWallpapers::Bitmaps::ReportUnusable(std::size_t monitor, const imaging::ImageError& error) {
     switch (error.kind()) {
-        case imaging::ImageErrorKind::Undecodable: Problem(monitor, MonitorImageProblem::Broken); return true;
-        case imaging::ImageErrorKind::TooLarge: Problem(monitor, MonitorImageProblem::TooLarge); return true;
-        case imaging::ImageErrorKind::OutOfMemory: Problem(monitor, MonitorImageProblem::OutOfMemory); return true;
+        case imaging::ImageErrorKind::Undecodable: return Problem(monitor, MonitorImageProblem::Broken);
+        case imaging::ImageErrorKind::TooLarge: return Problem(monitor, MonitorImageProblem::TooLarge);
+        case imaging::ImageErrorKind::OutOfMemory: return Problem(monitor, MonitorImageProblem::OutOfMemory);
         case imaging::ImageErrorKind::BadRequest: break;
     }
     throw core::AppError(change_.monitors[monitor].source + ": " + error.what());
@@ -129,7 +129,7 @@ std::optional<imaging::WallpaperRender> MonitorWallpapers::Bitmaps::RenderMonito
     try {
         render = imaging::RenderWallpaper(read.bytes, request, sink);
     } catch (const imaging::ImageError& error) {
-        Unusable(monitor, error);
+        ReportUnusable(monitor, error);
         return std::nullopt;
     }
     if (render.resample_error) Problem(monitor, MonitorImageProblem::NotResampled);
@@ -198,7 +198,7 @@ bool MonitorWallpapers::Bitmaps::OneBitmap() {
             image = core::multimonitor::PlaceOnMonitor(std::move(render->image), options_.placementStyle, SizeOf(i),
                                                        options_.filter, options_.workers);
         } catch (const imaging::ImageError& error) {
-            Unusable(i, error);
+            ReportUnusable(i, error);
             return false;
         }
         render.reset();
