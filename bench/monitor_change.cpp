@@ -8,6 +8,7 @@
 
 #include "monitor_change.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -170,6 +171,11 @@ int PrintMonitorPeak(int argc, char** argv) {
     if (argc != 6) return 2;
     const int monitors = std::atoi(argv[2]);
     if (monitors < 1 || monitors > 3) return 2;
+    // glibc keeps a freed large block in its heap once its mmap threshold
+    // has risen past it, so one monitor's freed buffers would count again at
+    // the next; the Windows heap gives such blocks back at once. A fixed
+    // threshold shows what the change itself holds.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Changer changer(monitors, std::strcmp(argv[3], "files") == 0, ReadFile(argv[4]), ReadFile(argv[5]));
     const long before = ResidentKilobytes();
     if (!changer.Change()) return 1;
