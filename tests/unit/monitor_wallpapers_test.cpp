@@ -268,6 +268,17 @@ TEST_F(MonitorWallpapersTest, AnImageThatCannotBeUsedLeavesTheDesktopAsItIs) {
     }
 }
 
+TEST_F(MonitorWallpapersTest, AFailedResampleOnlyWarns) {
+    MakeList({kL, kP});
+    MonitorChangeOptions options;
+    options.filter = 99;  // no such filter: nothing can be resampled
+    const std::optional<PreparedWallpapers> change = wallpapers.Render(options);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(reported, (std::vector<Reported>{{0, list.FileName(0), MonitorImageProblem::NotResampled},
+                                               {1, list.FileName(1), MonitorImageProblem::NotResampled}}));
+    EXPECT_EQ(Bitmap(change->monitors[0].bitmap).Dimensions(), (core::imaging::Size{64, 36})) << "unscaled";
+}
+
 TEST_F(MonitorWallpapersTest, AListShorterThanTheMonitorsShowsItsImagesAgain) {
     desktop.monitors = {kLandscape, kPortrait, {{-32, 0, 32, 18, false, "\\\\.\\DISPLAY3"}, "\\\\?\\DISPLAY#3", ""}};
     MakeList({kL});
