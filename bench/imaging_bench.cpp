@@ -9,6 +9,7 @@
 //   rotapix_imaging_bench --make DIR
 //   rotapix_imaging_bench --change IN.jpg MONITORWxH OUT.bmp
 //   rotapix_imaging_bench --peak IN.jpg MONITORWxH
+//   rotapix_imaging_bench --monitors [--quick]
 //
 // --quick: the landscape photo only, one run each. --save: also write the
 // test JPEGs to DIR (and, with --make, two 1920 x 1280 photos for
@@ -18,7 +19,8 @@
 // scripts/bench-change.sh time it against other tools. With ROTAPIX_TRACE
 // set in the environment it prints the steps of the change with their
 // times to stderr. --peak: the peak memory of one such change (used by the
-// run itself, each in a fresh process).
+// run itself, each in a fresh process). --monitors: the change for every
+// monitor on one, two and three monitors (monitor_change.cpp).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -44,6 +46,7 @@
 #include "core/imaging/thumbnail.h"
 #include "core/imaging/wallpaper_change.h"
 #include "core/trace.h"
+#include "monitor_change.h"
 #include "test_images.h"
 
 namespace {
@@ -326,6 +329,12 @@ int main(int argc, char** argv) {
     std::string save_dir;
     if (argc == 5 && std::strcmp(argv[1], "--change") == 0) return Change(argv[2], argv[3], argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PrintOwnPeak(argv[2], argv[3]);
+    if (argc >= 2 && std::strcmp(argv[1], "--monitors-peak") == 0) return rotapix::bench::PrintMonitorPeak(argc, argv);
+    if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "--monitors") == 0) {
+        char self[4096] = {};
+        if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+        return rotapix::bench::PrintMonitorFigures(argc == 3 && std::strcmp(argv[2], "--quick") == 0, self);
+    }
     if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
         std::vector<Source> sources = MakeSources(true);
         // Photos that need no resampling on a 1920-wide screen, for scripts/bench-change.sh.
@@ -341,8 +350,10 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc) {
             save_dir = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--quick] [--save DIR] | --make DIR | --change IN MONITORWxH OUT\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--quick] [--save DIR] | --make DIR | --change IN MONITORWxH OUT | --monitors [--quick]\n",
+                argv[0]);
             return 2;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/multimonitor/monitor_placement.h"
 #include "core/multimonitor/virtual_screen.h"
 #include "core/multimonitor/virtual_screen_image.h"
 
@@ -171,6 +172,28 @@ TEST(VirtualScreenTest, ComposesTheWrappedBitmap) {
               "EFGH..\n"
               "cd..ab\n"
               "gh..ef\n");
+
+    // A monitor at a time, each planned alone, gives the same bitmap.
+    Image drawn = BlankVirtualScreen(layout.bitmap, {'.', '.', '.'});
+    DrawMonitorPieces(drawn, PlanVirtualScreen(monitors, {{}, {4, 2}}), 1, top);
+    DrawMonitorPieces(drawn, PlanVirtualScreen(monitors, {{4, 2}}), 0, primary);
+    EXPECT_EQ(Drawn(drawn), Drawn(bitmap));
+    EXPECT_THROW(DrawMonitorPieces(drawn, layout, 0, Labelled(2, 2, PixelFormat::Bgr24, 'A')), imaging::ImageError);
+}
+
+TEST(VirtualScreenTest, TiledAndStretchedImagesAreMadeForTheirMonitor) {
+    const Image tile = Labelled(2, 2, PixelFormat::Bgr24, 'A');
+    const Image tiled = PlaceOnMonitor(tile, kStyleTile, {5, 3}, 10);
+    const VirtualScreenLayout whole{{5, 3}, {{0, {0, 0, 5, 3}, {0, 0, 5, 3}}}};
+    EXPECT_EQ(Drawn(ComposeVirtualScreen(whole, {&tiled}, {})),
+              "ABABA\n"
+              "CDCDC\n"
+              "ABABA\n")
+        << "tiles from the monitor's top-left";
+    EXPECT_EQ(PlaceOnMonitor(tile, kStyleStretch, {5, 3}, 7).Dimensions(), (imaging::Size{5, 3}));
+    for (int style : {kStyleCenter, kStyleAutomatic})
+        EXPECT_EQ(PlaceOnMonitor(tile, style, {5, 3}, 10).Dimensions(), (imaging::Size{2, 2})) << style;
+    EXPECT_THROW(PlaceOnMonitor(tile, kStyleStretch, {5, 3}, 14), imaging::ImageError) << "no such filter";
 }
 
 TEST(VirtualScreenTest, RefusesPiecesOutsideTheirImage) {

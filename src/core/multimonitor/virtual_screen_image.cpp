@@ -1,5 +1,6 @@
 #include "core/multimonitor/virtual_screen_image.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,12 +52,27 @@ void CopyPiece(const imaging::Image& from, const PixelRect& source, imaging::Ima
 
 }  // namespace
 
+imaging::Image BlankVirtualScreen(PixelSize size, imaging::Rgb fill) {
+    imaging::Image bitmap = imaging::AllocateImage(size.width, size.height, imaging::PixelFormat::Bgr24);
+    Fill(bitmap, fill);
+    return bitmap;
+}
+
+void DrawMonitorPieces(imaging::Image& bitmap, const VirtualScreenLayout& layout, int monitor,
+                       const imaging::Image& image) {
+    std::vector<const imaging::Image*> images(static_cast<std::size_t>(std::max(monitor + 1, 0)));
+    if (monitor >= 0) images[static_cast<std::size_t>(monitor)] = &image;
+    const PixelSize size{bitmap.width, bitmap.height};
+    for (const MonitorPiece& piece : layout.pieces)
+        if (piece.monitor == monitor) CheckPiece(piece, images, size);
+    for (const MonitorPiece& piece : layout.pieces)
+        if (piece.monitor == monitor) CopyPiece(image, piece.source, bitmap, piece.destination);
+}
+
 imaging::Image ComposeVirtualScreen(const VirtualScreenLayout& layout,
                                     const std::vector<const imaging::Image*>& monitorImages, imaging::Rgb fill) {
     for (const MonitorPiece& piece : layout.pieces) CheckPiece(piece, monitorImages, layout.bitmap);
-    imaging::Image bitmap =
-        imaging::AllocateImage(layout.bitmap.width, layout.bitmap.height, imaging::PixelFormat::Bgr24);
-    Fill(bitmap, fill);
+    imaging::Image bitmap = BlankVirtualScreen(layout.bitmap, fill);
     for (const MonitorPiece& piece : layout.pieces)
         CopyPiece(*monitorImages[static_cast<std::size_t>(piece.monitor)], piece.source, bitmap, piece.destination);
     return bitmap;

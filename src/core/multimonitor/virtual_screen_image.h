@@ -16,4 +16,12 @@ namespace rotapix::core::multimonitor {
 imaging::Image ComposeVirtualScreen(const VirtualScreenLayout& layout,
                                     const std::vector<const imaging::Image*>& monitorImages, imaging::Rgb fill);
 
+// The same a monitor at a time, so that only one monitor's image need be
+// held beside the bitmap: the bitmap filled, then each monitor's pieces
+// drawn from its image. ImageError as above; a monitor's pieces are all
+// checked before any is drawn.
+imaging::Image BlankVirtualScreen(PixelSize size, imaging::Rgb fill);
+void DrawMonitorPieces(imaging::Image& bitmap, const VirtualScreenLayout& layout, int monitor,
+                       const imaging::Image& image);
+
 }  // namespace rotapix::core::multimonitor

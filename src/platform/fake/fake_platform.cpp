@@ -95,6 +95,25 @@ MessageResult FakeDialogs::ShowMessage(const std::string& text, const std::strin
     return answer;
 }
 
+std::vector<WallpaperMonitor> FakeDesktop::WallpaperMonitors() {
+    std::vector<WallpaperMonitor> seen = monitors;
+    if (!monitorWallpapers)
+        for (WallpaperMonitor& m : seen) {
+            m.devicePath.clear();
+            m.wallpaper.clear();
+        }
+    return seen;
+}
+
+bool FakeDesktop::SetMonitorWallpapers(const std::vector<MonitorWallpaperFile>& files, WallpaperPosition position) {
+    if (!monitorWallpapers || refuseMonitorWallpapers) return false;
+    monitorWallpaperCalls.push_back({files, position});
+    for (const MonitorWallpaperFile& file : files)
+        for (WallpaperMonitor& m : monitors)
+            if (m.devicePath == file.devicePath) m.wallpaper = file.bitmapPath;
+    return true;
+}
+
 std::string FakeRegistry::Id(Hive hive, const std::string& key, const std::string& name) {
     return std::string(hive == Hive::CurrentUser ? "HKCU" : "HKLM") + "|" + key + "|" + name;
 }

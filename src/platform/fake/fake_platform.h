@@ -146,13 +146,29 @@ public:
     std::set<std::string> refusedNames;  // values whose writes and deletes alone are refused
 };
 
+// Without `monitorWallpapers` (the desktop wallpaper interface of Windows 8
+// and later) the monitors have no device paths and per-monitor files are
+// refused; with it each accepted file becomes its monitor's `wallpaper`.
 class FakeDesktop : public Desktop {
 public:
     std::string WindowsDirectory() override { return windowsDirectory; }
     void SetWallpaper(const std::string& bitmapPath) override { wallpaperCalls.push_back(bitmapPath); }
+    std::vector<WallpaperMonitor> WallpaperMonitors() override;
+    bool SetMonitorWallpapers(const std::vector<MonitorWallpaperFile>& files, WallpaperPosition position) override;
+    void SetTiledWallpaper(const std::string& bitmapPath) override { tiledCalls.push_back(bitmapPath); }
 
     std::string windowsDirectory = "C:\\WINDOWS\\";
     std::vector<std::string> wallpaperCalls;
+    std::vector<std::string> tiledCalls;
+
+    struct MonitorWallpapersCall {
+        std::vector<MonitorWallpaperFile> files;
+        WallpaperPosition position;
+    };
+    std::vector<WallpaperMonitor> monitors{{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}, "\\\\?\\DISPLAY#1", ""}};
+    bool monitorWallpapers = true;
+    bool refuseMonitorWallpapers = false;
+    std::vector<MonitorWallpapersCall> monitorWallpaperCalls;
 };
 
 class FakeDisplay : public Display {
