@@ -85,7 +85,7 @@ Timing Median(int runs, const std::function<void()>& work) {
 }
 
 Size CoverSize(Size image, Size monitor) {
-    const auto plan = rotapix::core::PlanWallpaperResample(
+    const auto plan = rotapix::core::geometry::PlanWallpaperResample(
         kAutomatic, {image.width, image.height}, {image.width, image.height}, {monitor.width, monitor.height});
     return {plan.size.width, plan.size.height};
 }

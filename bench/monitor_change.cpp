@@ -90,17 +90,17 @@ public:
     BenchList(BenchFiles& files, const std::string& landscape, const std::string& portrait) {
         for (int i = 0; i < 6; ++i) {
             order_.push_back(i);
-            sizes_.push_back(i % 2 ? core::PixelSize{4000, 6000} : core::PixelSize{6000, 4000});
+            sizes_.push_back(i % 2 ? core::geometry::PixelSize{4000, 6000} : core::geometry::PixelSize{6000, 4000});
             files.photos[FileName(i)] = i % 2 ? portrait : landscape;
         }
     }
     std::vector<int> PlayOrder() override { return order_; }
-    const std::vector<core::PixelSize>& ImageSizes() override { return sizes_; }
+    const std::vector<core::geometry::PixelSize>& ImageSizes() override { return sizes_; }
     std::string FileName(int position) override { return "photo" + std::to_string(position) + ".jpg"; }
 
 private:
     std::vector<int> order_;
-    std::vector<core::PixelSize> sizes_;
+    std::vector<core::geometry::PixelSize> sizes_;
 };
 
 // One change as the program makes it: with the lead monitor's colour and

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/event_log.h"
 #include "platform/fake/fake_platform.h"
-#include "shell/base/event_log.h"
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
 
@@ -33,13 +33,13 @@ public:
 
 int main() {
     platform::fake::FakePlatform fake;
-    shell::Settings settings(fake.files, fake.locale, "C:\\Rotapix\\Rotapix.ini");
+    base::Settings settings(fake.files, fake.locale, "C:\\Rotapix\\Rotapix.ini");
     ui::CheckBox option("ocb17", ui::ControlKind::CheckBox);
     option.SetChecked(true);
     ui::Memo memo("logmemo1", ui::ControlKind::Memo);
     CountingPeer peer;
     memo.AttachPeer(&peer);
-    shell::EventLog log({option, memo}, settings, fake.clock, fake.locale);
+    base::EventLog log({option, memo}, settings, fake.clock, fake.locale);
 
     std::printf("%-22s %12s %18s %18s\n", "lines in the log", "us per line", "chars to the box", "log size (chars)");
     size_t written = 0;

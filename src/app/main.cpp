@@ -39,7 +39,7 @@
 #include "ui/win32/peer.h"
 #include "win32/wide.h"
 
-namespace rotapix {
+namespace rotapix::app {
 namespace {
 
 using win32::Wide;
@@ -47,7 +47,7 @@ using win32::Wide;
 // Where the cursor is as the loop takes a message. The place a message
 // carries can be that of the last input the system saw, which misses a
 // cursor another program moved away.
-core::ScreenPoint CursorNow() {
+core::geometry::ScreenPoint CursorNow() {
     POINT cursor{};
     ::GetCursorPos(&cursor);
     return {cursor.x, cursor.y};
@@ -104,8 +104,8 @@ public:
     }
 
     core::Language ReadLanguageSetting() override {
-        const shell::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
-        return core::StoredOrSystemLanguage(entrySettings.ReadInteger(shell::keys::kLanguage, 0),
+        const base::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
+        return core::StoredOrSystemLanguage(entrySettings.ReadInteger(base::keys::kLanguage, 0),
                                             locale_.SystemLanguage());
     }
 
@@ -155,8 +155,8 @@ public:
     }
 
     bool ReadSplashSetting() override {
-        shell::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
-        return entrySettings.Read(shell::keys::kSplash);
+        base::Settings entrySettings(files_, locale_, program_.ExecutableFolder() + "Rotapix.ini");
+        return entrySettings.Read(base::keys::kSplash);
     }
 
     void ShowMainWindowOnLoopStart(bool show) override {
@@ -289,15 +289,15 @@ private:
 };
 
 }  // namespace
-}  // namespace rotapix
+}  // namespace rotapix::app
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
                                                        ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
-    rotapix::win32::SetErrorReporter(rotapix::ShowErrorReport);
+    rotapix::win32::SetErrorReporter(rotapix::app::ShowErrorReport);
     const auto trace = rotapix::platform::win32::Win32TraceFile::FromEnvironment();
     rotapix::core::SetTraceSink(trace.get());
-    rotapix::Win32EntryHost host;
+    rotapix::app::Win32EntryHost host;
     return rotapix::shell::ProgramEntry(host);
 }

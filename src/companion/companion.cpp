@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kFirstShowHideMs = 3500;  // a new picture stays a second longer
 constexpr int kOutsideHideMs = Companion::kHintHidePauseMs - 1000;
-constexpr core::ScreenPoint kHidden{-1, -1};
+constexpr core::geometry::ScreenPoint kHidden{-1, -1};
 
 }  // namespace
 
 Companion::Companion(const CompanionPartControls& controls, library::ImageList& list,
-                     const wallpaper::Selection& selection, const shell::TaskbarButtonOption& taskbarButton,
-                     const shell::ThemeInForce& theme, CompanionServices services, shell::Settings& settings,
-                     const shell::UiLanguage& language)
+                     const wallpaper::Selection& selection, const base::TaskbarButtonOption& taskbarButton,
+                     const base::ThemeInForce& theme, CompanionServices services, base::Settings& settings,
+                     const base::UiLanguage& language)
     : controls_(controls),
       list_(list),
       selection_(selection),
@@ -42,7 +42,7 @@ std::string Companion::NextImagePath() const {
 
 void Companion::trb1Change(ui::Control&) {
     services_.window.SetOpacity(controls_.trb1.Position());
-    settings_.Write(shell::keys::kCompanionOpacity, controls_.trb1.Position());
+    settings_.Write(base::keys::kCompanionOpacity, controls_.trb1.Position());
 }
 
 void Companion::Label3Click(ui::Control&) {
@@ -109,8 +109,8 @@ void Companion::FormClose() {
 }
 
 // The right and bottom edges are outside the window.
-void Companion::ApplicationEvents1Message(core::ScreenPoint cursor) {
-    const core::ScreenRect window = services_.window.Bounds();
+void Companion::ApplicationEvents1Message(core::geometry::ScreenPoint cursor) {
+    const core::geometry::ScreenRect window = services_.window.Bounds();
     if (cursor.x >= window.left && cursor.x < window.right && cursor.y >= window.top && cursor.y < window.bottom) {
         controls_.Timer3.SetEnabled(false);
         return;
@@ -128,9 +128,9 @@ void Companion::ApplicationEvents1Message(core::ScreenPoint cursor) {
 bool Companion::TakeAnchor() {
     const auto taskbar = services_.shell.Taskbar();
     if (!taskbar) return false;
-    const core::ScreenRect window = services_.window.Bounds();
-    anchor_ =
-        core::CompanionAnchor(taskbar->edge, taskbar->rect, window.right - window.left, window.bottom - window.top);
+    const core::geometry::ScreenRect window = services_.window.Bounds();
+    anchor_ = core::geometry::CompanionAnchor(taskbar->edge, taskbar->rect, window.right - window.left,
+                                              window.bottom - window.top);
     return true;
 }
 
@@ -148,9 +148,9 @@ void Companion::Timer2Timer(ui::Control& sender) {
     if (shownAnchor_ == anchor_) return;
     if (!controls_.Timer3.Enabled()) {
         controls_.Timer3.SetInterval(kHintHidePauseMs);
-        const core::ScreenRect window = services_.window.Bounds();
-        const core::ScreenPoint topLeft =
-            core::CompanionTopLeft(anchor_, window.right - window.left, window.bottom - window.top);
+        const core::geometry::ScreenRect window = services_.window.Bounds();
+        const core::geometry::ScreenPoint topLeft =
+            core::geometry::CompanionTopLeft(anchor_, window.right - window.left, window.bottom - window.top);
         services_.window.MoveTo(topLeft.x, topLeft.y);
         const std::string next = NextImagePath();
         const bool newPicture = shownImagePath_ != next;
@@ -158,7 +158,7 @@ void Companion::Timer2Timer(ui::Control& sender) {
         if (newPicture && services_.files.FileExists(next)) ShowNextImage(next);
         const ui::Rect bar = controls_.timepb1.Bounds();
         controls_.timepb1.SetBounds({bar.x, controls_.Label3.Bounds().y + 1, bar.width, bar.height});
-        const int opacity = settings_.Read(shell::keys::kCompanionOpacity);
+        const int opacity = settings_.Read(base::keys::kCompanionOpacity);
         services_.window.SetOpacity(opacity);
         fadeTarget_ = opacity;
         if (newPicture) controls_.KovImage1.SetVisible(false);
@@ -273,12 +273,12 @@ void Companion::TrayIcon1MouseExit() {
 }
 
 void Companion::spfadeChange(ui::Control&) {
-    settings_.Write(shell::keys::kCompanionFadeSpeed, controls_.spfade.Value());
+    settings_.Write(base::keys::kCompanionFadeSpeed, controls_.spfade.Value());
 }
 
 void Companion::Restore() {
-    controls_.ocb10.SetChecked(settings_.Read(shell::keys::kHintsOff));
-    controls_.spfade.SetValue(settings_.ReadInteger(shell::keys::kCompanionFadeSpeed.name, controls_.spfade.Value()));
+    controls_.ocb10.SetChecked(settings_.Read(base::keys::kHintsOff));
+    controls_.spfade.SetValue(settings_.ReadInteger(base::keys::kCompanionFadeSpeed.name, controls_.spfade.Value()));
 }
 
 void Companion::ApplyHintsAtStart() {
@@ -286,7 +286,7 @@ void Companion::ApplyHintsAtStart() {
 }
 
 void Companion::ocb10Click(ui::Control&) {
-    settings_.Write(shell::keys::kHintsOff, controls_.ocb10.Checked());
+    settings_.Write(base::keys::kHintsOff, controls_.ocb10.Checked());
     if (controls_.ocb10.Checked())
         DisableHintClick();
     else

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "companion/companion_title.h"
 #include "core/geometry/anchor.h"
 #include "core/themes.h"
@@ -18,9 +21,6 @@
 #include "platform/locale.h"
 #include "platform/shell_integration.h"
 #include "platform/working_set.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
@@ -78,8 +78,8 @@ public:
     static constexpr int kFadeFrameMs = 15;
 
     Companion(const CompanionPartControls& controls, library::ImageList& list, const wallpaper::Selection& selection,
-              const shell::TaskbarButtonOption& taskbarButton, const shell::ThemeInForce& theme,
-              CompanionServices services, shell::Settings& settings, const shell::UiLanguage& language);
+              const base::TaskbarButtonOption& taskbarButton, const base::ThemeInForce& theme,
+              CompanionServices services, base::Settings& settings, const base::UiLanguage& language);
 
     // Handlers of the companion window.
     void trb1Change(ui::Control& sender);
@@ -98,7 +98,7 @@ public:
     void FormClose();
     // Every message the loop takes: the cursor over the window keeps it,
     // elsewhere it hides after the hint hide pause less a second.
-    void ApplicationEvents1Message(core::ScreenPoint cursor);
+    void ApplicationEvents1Message(core::geometry::ScreenPoint cursor);
 
     // Handlers of the main window.
     void HintMutatClick();
@@ -136,9 +136,9 @@ public:
     CompanionTitle& Title() { return title_; }
     void FocusIfShown();
 
-    core::ScreenPoint CompanionAnchor() const { return anchor_; }
+    core::geometry::ScreenPoint CompanionAnchor() const { return anchor_; }
     // (-1, -1) while hidden.
-    core::ScreenPoint ShownAnchor() const { return shownAnchor_; }
+    core::geometry::ScreenPoint ShownAnchor() const { return shownAnchor_; }
 
     // The main window shows with `sender` as the cause.
     std::function<void(ui::Control& sender)> onShowMainWindow;
@@ -166,15 +166,15 @@ private:
     CompanionPartControls controls_;
     library::ImageList& list_;
     const wallpaper::Selection& selection_;
-    const shell::TaskbarButtonOption& taskbarButton_;
-    const shell::ThemeInForce& theme_;
+    const base::TaskbarButtonOption& taskbarButton_;
+    const base::ThemeInForce& theme_;
     CompanionServices services_;
-    shell::Settings& settings_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    const base::UiLanguage& language_;
     CompanionTitle title_;
 
-    core::ScreenPoint anchor_;
-    core::ScreenPoint shownAnchor_{-1, -1};
+    core::geometry::ScreenPoint anchor_;
+    core::geometry::ScreenPoint shownAnchor_{-1, -1};
     std::string shownImagePath_;
     int fadeTarget_ = 255;
     platform::WindowId savedForeground_ = 0;

@@ -14,11 +14,11 @@ void Place(ui::Control& control, int top, int left, int width) {
 
 }  // namespace
 
-BrowserLayout::BrowserLayout(const BrowserLayoutControls& controls, shell::Settings& settings)
+BrowserLayout::BrowserLayout(const BrowserLayoutControls& controls, base::Settings& settings)
     : controls_(controls), settings_(settings) {}
 
 void BrowserLayout::Restore() {
-    controls_.ocb11.SetChecked(settings_.Read(shell::keys::kHideFolderBrowser));
+    controls_.ocb11.SetChecked(settings_.Read(base::keys::kHideFolderBrowser));
 }
 
 void BrowserLayout::LayOutAtStart(ui::Control& sender) {
@@ -27,7 +27,7 @@ void BrowserLayout::LayOutAtStart(ui::Control& sender) {
 
 void BrowserLayout::ocb11Click(ui::Control& sender) {
     if (&sender == &controls_.HideFolder) controls_.ocb11.SetChecked(!controls_.ocb11.Checked());
-    settings_.Write(shell::keys::kHideFolderBrowser, controls_.ocb11.Checked());
+    settings_.Write(base::keys::kHideFolderBrowser, controls_.ocb11.Checked());
     HideFolderClick(sender);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/base/settings.h"
+#include "base/settings.h"
 #include "ui/choice_controls.h"
 
 namespace rotapix::library {
@@ -25,7 +25,7 @@ struct BrowserLayoutControls {
 
 class BrowserLayout {
 public:
-    BrowserLayout(const BrowserLayoutControls& controls, shell::Settings& settings);
+    BrowserLayout(const BrowserLayoutControls& controls, base::Settings& settings);
 
     // The handler of `ocb11` and of `HideFolder`, which flips `ocb11` first.
     void ocb11Click(ui::Control& sender);
@@ -38,7 +38,7 @@ public:
 
 private:
     BrowserLayoutControls controls_;
-    shell::Settings& settings_;
+    base::Settings& settings_;
 };
 
 }  // namespace rotapix::library

@@ -10,7 +10,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 void KeepFileAside(platform::FileSystem& files, platform::Clock& clock, platform::Dialogs& dialogs,
-                   const shell::UiLanguage& language, const std::string& path, const char* tag, const char* messageId) {
+                   const base::UiLanguage& language, const std::string& path, const char* tag, const char* messageId) {
     const core::LocalDateTime now = clock.Now();
     const std::string aside = path + "." + tag + "-" + std::to_string(now.year) + TwoDigits(now.month) +
                               TwoDigits(now.day) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +

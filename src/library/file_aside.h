@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/ui_language.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
-#include "shell/base/ui_language.h"
 
 namespace rotapix::library {
 
@@ -13,6 +13,6 @@ namespace rotapix::library {
 // name gets ".<tag>-<date>-<time>") and tells the user where it went, with
 // the catalogue message `messageId`.
 void KeepFileAside(platform::FileSystem& files, platform::Clock& clock, platform::Dialogs& dialogs,
-                   const shell::UiLanguage& language, const std::string& path, const char* tag, const char* messageId);
+                   const base::UiLanguage& language, const std::string& path, const char* tag, const char* messageId);
 
 }  // namespace rotapix::library

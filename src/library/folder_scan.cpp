@@ -9,7 +9,7 @@ namespace rotapix::library {
 
 FolderScan::FolderScan(const FolderScanControls& controls, FolderBrowser& browser, FolderTable& table, ImageList& list,
                        ScanLock& lock, platform::Folders& folders, platform::Application& application,
-                       platform::Dialogs& dialogs, const shell::UiLanguage& language)
+                       platform::Dialogs& dialogs, const base::UiLanguage& language)
     : controls_(controls),
       browser_(browser),
       table_(table),

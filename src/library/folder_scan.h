@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui_language.h"
 #include "library/folder_browser.h"
 #include "library/folder_table.h"
 #include "library/image_list.h"
@@ -12,7 +13,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "shell/base/ui_language.h"
 #include "ui/control.h"
 
 namespace rotapix::library {
@@ -35,7 +35,7 @@ public:
 
     FolderScan(const FolderScanControls& controls, FolderBrowser& browser, FolderTable& table, ImageList& list,
                ScanLock& lock, platform::Folders& folders, platform::Application& application,
-               platform::Dialogs& dialogs, const shell::UiLanguage& language);
+               platform::Dialogs& dialogs, const base::UiLanguage& language);
 
     // Refused while another scan runs.
     void HozzaadClick(ui::Control& sender);
@@ -75,7 +75,7 @@ private:
     platform::Folders& folders_;
     platform::Application& application_;
     platform::Dialogs& dialogs_;
-    const shell::UiLanguage& language_;
+    const base::UiLanguage& language_;
 
     std::vector<std::string> found_;
     int foundCount_ = 0;

@@ -27,7 +27,7 @@ std::optional<int64_t> CountIn(const std::string& text) {
 
 FolderTable::FolderTable(const FolderTableControls& controls, platform::FileSystem& files, platform::Locale& locale,
                          platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
-                         const shell::UiLanguage& language)
+                         const base::UiLanguage& language)
     : controls_(controls),
       files_(files),
       locale_(locale),

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/ui_language.h"
+#include "base/write_refusals.h"
 #include "library/held_files.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
-#include "shell/base/ui_language.h"
-#include "shell/base/write_refusals.h"
 #include "ui/grid.h"
 
 namespace rotapix::library {
@@ -35,7 +35,7 @@ public:
 
     FolderTable(const FolderTableControls& controls, platform::FileSystem& files, platform::Locale& locale,
                 platform::Clock& clock, platform::Dialogs& dialogs, HeldFiles& held, std::string programFolder,
-                const shell::UiLanguage& language);
+                const base::UiLanguage& language);
 
     // At start: the table from "listak.bin" when there is one, then the
     // header in the language in force. A damaged file is set aside and the
@@ -46,7 +46,7 @@ public:
     void LoadFolderTable();
     void RecomputeTotal();
     // Refused saves throw AppError unless they go to these refusals.
-    void ReportRefusalsTo(shell::WriteRefusals& refusals) { refusals_ = &refusals; }
+    void ReportRefusalsTo(base::WriteRefusals& refusals) { refusals_ = &refusals; }
 
     int RowCount() const { return controls_.KonyvtarGrid1.RowCount(); }
     const std::string& Folder(int row) const { return controls_.KonyvtarGrid1.CellText(kFolderColumn, row); }
@@ -102,8 +102,8 @@ private:
     platform::Dialogs& dialogs_;
     HeldFiles& held_;
     std::string programFolder_;
-    const shell::UiLanguage& language_;
-    shell::WriteRefusals* refusals_ = nullptr;
+    const base::UiLanguage& language_;
+    base::WriteRefusals* refusals_ = nullptr;
 };
 
 }  // namespace rotapix::library

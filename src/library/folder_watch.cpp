@@ -21,8 +21,8 @@ std::vector<std::string> JpegFilesOf(const std::vector<std::string>& reported) {
 }  // namespace
 
 FolderWatch::FolderWatch(const FolderWatchControls& controls, FolderTable& table, ImageList& list,
-                         const shell::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors,
-                         shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
+                         const base::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors,
+                         base::Settings& settings, base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       table_(table),
       list_(list),
@@ -76,13 +76,13 @@ void FolderWatch::DirTimer1Timer(ui::Control& sender) {
 }
 
 void FolderWatch::ocb16Click(ui::Control& sender) {
-    settings_.Write(shell::keys::kFolderWatching, controls_.ocb16.Checked());
+    settings_.Write(base::keys::kFolderWatching, controls_.ocb16.Checked());
     table_.SetAllWatched(controls_.ocb16.Checked());
     KonyvtarFigyeles1Click(sender);
 }
 
 void FolderWatch::Restore() {
-    controls_.ocb16.SetChecked(settings_.Read(shell::keys::kFolderWatching));
+    controls_.ocb16.SetChecked(settings_.Read(base::keys::kFolderWatching));
 }
 
 void FolderWatch::RebuildIfWatching(ui::Control& sender) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "library/folder_table.h"
 #include "library/image_list.h"
 #include "platform/folder_monitors.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/timer.h"
 
@@ -34,8 +34,8 @@ public:
     static constexpr int kQuietMs = 10000;
 
     FolderWatch(const FolderWatchControls& controls, FolderTable& table, ImageList& list,
-                const shell::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors,
-                shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language);
+                const base::RandomPlayOption& randomPlay, platform::FolderMonitors& monitors, base::Settings& settings,
+                base::EventLog& log, const base::UiLanguage& language);
 
     // Releases the monitors of the last rebuild, drops the files waiting to
     // be added and watches every checked row whose folder exists. A folder
@@ -59,11 +59,11 @@ private:
     FolderWatchControls controls_;
     FolderTable& table_;
     ImageList& list_;
-    const shell::RandomPlayOption& randomPlay_;
+    const base::RandomPlayOption& randomPlay_;
     platform::FolderMonitors& monitors_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     std::vector<std::unique_ptr<platform::FolderMonitor>> watching_;
     std::string lastReportingFolder_;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ui_language.h"
 #include "platform/dialogs.h"
-#include "shell/base/ui_language.h"
 
 namespace rotapix::library {
 
@@ -14,7 +14,7 @@ namespace rotapix::library {
 // start reads both again.
 class HeldFiles {
 public:
-    HeldFiles(platform::Dialogs& dialogs, const shell::UiLanguage& language) : dialogs_(dialogs), language_(language) {}
+    HeldFiles(platform::Dialogs& dialogs, const base::UiLanguage& language) : dialogs_(dialogs), language_(language) {}
 
     // The file could not be read at start: the user is told with the
     // catalogue message `messageId` and its path.
@@ -25,7 +25,7 @@ public:
 
 private:
     platform::Dialogs& dialogs_;
-    const shell::UiLanguage& language_;
+    const base::UiLanguage& language_;
     std::string held_;  // the first file held
     bool told_ = false;
 };

@@ -16,8 +16,7 @@ constexpr const char* kPlayOrderFile = "listakep.bin";
 
 ImageList::ImageList(const ImageListControls& controls, platform::FileSystem& files, platform::Locale& locale,
                      platform::Clock& clock, platform::Dialogs& dialogs, platform::Application& application,
-                     HeldFiles& held, std::string programFolder, shell::EventLog& log,
-                     const shell::UiLanguage& language)
+                     HeldFiles& held, std::string programFolder, base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       files_(files),
       locale_(locale),

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/event_log.h"
+#include "base/ui_language.h"
+#include "base/write_refusals.h"
 #include "library/held_files.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
-#include "shell/base/event_log.h"
-#include "shell/base/ui_language.h"
-#include "shell/base/write_refusals.h"
 #include "ui/thumbnail_view.h"
 #include "ui/value_controls.h"
 
@@ -34,7 +34,7 @@ class ImageList {
 public:
     ImageList(const ImageListControls& controls, platform::FileSystem& files, platform::Locale& locale,
               platform::Clock& clock, platform::Dialogs& dialogs, platform::Application& application, HeldFiles& held,
-              std::string programFolder, shell::EventLog& log, const shell::UiLanguage& language);
+              std::string programFolder, base::EventLog& log, const base::UiLanguage& language);
 
     void MentesClick(ui::Control& sender);
     void RemoveImage1Click(ui::Control& sender);
@@ -90,7 +90,7 @@ public:
     std::vector<std::string> ReadPlayOrder();
     void SavePlayOrder(const std::vector<std::string>& order);
     // Refused saves throw AppError unless they go to these refusals.
-    void ReportRefusalsTo(shell::WriteRefusals& refusals) { refusals_ = &refusals; }
+    void ReportRefusalsTo(base::WriteRefusals& refusals) { refusals_ = &refusals; }
 
     // The status bar: a text, or a value-text pattern ("%.0f%%") over a
     // position out of a maximum.
@@ -117,9 +117,9 @@ private:
     platform::Application& application_;
     HeldFiles& held_;
     std::string programFolder_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
-    shell::WriteRefusals* refusals_ = nullptr;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
+    base::WriteRefusals* refusals_ = nullptr;
     // Left alone for this run: the file was there at start but could not be read.
     bool orderFileHeld_ = false;
 };

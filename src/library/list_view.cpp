@@ -11,7 +11,7 @@ namespace rotapix::library {
 ListView::ListView(const ListViewControls& controls, ImageList& list, FolderTable& table, NextImagePreview& preview,
                    FullWindowPicture& fullWindow, const AppliedImage& applied, platform::FileSystem& files,
                    platform::Display& display, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
-                   platform::ShellIntegration& shell, shell::EventLog& log, const shell::UiLanguage& language)
+                   platform::ShellIntegration& shell, base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       list_(list),
       table_(table),
@@ -34,8 +34,8 @@ void ListView::iemv1ImageSelect(int position) {
     // well; the change step deals with it in its turn.
     if (preview_.ShowPicture(path) != ImageOutcome::Done) return;
     const core::imaging::Size size = preview_.PictureSize();
-    if (const auto text = core::NewSizePreviewText(applied_.PlacementStyle(), {size.width, size.height},
-                                                   display_.PrimaryScreenSize(), language_.Current()))
+    if (const auto text = core::geometry::NewSizePreviewText(applied_.PlacementStyle(), {size.width, size.height},
+                                                             display_.PrimaryScreenSize(), language_.Current()))
         controls_.Label12.SetCaption(*text);
     if (onCurrentImageChosen) onCurrentImageChosen(path);
 }

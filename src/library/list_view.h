@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "base/event_log.h"
+#include "base/ui_language.h"
 #include "library/applied_image.h"
 #include "library/folder_table.h"
 #include "library/full_window_picture.h"
@@ -13,8 +15,6 @@
 #include "platform/file_system.h"
 #include "platform/shell_integration.h"
 #include "platform/working_set.h"
-#include "shell/base/event_log.h"
-#include "shell/base/ui_language.h"
 #include "ui/control.h"
 
 namespace rotapix::library {
@@ -34,7 +34,7 @@ public:
     ListView(const ListViewControls& controls, ImageList& list, FolderTable& table, NextImagePreview& preview,
              FullWindowPicture& fullWindow, const AppliedImage& applied, platform::FileSystem& files,
              platform::Display& display, platform::Dialogs& dialogs, platform::WorkingSet& workingSet,
-             platform::ShellIntegration& shell, shell::EventLog& log, const shell::UiLanguage& language);
+             platform::ShellIntegration& shell, base::EventLog& log, const base::UiLanguage& language);
 
     // The item's name and preview, and the size the placement style will
     // give it; an item that fails the JPEG test changes only the count and
@@ -81,8 +81,8 @@ private:
     platform::Dialogs& dialogs_;
     platform::WorkingSet& workingSet_;
     platform::ShellIntegration& shell_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 };
 
 }  // namespace rotapix::library

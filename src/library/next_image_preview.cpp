@@ -18,10 +18,10 @@ ImageOutcome NextImagePreview::LoadPicture(const std::string& path) {
     return library::LoadPicture(controls_.KovImage1, files_, path);
 }
 
-std::optional<core::ScreenRect> NextImagePreview::ShownPictureRect() const {
+std::optional<core::geometry::ScreenRect> NextImagePreview::ShownPictureRect() const {
     const ui::Rect box = ui::ScaledBounds(controls_.KovImage1);
     const core::imaging::Size picture = controls_.KovImage1.PictureSize();
-    return core::ShownPictureRect({box.width, box.height}, {picture.width, picture.height});
+    return core::geometry::ShownPictureRect({box.width, box.height}, {picture.width, picture.height});
 }
 
 }  // namespace rotapix::library

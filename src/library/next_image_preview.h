@@ -35,7 +35,7 @@ public:
     core::imaging::Size PictureSize() const { return controls_.KovImage1.PictureSize(); }
     // The part of the box the picture covers, in the pixels of the screen
     // the box is drawn on; nothing while it holds no picture.
-    std::optional<core::ScreenRect> ShownPictureRect() const;
+    std::optional<core::geometry::ScreenRect> ShownPictureRect() const;
 
 private:
     NextImagePreviewControls controls_;

@@ -9,7 +9,7 @@ using core::OnExit;
 
 Verification::Verification(const VerificationControls& controls, FolderTable& table, FolderBrowser& browser,
                            FolderScan& scan, ImageList& list, ScanLock& lock, VerificationServices services,
-                           std::string programFolder, const shell::UiLanguage& language)
+                           std::string programFolder, const base::UiLanguage& language)
     : controls_(controls),
       table_(table),
       browser_(browser),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui_language.h"
 #include "library/folder_browser.h"
 #include "library/folder_scan.h"
 #include "library/folder_table.h"
@@ -15,7 +16,6 @@
 #include "platform/file_system.h"
 #include "platform/locale.h"
 #include "platform/working_set.h"
-#include "shell/base/ui_language.h"
 #include "ui/page_control.h"
 #include "ui/text_controls.h"
 
@@ -52,7 +52,7 @@ public:
 
     Verification(const VerificationControls& controls, FolderTable& table, FolderBrowser& browser, FolderScan& scan,
                  ImageList& list, ScanLock& lock, VerificationServices services, std::string programFolder,
-                 const shell::UiLanguage& language);
+                 const base::UiLanguage& language);
     ~Verification();
     Verification(const Verification&) = delete;
     Verification& operator=(const Verification&) = delete;
@@ -87,7 +87,7 @@ private:
     ScanLock& lock_;
     VerificationServices services_;
     std::string programFolder_;
-    const shell::UiLanguage& language_;
+    const base::UiLanguage& language_;
 
     int cursor_ = -1;
     std::vector<std::string> broken_;

@@ -6,7 +6,7 @@
 namespace rotapix::net {
 
 MessageToMaker::MessageToMaker(const MessageToMakerControls& controls, const UpdateSite& site,
-                               const MessageServices& services, const shell::UiLanguage& language)
+                               const MessageServices& services, const base::UiLanguage& language)
     : controls_(controls), site_(site), services_(services), language_(language), uzenethttp1_(services.http.Make()) {
     controls_.mail1.SetWordWrap(true);
     ShowAddressHint();
@@ -18,14 +18,14 @@ MessageToMaker::MessageToMaker(const MessageToMakerControls& controls, const Upd
 void MessageToMaker::mailkuldes1Click(ui::Control&) {
     const core::LocalDateTime now = services_.clock.Now();
     const core::DateTimeFormats formats = services_.locale.Formats();
-    core::ContactMessage message;
+    core::net::ContactMessage message;
     message.version = services_.program.FileVersion();
     message.sentAt = services_.locale.Utf8ToAnsi(
         core::FormatDate(now, formats.shortDate, formats.names) +
         core::FormatTime(core::TimeOf(now), formats.longTime, formats.amDesignator, formats.pmDesignator));
     message.address = services_.locale.Utf8ToAnsi(controls_.emailedit1.Text());
     for (const std::string& line : controls_.mail1.Lines()) message.lines.push_back(services_.locale.Utf8ToAnsi(line));
-    uzenethttp1_->Request(site_.SiteAddress() + "contact.php", core::ContactFormBody(message));
+    uzenethttp1_->Request(site_.SiteAddress() + "contact.php", core::net::ContactFormBody(message));
 }
 
 void MessageToMaker::ShowAddressHint() {

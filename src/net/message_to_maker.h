@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "base/ui_language.h"
 #include "net/update_site.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
 #include "platform/locale.h"
 #include "platform/program_info.h"
-#include "shell/base/ui_language.h"
 #include "ui/text_controls.h"
 
 namespace rotapix::net {
@@ -35,7 +35,7 @@ struct MessageToMakerControls {
 class MessageToMaker {
 public:
     MessageToMaker(const MessageToMakerControls& controls, const UpdateSite& site, const MessageServices& services,
-                   const shell::UiLanguage& language);
+                   const base::UiLanguage& language);
 
     void mailkuldes1Click(ui::Control& sender);
     void uzenethttp1Done(const std::string& contentType, const std::string& body);
@@ -48,7 +48,7 @@ private:
     MessageToMakerControls controls_;
     const UpdateSite& site_;
     MessageServices services_;
-    const shell::UiLanguage& language_;
+    const base::UiLanguage& language_;
     std::unique_ptr<platform::HttpClient> uzenethttp1_;
 };
 

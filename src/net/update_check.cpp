@@ -20,8 +20,8 @@ constexpr uint64_t kMaxProgram = 64 * 1024 * 1024;
 
 }  // namespace
 
-UpdateCheck::UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, shell::Settings& settings,
-                         const shell::UiLanguage& language)
+UpdateCheck::UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, base::Settings& settings,
+                         const base::UiLanguage& language)
     : controls_(controls),
       services_(services),
       settings_(settings),
@@ -132,9 +132,9 @@ void UpdateCheck::letoltes1Click(ui::Control&) {
 // Four numbers above the running program's version (`Edit1`). A program
 // without a version of its own (none in its resources) takes any version as
 // newer.
-std::optional<core::VersionNumber> UpdateCheck::NewerThanRunning(const std::string& text) {
-    const auto version = core::ParseVersion(text);
-    const auto running = core::ParseVersion(controls_.Edit1.Text());
+std::optional<core::net::VersionNumber> UpdateCheck::NewerThanRunning(const std::string& text) {
+    const auto version = core::net::ParseVersion(text);
+    const auto running = core::net::ParseVersion(controls_.Edit1.Text());
     if (!version || (running && !(*running < *version))) return std::nullopt;
     return version;
 }
@@ -144,21 +144,21 @@ std::optional<core::VersionNumber> UpdateCheck::NewerThanRunning(const std::stri
 bool UpdateCheck::IsGenuineRelease(const std::string& download) {
     if (!signature_) return false;
     const auto running = services_.files.ReadWholeFile(services_.program.ExecutablePath());
-    const auto machine = running ? core::ExecutableMachine(*running) : std::nullopt;
-    return machine && core::ExecutableMachine(download) == machine &&
+    const auto machine = running ? core::net::ExecutableMachine(*running) : std::nullopt;
+    return machine && core::net::ExecutableMachine(download) == machine &&
            services_.selfUpdate.IsReleaseSignature(download, *signature_);
 }
 
 // The version in the signed program's own resources, not the site's word:
 // an old signed release announced as new is refused.
 bool UpdateCheck::IsOfferedVersion(const std::string& download) {
-    return offered_ && core::ParseVersion(core::ExecutableFileVersion(download)) == offered_;
+    return offered_ && core::net::ParseVersion(core::net::ExecutableFileVersion(download)) == offered_;
 }
 
 // Nothing of a refused download stays, nor an earlier one that would wait
 // for the same installation.
 void UpdateCheck::RefuseDownload(const char* reason) {
-    services_.files.RemoveFile(services_.program.ExecutableFolder() + core::kDownloadFileName);
+    services_.files.RemoveFile(services_.program.ExecutableFolder() + core::net::kDownloadFileName);
     controls_.Label11.SetCaption(language_.CatalogueText("IDS_19"));
     services_.dialogs.ShowMessage(language_.CatalogueText(reason), "Rotapix", platform::MessageIcon::Warning,
                                   platform::MessageButtons::Ok);
@@ -167,7 +167,7 @@ void UpdateCheck::RefuseDownload(const char* reason) {
 void UpdateCheck::letolthttp1Done(const std::string&, const std::string& body) {
     if (!IsGenuineRelease(body)) return RefuseDownload("MSG_UPDATE_REFUSED");
     if (!IsOfferedVersion(body)) return RefuseDownload("MSG_UPDATE_NOT_OFFERED");
-    const std::string download = services_.program.ExecutableFolder() + core::kDownloadFileName;
+    const std::string download = services_.program.ExecutableFolder() + core::net::kDownloadFileName;
     if (!services_.files.WriteWholeFile(download, body)) throw core::AppError("Unable to write to " + download);
     controls_.pb2.SetValueText(language_.CatalogueText("IDS_14"));
     if (!controls_.ocb18.Checked()) {
@@ -183,8 +183,8 @@ void UpdateCheck::letolthttp1Done(const std::string&, const std::string& body) {
 // The program ends only once the script that replaces it has started.
 void UpdateCheck::Install() {
     const std::string folder = services_.program.ExecutableFolder();
-    const std::string script = folder + core::kInstallScriptName;
-    if (!services_.files.WriteWholeFile(script, core::InstallScript()))
+    const std::string script = folder + core::net::kInstallScriptName;
+    if (!services_.files.WriteWholeFile(script, core::net::InstallScript()))
         throw core::AppError("Unable to write to " + script);
     if (!services_.selfUpdate.StartInstallScript(script, services_.program.ExecutablePath()))
         throw core::AppError("Unable to start " + script);
@@ -212,12 +212,12 @@ void UpdateCheck::FrissHttp1AnyError() {
 }
 
 void UpdateCheck::ocb7Click(ui::Control&) {
-    settings_.Write(shell::keys::kUpdateAtStart, controls_.ocb7.Checked());
+    settings_.Write(base::keys::kUpdateAtStart, controls_.ocb7.Checked());
 }
 
 // Setting the box from code runs no handler: "Frissites" keeps its value.
 void UpdateCheck::ocb18Click(ui::Control&) {
-    settings_.Write(shell::keys::kAutomaticUpdate, controls_.ocb18.Checked());
+    settings_.Write(base::keys::kAutomaticUpdate, controls_.ocb18.Checked());
     controls_.ocb7.SetChecked(controls_.ocb18.Checked());
 }
 
@@ -227,8 +227,8 @@ void UpdateCheck::aop1Hide(ui::Control&) {
 
 void UpdateCheck::Restore() {
     controls_.Edit1.SetText(services_.program.FileVersion());
-    controls_.ocb18.SetChecked(settings_.Read(shell::keys::kAutomaticUpdate));
-    controls_.ocb7.SetChecked(settings_.Read(shell::keys::kUpdateAtStart));
+    controls_.ocb18.SetChecked(settings_.Read(base::keys::kAutomaticUpdate));
+    controls_.ocb7.SetChecked(settings_.Read(base::keys::kUpdateAtStart));
     if (controls_.ocb18.Checked()) controls_.ocb7.SetChecked(true);
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "core/net/version_number.h"
 #include "net/update_site.h"
 #include "platform/application.h"
@@ -12,8 +14,6 @@
 #include "platform/http_client.h"
 #include "platform/program_info.h"
 #include "platform/self_update.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/page_control.h"
 #include "ui/text_controls.h"
@@ -59,8 +59,8 @@ public:
     // The update site's base address, in `Url1` until changed.
     static constexpr const char* kDefaultSite = "https://rotapix.example/update/";
 
-    UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, shell::Settings& settings,
-                const shell::UiLanguage& language);
+    UpdateCheck(const UpdateCheckControls& controls, const UpdateServices& services, base::Settings& settings,
+                const base::UiLanguage& language);
 
     void ellenorzes1Click(ui::Control& sender);
     void ToltTimer1Timer(ui::Control& sender);
@@ -91,7 +91,7 @@ public:
 private:
     std::string NextSpinnerText();
     void ShowPage(int index) { controls_.opc1.SetActiveIndex(index); }
-    std::optional<core::VersionNumber> NewerThanRunning(const std::string& text);
+    std::optional<core::net::VersionNumber> NewerThanRunning(const std::string& text);
     bool IsGenuineRelease(const std::string& download);
     bool IsOfferedVersion(const std::string& download);
     void RefuseDownload(const char* reason);
@@ -99,14 +99,14 @@ private:
 
     UpdateCheckControls controls_;
     UpdateServices services_;
-    shell::Settings& settings_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    const base::UiLanguage& language_;
     std::unique_ptr<platform::HttpClient> FrissHttp1_;
     std::unique_ptr<platform::HttpClient> letolthttp1_;
 
     char spinner_ = '\0';
-    std::optional<core::VersionNumber> offered_;  // by the last check
-    std::optional<std::string> signature_;        // of the download under way
+    std::optional<core::net::VersionNumber> offered_;  // by the last check
+    std::optional<std::string> signature_;             // of the download under way
 };
 
 }  // namespace rotapix::net

@@ -33,7 +33,7 @@ public:
     std::function<void()> onMinimized;
     // The message loop took a message from the queue, for any window of the
     // program; `cursor` is where the cursor was when it was posted.
-    std::function<void(core::ScreenPoint cursor)> onMessageTaken;
+    std::function<void(core::geometry::ScreenPoint cursor)> onMessageTaken;
 };
 
 }  // namespace rotapix::platform

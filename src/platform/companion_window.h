@@ -17,7 +17,7 @@ public:
     virtual ~CompanionWindow() = default;
 
     // The window's outer rectangle on the screen.
-    virtual core::ScreenRect Bounds() = 0;
+    virtual core::geometry::ScreenRect Bounds() = 0;
     // Moves its outer top-left corner there, keeping its size.
     virtual void MoveTo(int left, int top) = 0;
 

@@ -9,7 +9,7 @@ namespace rotapix::platform {
 
 // A monitor as the wallpaper sees it.
 struct WallpaperMonitor {
-    core::MonitorInfo monitor;  // its rectangle in virtual-screen coordinates, in the system's monitor order
+    core::geometry::MonitorInfo monitor;  // its rectangle in virtual-screen coordinates, in the system's monitor order
     // The shell's name for it, through which it takes a wallpaper of its
     // own; empty where the system has no desktop wallpaper interface
     // (before Windows 8).

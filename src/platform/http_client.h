@@ -27,7 +27,7 @@ public:
 
     // The longest body a request of this client takes: a longer one is not
     // read further, and a request that succeeded with it fails instead.
-    uint64_t maxBody = core::kAnyBodySize;
+    uint64_t maxBody = core::net::kAnyBodySize;
 
     // Status 200 or 206 and the whole body (as much as announced, if it was).
     std::function<void(const std::string& contentType, const std::string& body)> onDone;
@@ -45,19 +45,19 @@ public:
 
 protected:
     // The final events of a transfer, in their order.
-    void Deliver(const core::HttpTransfer& transfer) {
-        switch (core::OutcomeOf(transfer)) {
-            case core::HttpOutcome::Done:
+    void Deliver(const core::net::HttpTransfer& transfer) {
+        switch (core::net::OutcomeOf(transfer)) {
+            case core::net::HttpOutcome::Done:
                 if (onDone) onDone(transfer.contentType, transfer.body);
                 return;
-            case core::HttpOutcome::HttpError:
+            case core::net::HttpOutcome::HttpError:
                 if (onHttpError) onHttpError(transfer.status, transfer.body);
                 break;
-            case core::HttpOutcome::HostUnreachable:
+            case core::net::HttpOutcome::HostUnreachable:
                 if (onHostUnreachable) onHostUnreachable();
                 break;
-            case core::HttpOutcome::Broken:
-            case core::HttpOutcome::TooLarge: break;
+            case core::net::HttpOutcome::Broken:
+            case core::net::HttpOutcome::TooLarge: break;
         }
         if (onAnyError) onAnyError();
     }

@@ -11,7 +11,7 @@ namespace rotapix::platform {
 
 // The window in front and the process that owns it.
 struct ForegroundWindow {
-    core::ScreenRect bounds;  // in screen coordinates
+    core::geometry::ScreenRect bounds;  // in screen coordinates
     uint32_t processId = 0;
 };
 

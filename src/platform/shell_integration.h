@@ -9,8 +9,8 @@
 namespace rotapix::platform {
 
 struct TaskbarPosition {
-    core::TaskbarEdge edge;
-    core::ScreenRect rect;
+    core::geometry::TaskbarEdge edge;
+    core::geometry::ScreenRect rect;
 };
 
 // What the program asks of the shell besides its windows: the taskbar's

@@ -25,14 +25,14 @@ struct ThumbButton {
 // The thumbnail the taskbar asked for: the part `source` of the preview
 // control's drawing (client pixels), scaled to `size`.
 struct IconicThumbnail {
-    core::ScreenRect source;
-    core::PixelSize size;
+    core::geometry::ScreenRect source;
+    core::geometry::PixelSize size;
 };
 
 // The picture shown while the user peeks at the program: the main window's
 // client area, in negative colours when `negative`, placed at `origin`.
 struct LivePreview {
-    core::ScreenPoint origin;
+    core::geometry::ScreenPoint origin;
     bool negative = false;
 };
 
@@ -54,7 +54,7 @@ public:
 
     std::function<void(int id)> onButtonClick;
     // The largest size the taskbar takes; nothing: no thumbnail of ours.
-    std::function<std::optional<IconicThumbnail>(core::PixelSize maximum)> onNeedThumbnail;
+    std::function<std::optional<IconicThumbnail>(core::geometry::PixelSize maximum)> onNeedThumbnail;
     std::function<std::optional<LivePreview>()> onNeedLivePreview;
 };
 

@@ -60,9 +60,9 @@ void TRotapix1::EndSplash() {
 // the screen's origin. Display scaling makes the window larger than its
 // design size; centring uses the size it really has.
 void TRotapix1::CentreOnSelectedMonitor() {
-    const core::MonitorInfo monitor = monitors.SelectedMonitor();
-    const core::ScreenPoint place =
-        core::CentreOnMonitor(monitor.width, monitor.height, Scaled(kClientWidth), Scaled(kClientHeight));
+    const core::geometry::MonitorInfo monitor = monitors.SelectedMonitor();
+    const core::geometry::ScreenPoint place =
+        core::geometry::CentreOnMonitor(monitor.width, monitor.height, Scaled(kClientWidth), Scaled(kClientHeight));
     SetBounds({place.x, place.y, kClientWidth, kClientHeight});
 }
 
@@ -72,13 +72,13 @@ void TRotapix1::CentreOnSelectedMonitor() {
 // handler (which stores the value again), a check box runs nothing, so the
 // order below is the order in which new keys join the settings file.
 void TRotapix1::FormCreate() {
-    const RefusalsReportedOnce reportedOnce(refusals_);
+    const base::RefusalsReportedOnce reportedOnce(refusals_);
     SafeStart();
     renderer.SeedEffects(platform::ClockSeed(platform_.clock));
     // Messages of the creation step speak the language the start timer
     // will activate.
-    language_.Set(
-        core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage()));
+    language_.Set(core::StoredOrSystemLanguage(settings_.ReadInteger(base::keys::kLanguage, 0),
+                                               platform_.locale.SystemLanguage()));
     platform_.application.RemoveRestoreAndMinimize();
 
     generalOptions.Restore();
@@ -111,9 +111,9 @@ void TRotapix1::LoadImageListAtStart() {
     selection.Reset();
     selection.RestoreRandomOrder(imageList.ReadPlayOrder());
     if (imageList.LoadListFile()) {
-        const int current = settings_.Read(keys::kCurrentImage);
-        selection.RestoreAtStart(*this, current, settings_.Read(keys::kOrderPosition));
-        const int previous = settings_.Read(keys::kPreviousImage);
+        const int current = settings_.Read(base::keys::kCurrentImage);
+        selection.RestoreAtStart(*this, current, settings_.Read(base::keys::kOrderPosition));
+        const int previous = settings_.Read(base::keys::kPreviousImage);
         renderer.ShowAppliedImages(current, imageList.FileName(current), previous, imageList.FileName(previous));
         selection.AddToHistory(current);
     }
@@ -123,14 +123,14 @@ void TRotapix1::LoadImageListAtStart() {
 
 // Runs once from the message loop, when both windows exist.
 void TRotapix1::StartTimer1Timer(ui::Control&) {
-    const RefusalsReportedOnce reportedOnce(refusals_);
+    const base::RefusalsReportedOnce reportedOnce(refusals_);
     StartTimer1_.SetEnabled(false);
     if (generalOptions.TimerAtStart() && imageList.Count() > 0) countdown.IdozitoClick(StartTimer1_);
     pauseRules.StartWatches();
     resourcePanel.Start();
 
-    const core::Language language =
-        core::StoredOrSystemLanguage(settings_.ReadInteger(keys::kLanguage, 0), platform_.locale.SystemLanguage());
+    const core::Language language = core::StoredOrSystemLanguage(settings_.ReadInteger(base::keys::kLanguage, 0),
+                                                                 platform_.locale.SystemLanguage());
     Get<ui::ComboBox>("cbnyelv1").SetItemIndex(static_cast<int>(language) - 1);
     cbnyelv1Change(StartTimer1_);
 

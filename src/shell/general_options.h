@@ -5,6 +5,9 @@
 #include <random>
 #include <string>
 
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "core/themes.h"
 #include "library/full_window_picture.h"
 #include "platform/clock.h"
@@ -13,9 +16,6 @@
 #include "platform/program_info.h"
 #include "platform/registry.h"
 #include "platform/shell_integration.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 
 namespace rotapix::shell {
@@ -44,14 +44,14 @@ struct GeneralOptionsControls {
 // The general options of the program settings page: start with Windows,
 // the start-up switches, random play, the theme over both windows, the
 // process priority and the start-up logo.
-class GeneralOptions : public RandomPlayOption, public ThemeInForce {
+class GeneralOptions : public base::RandomPlayOption, public base::ThemeInForce {
 public:
     // The main window, as the start-up's theme step names its sender.
     static constexpr const char* kStartUpSender = "Rotapix1";
 
     // The logo slides in and out over the whole window.
     GeneralOptions(const GeneralOptionsControls& controls, library::FullWindowPicture& fullWindow,
-                   GeneralOptionsServices services, Settings& settings, const UiLanguage& language);
+                   GeneralOptionsServices services, base::Settings& settings, const base::UiLanguage& language);
 
     // Writes or deletes the current user's Run value; a value of older
     // versions on the machine's Run key goes, where the user may delete it.
@@ -97,14 +97,14 @@ public:
 
 private:
     void ThemeStep(bool companionToo);
-    void StoreCheck(const ui::CheckBox& box, const BoolKey& key);
-    void RestoreListIndex(ui::ComboBox& list, const IntKey& key);
+    void StoreCheck(const ui::CheckBox& box, const base::BoolKey& key);
+    void RestoreListIndex(ui::ComboBox& list, const base::IntKey& key);
 
     GeneralOptionsControls controls_;
     library::FullWindowPicture& fullWindow_;
     GeneralOptionsServices services_;
-    Settings& settings_;
-    const UiLanguage& language_;
+    base::Settings& settings_;
+    const base::UiLanguage& language_;
 
     std::mt19937 random_;
     core::ThemePreset preset_ = core::ThemePreset::Office2003Blue;

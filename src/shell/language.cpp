@@ -17,7 +17,7 @@ void TRotapix1::cbnyelv1Change(ui::Control&) {
                                                                     : core::Language::English);
     SetCaption(CatalogueText("IDS_1") + " " + platform_.program.FileVersion());
     platform_.application.SetTitle(CatalogueText("IDS_1"));
-    settings_.WriteInteger(keys::kLanguage, static_cast<int>(language_.Current()));
+    settings_.WriteInteger(base::keys::kLanguage, static_cast<int>(language_.Current()));
     // Re-translated texts should read from their top, wrapped.
     for (const char* name : {"VerzioMemo", "gplmemo1"}) {
         auto& memo = Get<ui::Memo>(name);

@@ -133,7 +133,7 @@ void TRotapix1::WireHandlers() {
     platform_.application.onMinimized = [this] { MinimisedBySystem(); };
     AttachTrayHandlers(true);
 
-    Get<ui::CheckBox>("ocb17").onClick = bind(eventLog, &EventLog::ocb17Click);
+    Get<ui::CheckBox>("ocb17").onClick = bind(eventLog, &base::EventLog::ocb17Click);
 
     auto& iemv1 = Get<ui::ThumbnailView>("iemv1");
     Get<ui::Button>("Mentes").onClick = bind(imageList, &library::ImageList::MentesClick);
@@ -241,12 +241,12 @@ void TRotapix1::WireHandlers() {
     FadeTimer_.onTimer = bind(companion, &Companion::FadeTimerTimer);
     Get<ui::SpinEdit>("spfade").onChange = bind(companion, &Companion::spfadeChange);
     Get<ui::CheckBox>("ocb10").onClick = bind(companion, &Companion::ocb10Click);
-    platform_.application.onMessageTaken = [this](core::ScreenPoint cursor) {
+    platform_.application.onMessageTaken = [this](core::geometry::ScreenPoint cursor) {
         companion.ApplicationEvents1Message(cursor);
     };
 
     platform_.taskbar.onButtonClick = [this](int id) { taskbarButtons.fspTaskbarMgr1ThumbButtonClick(id); };
-    platform_.taskbar.onNeedThumbnail = [this](core::PixelSize maximum) {
+    platform_.taskbar.onNeedThumbnail = [this](core::geometry::PixelSize maximum) {
         return taskbarButtons.fspTaskbarPreviews1NeedIconicBitmap(maximum);
     };
     platform_.taskbar.onNeedLivePreview = [this] { return taskbarButtons.fspTaskbarPreviews1NeedIconicLivePreview(); };

@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "companion/companion.h"
 #include "companion/hint_form.h"
 #include "core/catalogue.h"
@@ -21,9 +24,6 @@
 #include "net/message_to_maker.h"
 #include "net/update_check.h"
 #include "platform/platform.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "shell/general_options.h"
 #include "shell/remote_commands.h"
 #include "shell/taskbar_buttons.h"
@@ -84,9 +84,9 @@ public:
 private:
     // Declared first: the parts below are made over these.
     platform::Platform& platform_;
-    WriteRefusals refusals_;
-    Settings settings_;
-    UiLanguage language_;
+    base::WriteRefusals refusals_;
+    base::Settings settings_;
+    base::UiLanguage language_;
     library::HeldFiles heldFiles_;
     ui::Timer& StartTimer1_;
     ui::Timer& Timer1_;
@@ -110,7 +110,7 @@ public:
     // The companion window's controls; its native window is made after the
     // creation step.
     companion::THintForm1 hintForm;
-    EventLog eventLog;
+    base::EventLog eventLog;
     library::ImageList imageList;
     library::FolderTable folderTable;
     wallpaper::Countdown countdown;
@@ -145,7 +145,7 @@ private:
     template <class Handler>
     auto ReportingRefusalsOnce(Handler handler) {
         return [this, handler](auto&&... arguments) {
-            const RefusalsReportedOnce reportedOnce(refusals_);
+            const base::RefusalsReportedOnce reportedOnce(refusals_);
             handler(std::forward<decltype(arguments)>(arguments)...);
         };
     }

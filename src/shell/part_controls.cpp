@@ -43,8 +43,8 @@ void AddPictureButtons(const ui::Form& window, std::vector<ui::Control*>& button
 
 }  // namespace
 
-EventLogControls EventLogControlsIn(const ui::Form& window) {
-    return Find<EventLogControls>(window, "ocb17", "logmemo1");
+base::EventLogControls EventLogControlsIn(const ui::Form& window) {
+    return Find<base::EventLogControls>(window, "ocb17", "logmemo1");
 }
 
 library::ImageListControls ImageListControlsIn(const ui::Form& window) {

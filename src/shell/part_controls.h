@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event_log.h"
 #include "companion/companion.h"
 #include "library/browser_layout.h"
 #include "library/folder_browser.h"
@@ -14,7 +15,6 @@
 #include "library/verification.h"
 #include "net/message_to_maker.h"
 #include "net/update_check.h"
-#include "shell/base/event_log.h"
 #include "shell/general_options.h"
 #include "shell/tray_and_hotkey.h"
 #include "sysmon/resource_panel.h"
@@ -31,7 +31,7 @@
 // both take them from here.
 namespace rotapix::shell {
 
-EventLogControls EventLogControlsIn(const ui::Form& window);
+base::EventLogControls EventLogControlsIn(const ui::Form& window);
 library::ImageListControls ImageListControlsIn(const ui::Form& window);
 library::NextImagePreviewControls NextImagePreviewControlsIn(const ui::Form& window);
 library::ScanLock::Starts ScanStartsIn(const ui::Form& window);

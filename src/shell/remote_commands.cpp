@@ -6,7 +6,8 @@ namespace rotapix::shell {
 
 RemoteCommands::RemoteCommands(wallpaper::Countdown& countdown, wallpaper::PauseRules& pauseRules,
                                const wallpaper::Selection& selection, const library::ImageList& list,
-                               platform::Application& application, EventLog& log, const UiLanguage& language)
+                               platform::Application& application, base::EventLog& log,
+                               const base::UiLanguage& language)
     : countdown_(countdown),
       pauseRules_(pauseRules),
       selection_(selection),

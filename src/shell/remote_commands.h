@@ -6,11 +6,11 @@
 #include <functional>
 #include <string_view>
 
+#include "base/event_log.h"
+#include "base/ui_language.h"
 #include "core/command_line.h"
 #include "library/image_list.h"
 #include "platform/application.h"
-#include "shell/base/event_log.h"
-#include "shell/base/ui_language.h"
 #include "wallpaper/countdown.h"
 #include "wallpaper/pause_rules.h"
 #include "wallpaper/selection.h"
@@ -32,7 +32,7 @@ public:
 
     RemoteCommands(wallpaper::Countdown& countdown, wallpaper::PauseRules& pauseRules,
                    const wallpaper::Selection& selection, const library::ImageList& list,
-                   platform::Application& application, EventLog& log, const UiLanguage& language);
+                   platform::Application& application, base::EventLog& log, const base::UiLanguage& language);
 
     // Copy data sent to the main window, with its data identifier. True
     // when it is a command, which then waits for RunWaiting.
@@ -58,8 +58,8 @@ private:
     const wallpaper::Selection& selection_;
     const library::ImageList& list_;
     platform::Application& application_;
-    EventLog& log_;
-    const UiLanguage& language_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     std::deque<core::RunningCopyCommand> waiting_;
 };

@@ -36,7 +36,7 @@ constexpr ButtonDesign kButtons[] = {
 
 TaskbarButtons::TaskbarButtons(ui::Control& fspTaskbarMgr1, const library::NextImagePreview& preview,
                                platform::TaskbarButtons& taskbar, platform::Application& application,
-                               const UiLanguage& language)
+                               const base::UiLanguage& language)
     : fspTaskbarMgr1_(fspTaskbarMgr1),
       preview_(preview),
       taskbar_(taskbar),
@@ -118,10 +118,10 @@ void TaskbarButtons::fspTaskbarMgr1ThumbButtonClick(int id) {
 // for; no thumbnail of ours while the preview holds no picture. The preview
 // is drawn at the screen's scale, so the crop is in its screen pixels.
 std::optional<platform::IconicThumbnail> TaskbarButtons::fspTaskbarPreviews1NeedIconicBitmap(
-    core::PixelSize maximum) const {
+    core::geometry::PixelSize maximum) const {
     const auto shown = preview_.ShownPictureRect();
     if (!shown) return std::nullopt;
-    const auto size = core::FitThumbnail({shown->right - shown->left, shown->bottom - shown->top}, maximum);
+    const auto size = core::geometry::FitThumbnail({shown->right - shown->left, shown->bottom - shown->top}, maximum);
     if (!size) return std::nullopt;
     return platform::IconicThumbnail{*shown, *size};
 }

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/ui_language.h"
 #include "library/next_image_preview.h"
 #include "platform/application.h"
 #include "platform/taskbar_buttons.h"
-#include "shell/base/ui_language.h"
 #include "ui/control.h"
 
 namespace rotapix::shell {
@@ -22,12 +22,14 @@ public:
     // `fspTaskbarMgr1`, the taskbar manager, is the cause of the options
     // button's show; the thumbnail is the next image's box.
     TaskbarButtons(ui::Control& fspTaskbarMgr1, const library::NextImagePreview& preview,
-                   platform::TaskbarButtons& taskbar, platform::Application& application, const UiLanguage& language);
+                   platform::TaskbarButtons& taskbar, platform::Application& application,
+                   const base::UiLanguage& language);
 
     void Activate();
 
     void fspTaskbarMgr1ThumbButtonClick(int id);
-    std::optional<platform::IconicThumbnail> fspTaskbarPreviews1NeedIconicBitmap(core::PixelSize maximum) const;
+    std::optional<platform::IconicThumbnail> fspTaskbarPreviews1NeedIconicBitmap(
+        core::geometry::PixelSize maximum) const;
     std::optional<platform::LivePreview> fspTaskbarPreviews1NeedIconicLivePreview() const;
 
     // A new next image: the taskbar asks for a new thumbnail.
@@ -57,7 +59,7 @@ private:
     const library::NextImagePreview& preview_;
     platform::TaskbarButtons& taskbar_;
     platform::Application& application_;
-    const UiLanguage& language_;
+    const base::UiLanguage& language_;
 
     std::vector<platform::ThumbButton> buttons_;
     bool active_ = false;

@@ -10,7 +10,7 @@ constexpr const char* kHotkeyAtomName = "MyHotKey_1";
 }
 
 TrayAndHotkey::TrayAndHotkey(const TrayAndHotkeyControls& controls, platform::ShellIntegration& shell,
-                             platform::Dialogs& dialogs, Settings& settings, const UiLanguage& language)
+                             platform::Dialogs& dialogs, base::Settings& settings, const base::UiLanguage& language)
     : controls_(controls), shell_(shell), dialogs_(dialogs), settings_(settings), language_(language) {
     ShowHotkeyPicture("HOTK1");
 }
@@ -39,27 +39,27 @@ void TrayAndHotkey::TrayIcon1DblClick() {
 }
 
 void TrayAndHotkey::org5Click(ui::Control&) {
-    settings_.Write(keys::kTrayDoubleClick, controls_.org5.ItemIndex());
+    settings_.Write(base::keys::kTrayDoubleClick, controls_.org5.ItemIndex());
 }
 
 void TrayAndHotkey::ocb14Click(ui::Control&) {
-    settings_.Write(keys::kCloseToTray, controls_.ocb14.Checked());
+    settings_.Write(base::keys::kCloseToTray, controls_.ocb14.Checked());
 }
 
 void TrayAndHotkey::ocb19Click(ui::Control&) {
-    settings_.Write(keys::kKeepTaskbarButton, controls_.ocb19.Checked());
+    settings_.Write(base::keys::kKeepTaskbarButton, controls_.ocb19.Checked());
 }
 
 void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
     const uint16_t shortcut = controls_.HotKey1.Shortcut();
     if (!hotkeyRegistered_) {
         ShowHotkeyPicture("HOTK2");
-        const core::HotkeyCombination combination = core::SplitShortcut(shortcut);
+        const core::geometry::HotkeyCombination combination = core::geometry::SplitShortcut(shortcut);
         hotkeyId_ = shell_.AddGlobalAtom(kHotkeyAtomName);
         const bool registered = shell_.RegisterHotkey(hotkeyId_, combination.modifiers, combination.virtualKey);
         hotkeyRegistered_ = true;
-        settings_.Write(keys::kHotKeyRegistered, 1);
-        settings_.Write(keys::kHotKeyValue, shortcut);
+        settings_.Write(base::keys::kHotKeyRegistered, 1);
+        settings_.Write(base::keys::kHotKeyValue, shortcut);
         // The button still shows the combination as taken by us, as the
         // stored state says; the user learns that it does not work.
         if (!registered)
@@ -70,19 +70,19 @@ void TrayAndHotkey::hotkeybutton1Click(ui::Control&) {
         shell_.UnregisterHotkey(hotkeyId_);
         shell_.DeleteGlobalAtom(hotkeyId_);
         hotkeyRegistered_ = false;
-        settings_.Write(keys::kHotKeyRegistered, 0);
-        settings_.Write(keys::kHotKeyValue, shortcut);
+        settings_.Write(base::keys::kHotKeyRegistered, 0);
+        settings_.Write(base::keys::kHotKeyValue, shortcut);
     }
 }
 
 void TrayAndHotkey::Restore() {
     auto& c = controls_;
-    c.org5.SetItemIndex(settings_.Read(keys::kTrayDoubleClick));
-    c.ocb14.SetChecked(settings_.Read(keys::kCloseToTray));
-    c.ocb19.SetChecked(settings_.Read(keys::kKeepTaskbarButton));
-    const int32_t shortcut = settings_.ReadInteger(keys::kHotKeyValue.name, c.HotKey1.Shortcut());
+    c.org5.SetItemIndex(settings_.Read(base::keys::kTrayDoubleClick));
+    c.ocb14.SetChecked(settings_.Read(base::keys::kCloseToTray));
+    c.ocb19.SetChecked(settings_.Read(base::keys::kKeepTaskbarButton));
+    const int32_t shortcut = settings_.ReadInteger(base::keys::kHotKeyValue.name, c.HotKey1.Shortcut());
     if (shortcut >= 0 && shortcut <= 0xFFFF) c.HotKey1.SetShortcut(static_cast<uint16_t>(shortcut));
-    if (settings_.Read(keys::kHotKeyRegistered) == 1) hotkeybutton1Click(c.hotkeybutton1);
+    if (settings_.Read(base::keys::kHotKeyRegistered) == 1) hotkeybutton1Click(c.hotkeybutton1);
 }
 
 void TrayAndHotkey::WMHotKey(int id) {

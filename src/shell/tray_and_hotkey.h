@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "platform/dialogs.h"
 #include "platform/shell_integration.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/value_controls.h"
 
@@ -25,10 +25,10 @@ struct TrayAndHotkeyControls {
 
 // The tray icon's clicks, the options around them (`org5`, `ocb14`,
 // `ocb19`) and the global hotkey with its button.
-class TrayAndHotkey : public TaskbarButtonOption {
+class TrayAndHotkey : public base::TaskbarButtonOption {
 public:
     TrayAndHotkey(const TrayAndHotkeyControls& controls, platform::ShellIntegration& shell, platform::Dialogs& dialogs,
-                  Settings& settings, const UiLanguage& language);
+                  base::Settings& settings, const base::UiLanguage& language);
 
     void TrayIcon1Click();
     void TrayIcon1DblClick();
@@ -60,8 +60,8 @@ private:
     TrayAndHotkeyControls controls_;
     platform::ShellIntegration& shell_;
     platform::Dialogs& dialogs_;
-    Settings& settings_;
-    const UiLanguage& language_;
+    base::Settings& settings_;
+    const base::UiLanguage& language_;
 
     bool hotkeyRegistered_ = false;
     uint16_t hotkeyId_ = 0;

@@ -1,7 +1,7 @@
 #include "sysmon/resource_panel.h"
 
+#include "base/settings_keys.h"
 #include "core/value_text.h"
-#include "shell/base/settings_keys.h"
 
 namespace rotapix::sysmon {
 namespace {
@@ -30,8 +30,8 @@ int BarPosition(double percent) {
 }  // namespace
 
 ResourcePanel::ResourcePanel(const ResourcePanelControls& controls, companion::CompanionTitle& companionTitle,
-                             const ResourceServices& services, shell::Settings& settings,
-                             const shell::UiLanguage& language)
+                             const ResourceServices& services, base::Settings& settings,
+                             const base::UiLanguage& language)
     : controls_(controls),
       companionTitle_(companionTitle),
       services_(services),
@@ -78,7 +78,7 @@ void ResourcePanel::ShowMemoryStatus(const std::string& separator) {
 
 // Switched off, the panel empties the companion window's title at once.
 void ResourcePanel::ocb9Click(ui::Control&) {
-    settings_.Write(shell::keys::kResourcePanel, controls_.ocb9.Checked());
+    settings_.Write(base::keys::kResourcePanel, controls_.ocb9.Checked());
     SetRunning(controls_.ocb9.Checked());
     if (!Running()) companionTitle_.Clear();
 }
@@ -89,13 +89,13 @@ void ResourcePanel::SetRunning(bool running) {
 }
 
 void ResourcePanel::sp2Change(ui::Control&) {
-    settings_.Write(shell::keys::kResourceInterval, controls_.sp2.Value());
+    settings_.Write(base::keys::kResourceInterval, controls_.sp2.Value());
     controls_.CpuTimer.SetInterval(controls_.sp2.Value());
 }
 
 void ResourcePanel::Restore() {
-    controls_.sp2.SetValue(settings_.ReadInteger(shell::keys::kResourceInterval.name, controls_.sp2.Value()));
-    controls_.ocb9.SetChecked(settings_.Read(shell::keys::kResourcePanel));
+    controls_.sp2.SetValue(settings_.ReadInteger(base::keys::kResourceInterval.name, controls_.sp2.Value()));
+    controls_.ocb9.SetChecked(settings_.Read(base::keys::kResourcePanel));
 }
 
 void ResourcePanel::Start() {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "companion/companion_title.h"
 #include "platform/locale.h"
 #include "platform/system_monitor.h"
 #include "platform/working_set.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
@@ -44,7 +44,7 @@ struct ResourcePanelControls {
 class ResourcePanel {
 public:
     ResourcePanel(const ResourcePanelControls& controls, companion::CompanionTitle& companionTitle,
-                  const ResourceServices& services, shell::Settings& settings, const shell::UiLanguage& language);
+                  const ResourceServices& services, base::Settings& settings, const base::UiLanguage& language);
 
     void CpuTimerTimer(ui::Control& sender);
     void ocb9Click(ui::Control& sender);
@@ -66,8 +66,8 @@ private:
     ResourcePanelControls controls_;
     companion::CompanionTitle& companionTitle_;
     ResourceServices services_;
-    shell::Settings& settings_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    const base::UiLanguage& language_;
 };
 
 }  // namespace rotapix::sysmon

@@ -87,9 +87,9 @@ private:
     core::TimeOfDay time_{0, 5, 0, 0};
 };
 
-using core::kShortcutAlt;
-using core::kShortcutCtrl;
-using core::kShortcutShift;
+using core::geometry::kShortcutAlt;
+using core::geometry::kShortcutCtrl;
+using core::geometry::kShortcutShift;
 
 // A field that records a key combination as a shortcut value.
 class HotKeyField : public Control {

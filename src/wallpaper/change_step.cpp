@@ -6,8 +6,8 @@ namespace rotapix::wallpaper {
 
 ChangeStep::ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection,
                        library::ImageList& list, Renderer& renderer, platform::FileSystem& files,
-                       platform::Dialogs& dialogs, shell::Settings& settings, shell::EventLog& log,
-                       const shell::UiLanguage& language)
+                       platform::Dialogs& dialogs, base::Settings& settings, base::EventLog& log,
+                       const base::UiLanguage& language)
     : controls_(controls),
       countdown_(countdown),
       selection_(selection),
@@ -29,7 +29,7 @@ void ChangeStep::ChangeAtNextTick() {
 
 // A position outside the list (a negative one too) shows the first image.
 bool ChangeStep::ShowCurrentImageAtStart(ui::Control& sender) {
-    int current = settings_.Read(shell::keys::kCurrentImage);
+    int current = settings_.Read(base::keys::kCurrentImage);
     if (current > list_.Count() - 1 || current < 0) current = 0;
     const std::string path = list_.FileName(current);
     if (renderer_.ShowImageAtStart(path) != library::ImageOutcome::Broken) return true;
@@ -45,7 +45,7 @@ bool ChangeStep::ShowCurrentImageAtStart(ui::Control& sender) {
 // nothing of it shows before the step returns anyway.
 void ChangeStep::Run(ui::Control& sender) {
     const core::TraceStep step("change step");
-    shell::Settings::Batch batch(settings_);
+    base::Settings::Batch batch(settings_);
     log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
     countdown_.Restart();
     const int applied = selection_.NextImageIndex();
@@ -61,10 +61,10 @@ void ChangeStep::Run(ui::Control& sender) {
     list_.ShowCount();
     const std::string current = list_.FileName(applied);
     renderer_.SetCurrentImagePath(current);
-    const int storedCurrent = settings_.Read(shell::keys::kCurrentImage);
-    const int storedPrevious = settings_.Read(shell::keys::kPreviousImage);
-    settings_.Write(shell::keys::kPreviousImage, storedCurrent);
-    settings_.Write(shell::keys::kCurrentImage, applied);
+    const int storedCurrent = settings_.Read(base::keys::kCurrentImage);
+    const int storedPrevious = settings_.Read(base::keys::kPreviousImage);
+    settings_.Write(base::keys::kPreviousImage, storedCurrent);
+    settings_.Write(base::keys::kCurrentImage, applied);
     selection_.ChooseNext(sender);
 
     int position = applied;  // of the current image, once the next one may be gone
@@ -80,8 +80,8 @@ void ChangeStep::Run(ui::Control& sender) {
     if (use != library::ImageOutcome::Done) {
         // The wallpaper did not change: the stored positions go on naming
         // the images on the desktop.
-        settings_.Write(shell::keys::kCurrentImage, storedCurrent);
-        settings_.Write(shell::keys::kPreviousImage, storedPrevious);
+        settings_.Write(base::keys::kCurrentImage, storedCurrent);
+        settings_.Write(base::keys::kPreviousImage, storedPrevious);
         // Only a broken image leaves the list, and only a position inside
         // it: the selection may be another image.
         if (use == library::ImageOutcome::Broken) list_.RemoveAt(position, sender);

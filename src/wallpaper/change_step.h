@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "library/image_list.h"
 #include "library/image_outcome.h"
 #include "library/jpeg_file_check.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "ui/control.h"
 #include "wallpaper/countdown.h"
 #include "wallpaper/renderer.h"
@@ -28,8 +28,8 @@ struct ChangeStepControls {
 class ChangeStep {
 public:
     ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection, library::ImageList& list,
-               Renderer& renderer, platform::FileSystem& files, platform::Dialogs& dialogs, shell::Settings& settings,
-               shell::EventLog& log, const shell::UiLanguage& language);
+               Renderer& renderer, platform::FileSystem& files, platform::Dialogs& dialogs, base::Settings& settings,
+               base::EventLog& log, const base::UiLanguage& language);
 
     // Every request to change now comes here (the Change button, the
     // hotkey, the taskbar's and the companion window's Change buttons, the
@@ -64,9 +64,9 @@ private:
     Renderer& renderer_;
     platform::FileSystem& files_;
     platform::Dialogs& dialogs_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 };
 
 }  // namespace rotapix::wallpaper

@@ -25,7 +25,7 @@ void Renderer::AtrajzolasClick(ui::Control&) {
     }
     destImage_ = {};
     if (onChangeStarting) onChangeStarting();
-    const core::MonitorInfo monitor = monitors_.SelectedMonitor();
+    const core::geometry::MonitorInfo monitor = monitors_.SelectedMonitor();
     const bool animate = controls_.org1.ItemIndex() != kNoTransition;
     const platform::OverlayPlacement placement{monitors_.OverlayLeft(), monitor.width, monitor.height};
     auto& overlay = services_.overlay;

@@ -23,8 +23,8 @@ std::string CountdownText(int32_t remainingMs) {
 
 }  // namespace
 
-Countdown::Countdown(const CountdownControls& controls, shell::Settings& settings, shell::EventLog& log,
-                     const shell::UiLanguage& language)
+Countdown::Countdown(const CountdownControls& controls, base::Settings& settings, base::EventLog& log,
+                     const base::UiLanguage& language)
     : controls_(controls), settings_(settings), log_(log), language_(language) {}
 
 int32_t Countdown::DurationMs() const {
@@ -35,7 +35,7 @@ int32_t Countdown::DurationMs() const {
 // stands instead.
 void Countdown::Restore() {
     controls_.ido2.SetCaption("");
-    const core::TimeOfDay duration = settings_.ReadTime(shell::keys::kInterval.name, controls_.TimeP1.Time());
+    const core::TimeOfDay duration = settings_.ReadTime(base::keys::kInterval.name, controls_.TimeP1.Time());
     if (Milliseconds(duration) > 0) controls_.TimeP1.SetTime(duration);
     lastDuration_ = controls_.TimeP1.Time();
     remainingMs_ = DurationMs();
@@ -66,7 +66,7 @@ void Countdown::TimeP1Change(ui::Control&) {
         return;
     }
     lastDuration_ = controls_.TimeP1.Time();
-    settings_.WriteTime(shell::keys::kInterval.name, controls_.TimeP1.Time());
+    settings_.WriteTime(base::keys::kInterval.name, controls_.TimeP1.Time());
 }
 
 void Countdown::ShowRemaining() {

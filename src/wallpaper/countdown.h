@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "core/date_time.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "ui/timer.h"
 #include "ui/value_controls.h"
 
@@ -25,8 +25,8 @@ struct CountdownControls {
 // follow it through its events.
 class Countdown {
 public:
-    Countdown(const CountdownControls& controls, shell::Settings& settings, shell::EventLog& log,
-              const shell::UiLanguage& language);
+    Countdown(const CountdownControls& controls, base::Settings& settings, base::EventLog& log,
+              const base::UiLanguage& language);
 
     void IdozitoClick(ui::Control& sender);
     void IdozitoStopClick(ui::Control& sender);
@@ -66,9 +66,9 @@ private:
     void ShowRemaining();
 
     CountdownControls controls_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     int32_t remainingMs_ = 0;
     core::TimeOfDay lastDuration_{0, 5, 0, 0};  // the picker's last accepted value

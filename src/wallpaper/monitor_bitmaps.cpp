@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/registry_keys.h"
 #include "core/app_error.h"
 #include "core/imaging/bmp_encoder.h"
 #include "core/imaging/wallpaper_change.h"
@@ -16,7 +17,6 @@
 #include "core/multimonitor/virtual_screen_image.h"
 #include "core/text.h"
 #include "core/trace.h"
-#include "shell/base/registry_keys.h"
 #include "wallpaper/monitor_wallpapers.h"
 
 namespace rotapix::wallpaper {
@@ -29,8 +29,8 @@ constexpr platform::Hive kHive = platform::Hive::CurrentUser;
 
 platform::WallpaperPosition ShellPosition(int style) {
     switch (style) {
-        case core::kStyleTile: return platform::WallpaperPosition::Tile;
-        case core::kStyleStretch: return platform::WallpaperPosition::Stretch;
+        case core::geometry::kStyleTile: return platform::WallpaperPosition::Tile;
+        case core::geometry::kStyleStretch: return platform::WallpaperPosition::Stretch;
         default: return platform::WallpaperPosition::Center;
     }
 }
@@ -66,8 +66,8 @@ private:
     void Problem(std::size_t monitor, MonitorImageProblem problem);
     void ReportUnusable(std::size_t monitor, const imaging::ImageError& error);
     void KeepLeadColour(std::size_t monitor, const imaging::Image& image);
-    core::PixelSize SizeOf(std::size_t monitor) const {
-        const core::MonitorInfo& m = owner_.monitors_[monitor].monitor;
+    core::geometry::PixelSize SizeOf(std::size_t monitor) const {
+        const core::geometry::MonitorInfo& m = owner_.monitors_[monitor].monitor;
         return {m.width, m.height};
     }
     void WriteOneBitmap(const imaging::Image& bitmap);
@@ -179,7 +179,7 @@ bool MonitorWallpapers::Bitmaps::PerMonitorFiles() {
 // image is placed as the shell would place it on its monitor alone, then
 // copied to where the tiles show that monitor.
 bool MonitorWallpapers::Bitmaps::OneBitmap() {
-    std::vector<core::MonitorInfo> monitors;
+    std::vector<core::geometry::MonitorInfo> monitors;
     for (const platform::WallpaperMonitor& m : owner_.monitors_) monitors.push_back(m.monitor);
     imaging::Image bitmap;
     try {
@@ -202,7 +202,7 @@ bool MonitorWallpapers::Bitmaps::OneBitmap() {
             return false;
         }
         render.reset();
-        std::vector<core::PixelSize> sizes(monitors.size());
+        std::vector<core::geometry::PixelSize> sizes(monitors.size());
         sizes[i] = {image.width, image.height};
         core::multimonitor::DrawMonitorPieces(bitmap, core::multimonitor::PlanVirtualScreen(monitors, sizes),
                                               static_cast<int>(i), image);
@@ -224,7 +224,7 @@ void MonitorWallpapers::Bitmaps::WriteOneBitmap(const imaging::Image& bitmap) {
     if (!writer || !imaging::WriteBmp24(bitmap, WriterSink(*writer)))
         throw core::AppError("Unable to write to " + ours);
     const std::string current =
-        owner_.registry_.ReadString(kHive, shell::kDesktopKey, "Wallpaper").value_or(std::string());
+        owner_.registry_.ReadString(kHive, base::kDesktopKey, "Wallpaper").value_or(std::string());
     const bool keepOurs = core::EqualsIgnoringAsciiCase(current, ours) && files.FileExists(ours);
     if (keepOurs && !files.RenameFile(ours, old)) throw core::AppError("Unable to write to " + old);
     if (!writer->Commit()) {
@@ -238,7 +238,7 @@ void MonitorWallpapers::Bitmaps::WriteOneBitmap(const imaging::Image& bitmap) {
 }
 
 void MonitorWallpapers::Bitmaps::WriteDesktopValue(const char* name, const std::string& value) {
-    if (!owner_.registry_.WriteString(kHive, shell::kDesktopKey, name, value))
+    if (!owner_.registry_.WriteString(kHive, base::kDesktopKey, name, value))
         throw core::AppError("Unable to write the desktop settings to the registry");
 }
 

@@ -39,7 +39,7 @@ StepPlan MonitorWallpapers::PlanFrom(int lead) {
     std::vector<std::size_t> served{static_cast<std::size_t>(LeadIndex(lead))};
     for (std::size_t i = 0; i < monitors.size(); ++i)
         if (i != served.front()) served.push_back(i);
-    std::vector<core::PixelSize> sizes;
+    std::vector<core::geometry::PixelSize> sizes;
     for (std::size_t i : served) sizes.push_back({monitors[i].monitor.width, monitors[i].monitor.height});
 
     StepPlan plan = core::multimonitor::PlanStep(list_.PlayOrder(), list_.ImageSizes(), sizes, cursors_);

@@ -24,14 +24,14 @@ public:
     virtual std::vector<int> PlayOrder() = 0;
     // The image sizes from the JPEG test, by list position, kept in memory
     // with the list; {0, 0} (or a position past the end) where not known.
-    virtual const std::vector<core::PixelSize>& ImageSizes() = 0;
+    virtual const std::vector<core::geometry::PixelSize>& ImageSizes() = 0;
     virtual std::string FileName(int position) = 0;
 };
 
 // What a change takes from the image settings page and `org4`.
 struct MonitorChangeOptions {
-    int placementStyle = core::kStyleAutomatic;  // `org2`
-    int filter = 10;                             // `org3`
+    int placementStyle = core::geometry::kStyleAutomatic;  // `org2`
+    int filter = 10;                                       // `org3`
     // The monitor chosen in `org4`: it has the first pick of the play order,
     // and its image is the one the transition, the Aero colour and the
     // previews show. An index outside the monitor list means the primary.

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "base/event_log.h"
+#include "base/settings.h"
 #include "core/geometry/monitors.h"
 #include "core/imaging/average_colour.h"
 #include "platform/display.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
 #include "ui/choice_controls.h"
 
 namespace rotapix::wallpaper {
@@ -20,8 +20,8 @@ struct MonitorsControls {
 // that may follow the new wallpaper (`ocb20`).
 class Monitors {
 public:
-    Monitors(const MonitorsControls& controls, platform::Display& display, shell::Settings& settings,
-             shell::EventLog& log);
+    Monitors(const MonitorsControls& controls, platform::Display& display, base::Settings& settings,
+             base::EventLog& log);
 
     void FelbontasFrissitesClick(ui::Control& sender);
     // Start-up: the Aero colour where composition runs (the option shows
@@ -31,9 +31,9 @@ public:
     void ocb20Click(ui::Control& sender);
 
     // The chosen monitor; the primary screen when none is chosen.
-    core::MonitorInfo SelectedMonitor() const;
+    core::geometry::MonitorInfo SelectedMonitor() const;
     // Left edge of the transition overlay for the chosen monitor.
-    int OverlayLeft() const { return core::OverlayLeft(monitors_, controls_.org4.ItemIndex()); }
+    int OverlayLeft() const { return core::geometry::OverlayLeft(monitors_, controls_.org4.ItemIndex()); }
 
     bool AeroColourOn() const { return controls_.ocb20.Checked(); }
     // Tints the window colour towards `colour` where composition runs.
@@ -44,9 +44,9 @@ private:
 
     MonitorsControls controls_;
     platform::Display& display_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    std::vector<core::MonitorInfo> monitors_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    std::vector<core::geometry::MonitorInfo> monitors_;
 };
 
 }  // namespace rotapix::wallpaper

@@ -15,7 +15,7 @@ constexpr const char* kUserClick = " - Felhasználói kattintás";
 
 PauseRules::PauseRules(const PauseRulesControls& controls, Countdown& countdown, const Monitors& monitors,
                        const library::ImageList& list, const PauseRulesServices& services, std::string programFolder,
-                       shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
+                       base::Settings& settings, base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       countdown_(countdown),
       monitors_(monitors),
@@ -42,8 +42,8 @@ void PauseRules::FullscreenTimer(ui::Control&) {
     bool fullScreen = false;
     if (const auto window = services_.processes.Foreground()) {
         program = core::FileNameOf(services_.processes.ProgramPath(window->processId));
-        const core::MonitorInfo monitor = monitors_.SelectedMonitor();
-        const core::ScreenRect& r = window->bounds;
+        const core::geometry::MonitorInfo monitor = monitors_.SelectedMonitor();
+        const core::geometry::ScreenRect& r = window->bounds;
         fullScreen = core::ToLowerAscii(program) != "explorer.exe" && r.left == 0 && r.top == 0 &&
                      r.right == monitor.width && r.bottom == monitor.height;
     }
@@ -91,7 +91,7 @@ std::string PauseRules::LastListedRunning() const {
 }
 
 void PauseRules::ocb13Click(ui::Control&) {
-    settings_.Write(shell::keys::kFullScreenPause, controls_.ocb13.Checked());
+    settings_.Write(base::keys::kFullScreenPause, controls_.ocb13.Checked());
     controls_.Fullscreen.SetEnabled(controls_.ocb13.Checked());
     if (!countdown_.Running() && controls_.ocb13.Checked()) {
         log_.Log(Text("LOG04") + kUserClick);
@@ -100,7 +100,7 @@ void PauseRules::ocb13Click(ui::Control&) {
 }
 
 void PauseRules::ocb8Click(ui::Control&) {
-    settings_.Write(shell::keys::kProgramPause, controls_.ocb8.Checked());
+    settings_.Write(base::keys::kProgramPause, controls_.ocb8.Checked());
     controls_.Programtimer.SetEnabled(controls_.ocb8.Checked());
     if (!countdown_.Running() && controls_.ocb8.Checked()) {
         log_.Log(Text("LOG14") + kUserClick);
@@ -109,12 +109,12 @@ void PauseRules::ocb8Click(ui::Control&) {
 }
 
 void PauseRules::sp3Change(ui::Control&) {
-    settings_.Write(shell::keys::kProgramCheckInterval, controls_.sp3.Value());
+    settings_.Write(base::keys::kProgramCheckInterval, controls_.sp3.Value());
     controls_.Programtimer.SetInterval(controls_.sp3.Value());
 }
 
 void PauseRules::ocb15Click(ui::Control&) {
-    settings_.Write(shell::keys::kMonitorOffPause, controls_.ocb15.Checked());
+    settings_.Write(base::keys::kMonitorOffPause, controls_.ocb15.Checked());
     if (controls_.ocb15.Checked())
         WatchMonitorPower();
     else
@@ -200,11 +200,11 @@ void PauseRules::Edit3DialogExit(ui::Control&) {
 // The monitor-power rule needs notifications that Windows XP lacks.
 void PauseRules::Restore() {
     auto& c = controls_;
-    c.ocb8.SetChecked(settings_.Read(shell::keys::kProgramPause));
-    c.sp3.SetValue(settings_.ReadInteger(shell::keys::kProgramCheckInterval.name, c.sp3.Value()));
-    c.ocb13.SetChecked(settings_.Read(shell::keys::kFullScreenPause));
+    c.ocb8.SetChecked(settings_.Read(base::keys::kProgramPause));
+    c.sp3.SetValue(settings_.ReadInteger(base::keys::kProgramCheckInterval.name, c.sp3.Value()));
+    c.ocb13.SetChecked(settings_.Read(base::keys::kFullScreenPause));
     const bool vista = services_.display.IsVistaOrLater();
-    c.ocb15.SetChecked(settings_.Read(shell::keys::kMonitorOffPause) && vista);
+    c.ocb15.SetChecked(settings_.Read(base::keys::kMonitorOffPause) && vista);
     c.ocb15.SetVisible(vista);
     LoadProgramList();
 }

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/ui_language.h"
 #include "core/monitor_power.h"
 #include "library/image_list.h"
 #include "platform/display.h"
@@ -10,9 +13,6 @@
 #include "platform/locale.h"
 #include "platform/power.h"
 #include "platform/processes.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
 #include "ui/timer.h"
@@ -56,7 +56,7 @@ public:
 
     PauseRules(const PauseRulesControls& controls, Countdown& countdown, const Monitors& monitors,
                const library::ImageList& list, const PauseRulesServices& services, std::string programFolder,
-               shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language);
+               base::Settings& settings, base::EventLog& log, const base::UiLanguage& language);
 
     void FullscreenTimer(ui::Control& sender);
     void ProgramtimerTimer(ui::Control& sender);
@@ -109,9 +109,9 @@ private:
     const library::ImageList& list_;
     PauseRulesServices services_;
     std::string programFolder_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     // The monitor's state last reported; nothing since registering, as the
     // system then reports the state at once.

@@ -9,13 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "base/registry_keys.h"
 #include "core/app_error.h"
 #include "core/geometry/placement.h"
 #include "core/imaging/wallpaper_change.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "library/picture_loading.h"
-#include "shell/base/registry_keys.h"
 
 namespace rotapix::wallpaper {
 namespace {
@@ -63,9 +63,9 @@ private:
     std::vector<std::function<void()>> cleanups_;
 };
 
-Renderer::Renderer(const RendererControls& controls, Monitors& monitors,
-                   const shell::TaskbarButtonOption& taskbarButton, const RendererServices& services,
-                   shell::Settings& settings, shell::EventLog& log, const shell::UiLanguage& language)
+Renderer::Renderer(const RendererControls& controls, Monitors& monitors, const base::TaskbarButtonOption& taskbarButton,
+                   const RendererServices& services, base::Settings& settings, base::EventLog& log,
+                   const base::UiLanguage& language)
     : controls_(controls),
       monitors_(monitors),
       taskbarButton_(taskbarButton),
@@ -75,15 +75,15 @@ Renderer::Renderer(const RendererControls& controls, Monitors& monitors,
       language_(language) {}
 
 void Renderer::Restore() {
-    controls_.org1.SetItemIndex(settings_.Read(shell::keys::kEffect));
-    controls_.org2.SetItemIndex(settings_.Read(shell::keys::kPlacement));
-    controls_.org3.SetItemIndex(settings_.Read(shell::keys::kFilter));
+    controls_.org1.SetItemIndex(settings_.Read(base::keys::kEffect));
+    controls_.org2.SetItemIndex(settings_.Read(base::keys::kPlacement));
+    controls_.org3.SetItemIndex(settings_.Read(base::keys::kFilter));
 }
 
 void Renderer::ShowDesktopValues() {
     const auto hive = platform::Hive::CurrentUser;
-    controls_.Edit1b.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "Wallpaper").value_or(""));
-    controls_.Edit2b.SetText(services_.registry.ReadString(hive, shell::kDesktopKey, "PrevWallpaper").value_or(""));
+    controls_.Edit1b.SetText(services_.registry.ReadString(hive, base::kDesktopKey, "Wallpaper").value_or(""));
+    controls_.Edit2b.SetText(services_.registry.ReadString(hive, base::kDesktopKey, "PrevWallpaper").value_or(""));
 }
 
 void Renderer::ShowAppliedImages(int current, const std::string& currentPath, int previous,
@@ -105,7 +105,7 @@ library::ImageOutcome Renderer::ShowImageAtStart(const std::string& path) {
 // Styles 3 to 5 scale the image for the monitor, decoded reduced where DCT
 // scaling allows; styles 0 to 2 keep it as decoded, at full size.
 core::imaging::WallpaperRequest Renderer::Request() const {
-    const core::MonitorInfo monitor = monitors_.SelectedMonitor();
+    const core::geometry::MonitorInfo monitor = monitors_.SelectedMonitor();
     core::imaging::WallpaperRequest request;
     request.placement_style = controls_.org2.ItemIndex();
     request.filter = controls_.org3.ItemIndex();
@@ -182,7 +182,8 @@ bool Renderer::MoveAside(const std::string& path, Transaction& change) {
 }
 
 void Renderer::WriteDesktopValues(Transaction& change) {
-    const core::WallpaperRegistryValues style = core::RegistryValuesForStyle(controls_.org2.ItemIndex());
+    const core::geometry::WallpaperRegistryValues style =
+        core::geometry::RegistryValuesForStyle(controls_.org2.ItemIndex());
     WriteDesktopValue("Wallpaper", WindowsDir() + kOurBitmap, change);
     WriteDesktopValue("PrevWallpaper", WindowsDir() + kOldBitmap, change);
     WriteDesktopValue("WallpaperStyle", style.wallpaperStyle, change);
@@ -191,14 +192,14 @@ void Renderer::WriteDesktopValues(Transaction& change) {
 
 void Renderer::WriteDesktopValue(const char* name, const std::string& value, Transaction& change) {
     auto& registry = services_.registry;
-    const std::optional<std::string> before = registry.ReadString(kHive, shell::kDesktopKey, name);
-    if (!registry.WriteString(kHive, shell::kDesktopKey, name, value))
+    const std::optional<std::string> before = registry.ReadString(kHive, base::kDesktopKey, name);
+    if (!registry.WriteString(kHive, base::kDesktopKey, name, value))
         throw core::AppError("Unable to write the desktop settings to the registry");
     change.OnFailure([&registry, name, before] {
         if (before)
-            registry.WriteString(kHive, shell::kDesktopKey, name, *before);
+            registry.WriteString(kHive, base::kDesktopKey, name, *before);
         else
-            registry.DeleteValue(kHive, shell::kDesktopKey, name);
+            registry.DeleteValue(kHive, base::kDesktopKey, name);
     });
 }
 
@@ -262,22 +263,22 @@ library::ImageOutcome Renderer::ValtClick(ui::Control& sender) {
     controls_.Edit1e.SetText(currentImagePath_);
     controls_.Label1.SetCaption(core::FileNameOf(currentImagePath_));
     ShowDesktopValues();
-    controls_.Edit1i.SetText(std::to_string(settings_.Read(shell::keys::kCurrentImage)));
-    controls_.Edit2i.SetText(std::to_string(settings_.Read(shell::keys::kPreviousImage)));
+    controls_.Edit1i.SetText(std::to_string(settings_.Read(base::keys::kCurrentImage)));
+    controls_.Edit2i.SetText(std::to_string(settings_.Read(base::keys::kPreviousImage)));
     AtrajzolasClick(sender);
     return library::ImageOutcome::Done;
 }
 
 void Renderer::org1Click(ui::Control&) {
-    settings_.Write(shell::keys::kEffect, controls_.org1.ItemIndex());
+    settings_.Write(base::keys::kEffect, controls_.org1.ItemIndex());
 }
 
 void Renderer::org2Click(ui::Control&) {
-    settings_.Write(shell::keys::kPlacement, controls_.org2.ItemIndex());
+    settings_.Write(base::keys::kPlacement, controls_.org2.ItemIndex());
 }
 
 void Renderer::org3Click(ui::Control&) {
-    settings_.Write(shell::keys::kFilter, controls_.org3.ItemIndex());
+    settings_.Write(base::keys::kFilter, controls_.org3.ItemIndex());
 }
 
 }  // namespace rotapix::wallpaper

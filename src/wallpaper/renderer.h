@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "core/imaging/image.h"
 #include "core/imaging/wallpaper_change.h"
 #include "core/transitions/random.h"
@@ -17,10 +21,6 @@
 #include "platform/transition_overlay.h"
 #include "platform/tray_icon.h"
 #include "platform/working_set.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/choice_controls.h"
 #include "ui/picture.h"
 #include "ui/text_controls.h"
@@ -62,9 +62,9 @@ struct RendererControls {
 // current image's box and the image information are its display.
 class Renderer : public library::AppliedImage {
 public:
-    Renderer(const RendererControls& controls, Monitors& monitors, const shell::TaskbarButtonOption& taskbarButton,
-             const RendererServices& services, shell::Settings& settings, shell::EventLog& log,
-             const shell::UiLanguage& language);
+    Renderer(const RendererControls& controls, Monitors& monitors, const base::TaskbarButtonOption& taskbarButton,
+             const RendererServices& services, base::Settings& settings, base::EventLog& log,
+             const base::UiLanguage& language);
 
     // Applies CurrentImagePath; Done once the wallpaper has changed. An image
     // that cannot be used this time leaves the desktop, the bitmaps, the
@@ -127,11 +127,11 @@ private:
 
     RendererControls controls_;
     Monitors& monitors_;
-    const shell::TaskbarButtonOption& taskbarButton_;
+    const base::TaskbarButtonOption& taskbarButton_;
     RendererServices services_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     std::string currentImagePath_;
     std::string wallpaperPath_;

@@ -24,9 +24,9 @@ int PositionIn(const std::vector<std::string>& order, int index) {
 }  // namespace
 
 Selection::Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
-                     const shell::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
-                     platform::WorkingSet& workingSet, shell::Settings& settings, shell::EventLog& log,
-                     const shell::UiLanguage& language)
+                     const base::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
+                     platform::WorkingSet& workingSet, base::Settings& settings, base::EventLog& log,
+                     const base::UiLanguage& language)
     : controls_(controls),
       list_(list),
       preview_(preview),
@@ -79,8 +79,7 @@ void Selection::Reshuffle() {
             std::swap(randomOrder_[static_cast<size_t>(position(generator))],
                       randomOrder_[static_cast<size_t>(position(generator))]);
         // The wallpaper now must not come first again in the new cycle.
-        core::KeepLastShownOffFront(randomOrder_, std::to_string(settings_.Read(shell::keys::kCurrentImage)),
-                                    generator);
+        core::KeepLastShownOffFront(randomOrder_, std::to_string(settings_.Read(base::keys::kCurrentImage)), generator);
     }
     orderToSave_ = true;
 }
@@ -124,7 +123,7 @@ bool Selection::ChooseNext(ui::Control& sender) {
         Reshuffle();
         nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
     }
-    settings_.Write(shell::keys::kOrderPosition, orderPosition_);
+    settings_.Write(base::keys::kOrderPosition, orderPosition_);
     return true;
 }
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "library/image_list.h"
 #include "library/next_image_preview.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/working_set.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
 #include "ui/control.h"
 #include "ui/value_controls.h"
 
@@ -32,9 +32,9 @@ public:
     static constexpr const char* kStartUpSender = "Rotapix1";
 
     Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
-              const shell::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
-              platform::WorkingSet& workingSet, shell::Settings& settings, shell::EventLog& log,
-              const shell::UiLanguage& language);
+              const base::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
+              platform::WorkingSet& workingSet, base::Settings& settings, base::EventLog& log,
+              const base::UiLanguage& language);
 
     // The selection step: the image after the current position.
     void MasikKep1Click(ui::Control& sender);
@@ -88,13 +88,13 @@ private:
     SelectionControls controls_;
     library::ImageList& list_;
     library::NextImagePreview& preview_;
-    const shell::RandomPlayOption& randomPlay_;
+    const base::RandomPlayOption& randomPlay_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
     platform::WorkingSet& workingSet_;
-    shell::Settings& settings_;
-    shell::EventLog& log_;
-    const shell::UiLanguage& language_;
+    base::Settings& settings_;
+    base::EventLog& log_;
+    const base::UiLanguage& language_;
 
     int nextImageIndex_ = -1;
     int orderPosition_ = 0;

@@ -143,9 +143,9 @@ public:
     ChangeBench(ScenarioRun& run, HWND main, std::vector<std::wstring> images, std::wstring trace)
         : run(run), main_(main), images_(std::move(images)), trace_(std::move(trace)) {
         const auto plan = [](const BenchImage& image) {
-            const core::WallpaperResample resample =
-                core::PlanWallpaperResample(5, {image.width, image.height}, {image.width, image.height},
-                                            {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+            const core::geometry::WallpaperResample resample =
+                core::geometry::PlanWallpaperResample(5, {image.width, image.height}, {image.width, image.height},
+                                                      {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
             return std::make_pair(resample.size.width, resample.size.height);
         };
         for (const BenchImage& image : kImages) sizes_.push_back(plan(image));

@@ -17,7 +17,7 @@ protected:
                    "org3",   "org4",    "ocb19",     "ocb20",  "Edit1b",   "Edit2b", "Edit1e",
                    "Edit2e", "Edit1i",  "Edit2i",    "Label1", "keplabel", "ocb17",  "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     PartFacts facts{form};
     library::NextImagePreview preview = services.MakeNextImagePreview(form);

@@ -21,7 +21,7 @@ protected:
     ui::Timer& Timer3 = form.AddTimer("Timer3", companion::Companion::kHintHidePauseMs);
     ui::Timer& FadeTimer = form.AddTimer("FadeTimer", companion::Companion::kFadeFrameMs);
     companion::THintForm1 hint;
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     PartFacts facts{form};
     library::NextImagePreview preview = services.MakeNextImagePreview(form);
@@ -103,18 +103,18 @@ std::vector<int> FadeSteps(int target, int steps) {
 TEST_F(CompanionTest, TheWindowSitsFourPixelsFromTheTaskbarInTheTrayCorner) {
     struct Case {
         const char* name;
-        core::TaskbarEdge edge;
-        core::ScreenRect taskbar;
-        core::PixelSize outer;  // the window as the screen's scale makes it
-        core::ScreenRect expected;
+        core::geometry::TaskbarEdge edge;
+        core::geometry::ScreenRect taskbar;
+        core::geometry::PixelSize outer;  // the window as the screen's scale makes it
+        core::geometry::ScreenRect expected;
     };
     const Case cases[] = {
-        {"bottom of 1280 x 1024", core::TaskbarEdge::Bottom, {0, 984, 1280, 1024}, {216, 202}, {1060, 778, 1276, 980}},
-        {"left, 60 wide", core::TaskbarEdge::Left, {0, 0, 60, 1024}, {216, 202}, {64, 818, 280, 1020}},
-        {"top, 40 high", core::TaskbarEdge::Top, {0, 0, 1280, 40}, {216, 202}, {1060, 44, 1276, 246}},
-        {"right, 60 wide", core::TaskbarEdge::Right, {1220, 0, 1280, 1024}, {216, 202}, {1000, 818, 1216, 1020}},
-        {"bottom at 125 %", core::TaskbarEdge::Bottom, {0, 1030, 1600, 1080}, {269, 245}, {1327, 781, 1596, 1026}},
-        {"left at 150 %", core::TaskbarEdge::Left, {0, 0, 90, 1440}, {321, 290}, {94, 1146, 415, 1436}},
+        {"bottom of 1280 x 1024", core::geometry::TaskbarEdge::Bottom, {0, 984, 1280, 1024}, {216, 202}, {1060, 778, 1276, 980}},
+        {"left, 60 wide", core::geometry::TaskbarEdge::Left, {0, 0, 60, 1024}, {216, 202}, {64, 818, 280, 1020}},
+        {"top, 40 high", core::geometry::TaskbarEdge::Top, {0, 0, 1280, 40}, {216, 202}, {1060, 44, 1276, 246}},
+        {"right, 60 wide", core::geometry::TaskbarEdge::Right, {1220, 0, 1280, 1024}, {216, 202}, {1000, 818, 1216, 1020}},
+        {"bottom at 125 %", core::geometry::TaskbarEdge::Bottom, {0, 1030, 1600, 1080}, {269, 245}, {1327, 781, 1596, 1026}},
+        {"left at 150 %", core::geometry::TaskbarEdge::Left, {0, 0, 90, 1440}, {321, 290}, {94, 1146, 415, 1436}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +122,7 @@ TEST_F(CompanionTest, TheWindowSitsFourPixelsFromTheTaskbarInTheTrayCorner) {
         services.fake.shell.taskbar = platform::TaskbarPosition{c.edge, c.taskbar};
         part.ShowAtOnce();
         FinishFade();
-        const core::ScreenRect shown = window.Bounds();
+        const core::geometry::ScreenRect shown = window.Bounds();
         EXPECT_EQ(shown.left, c.expected.left);
         EXPECT_EQ(shown.top, c.expected.top);
         EXPECT_EQ(shown.right, c.expected.right);
@@ -153,7 +153,7 @@ TEST_F(CompanionTest, AHoverShorterThanTheDelayShowsNothingAndAClickShowsAtOnce)
     part.TrayIcon1MouseEnter();
     EXPECT_TRUE(Timer2.Enabled());
     EXPECT_EQ(Timer2.Interval(), 500);
-    EXPECT_EQ(part.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
+    EXPECT_EQ(part.CompanionAnchor(), (core::geometry::ScreenPoint{1916, 1036}));
     part.TrayIcon1MouseExit();
     EXPECT_FALSE(Timer2.Enabled());
     Timer2.Fire();  // too late: stopped
@@ -187,7 +187,7 @@ TEST_F(CompanionTest, FadesRunEveryStepUpAndDownWithoutTakingTheForeground) {
     };
     for (const Case& c : {Case{"opaque", 255}, Case{"transparent", 0}, Case{"half", 128}}) {
         SCOPED_TRACE(c.name);
-        services.settings.Write(shell::keys::kCompanionOpacity, c.stored);
+        services.settings.Write(base::keys::kCompanionOpacity, c.stored);
         window.steps.clear();
         Hover();
         EXPECT_EQ(LastOpacities(21), FadeSteps(c.stored, 20));
@@ -201,7 +201,7 @@ TEST_F(CompanionTest, FadesRunEveryStepUpAndDownWithoutTakingTheForeground) {
         std::reverse(down.begin(), down.end());
         EXPECT_EQ(LastOpacities(21), down);
         EXPECT_FALSE(hint.Visible());
-        EXPECT_EQ(part.ShownAnchor(), (core::ScreenPoint{-1, -1}));
+        EXPECT_EQ(part.ShownAnchor(), (core::geometry::ScreenPoint{-1, -1}));
         // The hide's trim, then the fade's own at its end.
         EXPECT_EQ(services.fake.workingSet.trims.back(), 10u);
         EXPECT_EQ(services.fake.workingSet.trims[services.fake.workingSet.trims.size() - 2], 0u);
@@ -283,7 +283,7 @@ TEST_F(CompanionTest, TheForegroundGoesBackToTheWindowThatHadIt) {
 
 TEST_F(CompanionTest, TheCursorKeepsTheWindowAndItsLeavingHidesIt) {
     Hover();
-    const core::ScreenRect r = window.Bounds();
+    const core::geometry::ScreenRect r = window.Bounds();
     part.ApplicationEvents1Message({r.left, r.top});
     EXPECT_FALSE(Timer3.Enabled());
     part.ApplicationEvents1Message({r.right - 1, r.bottom - 1});

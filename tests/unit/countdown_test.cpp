@@ -13,7 +13,7 @@ protected:
     PartServices services;
     PartForm form{{"TimeP1", "timepb1", "ido2", "ocb17", "logmemo1"}};
     ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     wallpaper::Countdown countdown = services.MakeCountdown(form, log);
 
     void SetUp() override {

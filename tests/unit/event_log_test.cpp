@@ -9,7 +9,7 @@ namespace {
 TEST(EventLogTest, LogsOnlyWhileOnNewestFirstAndStoresTheOption) {
     PartServices services;
     PartForm form({"ocb17", "logmemo1"});
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     auto& option = form.Get<ui::CheckBox>("ocb17");
     auto& memo = form.Get<ui::Memo>("logmemo1");
 

@@ -17,7 +17,7 @@ protected:
     platform::fake::FakeFolders& folders = services.fake.folders;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Hozzaad", "dcb1", "dlb1", "flb1",
                    "Ujraszamol1", "Ellenorzes"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
     library::FolderBrowser browser{shell::FolderBrowserControlsIn(form), folders};

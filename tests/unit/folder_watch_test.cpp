@@ -18,7 +18,7 @@ protected:
     platform::fake::FakeFolderMonitors& monitors = services.fake.folderMonitors;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "ocb16", "ocb6"}};
     ui::Timer& DirTimer1 = form.AddTimer("DirTimer1", library::FolderWatch::kQuietMs);
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
     PartFacts facts{form};
@@ -157,12 +157,12 @@ TEST_F(FolderWatchTest, TheSwitchChecksOrUnchecksEveryRowAndWatchesAccordingly) 
     ocb16.Toggle();
     EXPECT_TRUE(grid.Checked(0, 1) && grid.Checked(0, 2));
     EXPECT_EQ(monitors.Watched().size(), 2u);
-    EXPECT_TRUE(services.settings.Read(shell::keys::kFolderWatching));
+    EXPECT_TRUE(services.settings.Read(base::keys::kFolderWatching));
 
     ocb16.Toggle();
     EXPECT_FALSE(grid.Checked(0, 1) || grid.Checked(0, 2));
     EXPECT_TRUE(monitors.Watched().empty());
-    EXPECT_FALSE(services.settings.Read(shell::keys::kFolderWatching));
+    EXPECT_FALSE(services.settings.Read(base::keys::kFolderWatching));
     EXPECT_EQ(services.File("listak.bin"), savedTable);  // the states wait for the next save
 }
 

@@ -4,7 +4,7 @@
 
 #include "companion/hint_form.h"
 #include "part_form.h"
-#include "shell/base/registry_keys.h"
+#include "base/registry_keys.h"
 #include "shell/window_theme.h"
 
 namespace rotapix {
@@ -36,14 +36,14 @@ protected:
     std::string Ini() { return services.File("Rotapix.ini"); }
     std::string RunValue() {
         const auto it =
-            services.fake.registry.values.find(FakeRegistry::Id(Hive::CurrentUser, shell::kRunKey, "Orvani"));
+            services.fake.registry.values.find(FakeRegistry::Id(Hive::CurrentUser, base::kRunKey, "Orvani"));
         return it == services.fake.registry.values.end() ? "(none)" : it->second;
     }
 };
 
 TEST_F(GeneralOptionsTest, StartWithWindowsWritesTheQuotedPathAndDeletesIt) {
     services.fake.program.folder = "C:\\Program Files\\Rotapix\\";
-    const std::string old = FakeRegistry::Id(Hive::LocalMachine, shell::kRunKey, "Sarvelo");
+    const std::string old = FakeRegistry::Id(Hive::LocalMachine, base::kRunKey, "Sarvelo");
     services.fake.registry.values[old] = "C:\\old\\Rotapix.exe";
     auto& ocb1 = form.Get<ui::CheckBox>("ocb1");
     ocb1.onClick = [this](ui::Control& s) { part.ocb1Click(s); };

@@ -2,7 +2,7 @@
 
 #include "core/geometry/aero_colour.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 const ColourisationParams kRead{0xC4288DCB, 0xC4288DCB, 45, 43, 49, 50, 1};
@@ -32,4 +32,4 @@ TEST(AeroColourTest, LogBodyShowsColoursAsEightUpperCaseHexDigits) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -2,7 +2,7 @@
 
 #include "core/geometry/anchor.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 TEST(AnchorTest, CompanionSitsInTheCornerNextToTheTaskbar) {
@@ -47,4 +47,4 @@ TEST(AnchorTest, CentringTruncatesTowardZeroAndIgnoresTheOrigin) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

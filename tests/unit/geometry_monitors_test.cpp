@@ -5,7 +5,7 @@
 
 #include "core/geometry/monitors.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 using Record = std::array<std::uint8_t, kDisplayDeviceRecordSize>;
@@ -79,4 +79,4 @@ TEST(MonitorsTest, OnlyAPureMirroringDriverHasNoName) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

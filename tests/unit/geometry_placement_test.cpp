@@ -2,7 +2,7 @@
 
 #include "core/geometry/placement.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 using Action = WallpaperResample::Action;
@@ -93,4 +93,4 @@ TEST(PlacementTest, PreviewKeepsTheLabelForUnscaledStylesAndEmptyPictures) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

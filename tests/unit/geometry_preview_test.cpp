@@ -3,7 +3,7 @@
 #include "core/geometry/preview.h"
 #include "core/value_text.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 TEST(PreviewTest, ThePictureRectangleInTheTaskbarPreview) {
@@ -64,4 +64,4 @@ TEST(GroupedNumberTest, DigitsInGroupsOfThreeWithTheUsersSeparator) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

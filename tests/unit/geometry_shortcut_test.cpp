@@ -2,7 +2,7 @@
 
 #include "core/geometry/shortcut.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 TEST(ShortcutTest, SplitsIntoHotkeyModifiersAndKey) {
@@ -39,4 +39,4 @@ TEST(ShortcutTest, UnknownModifiersAreDropped) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -13,7 +13,7 @@ class ImageListTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
 };
 

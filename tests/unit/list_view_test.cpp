@@ -15,7 +15,7 @@ protected:
     PartServices services;
     PartForm form{{"iemv1", "Label5", "pb1", "ocb17", "logmemo1", "KonyvtarGrid1", "Label9", "Label12", "KovImage1",
                    "Nagykep1", "org2", "Edit1i", "Edit2i", "Edit1b"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     library::FolderTable table = services.MakeFolderTable(form);
     PartFacts facts{form};

@@ -22,8 +22,8 @@ using platform::WallpaperMonitor;
 // photo landed where.
 const WallpaperMonitor kLandscape{{0, 0, 32, 18, true, "\\\\.\\DISPLAY1"}, "\\\\?\\DISPLAY#1", ""};
 const WallpaperMonitor kPortrait{{32, 0, 18, 32, false, "\\\\.\\DISPLAY2"}, "\\\\?\\DISPLAY#2", ""};
-constexpr core::PixelSize kL{64, 36};
-constexpr core::PixelSize kP{36, 64};
+constexpr core::geometry::PixelSize kL{64, 36};
+constexpr core::geometry::PixelSize kP{36, 64};
 
 Rgb ColourOf(int image) {
     return {static_cast<uint8_t>(40 + 50 * (image % 4)), static_cast<uint8_t>(200 - 40 * (image % 5)),
@@ -33,11 +33,11 @@ Rgb ColourOf(int image) {
 class FakeList : public MonitorImageList {
 public:
     std::vector<int> PlayOrder() override { return order; }
-    const std::vector<core::PixelSize>& ImageSizes() override { return sizes; }
+    const std::vector<core::geometry::PixelSize>& ImageSizes() override { return sizes; }
     std::string FileName(int position) override { return "C:\\Photos\\" + std::to_string(position) + ".jpg"; }
 
     std::vector<int> order;
-    std::vector<core::PixelSize> sizes;
+    std::vector<core::geometry::PixelSize> sizes;
 };
 
 struct Reported {
@@ -67,7 +67,7 @@ protected:
     }
 
     // A list of photos of these sizes, in list order.
-    void MakeList(const std::vector<core::PixelSize>& sizes) {
+    void MakeList(const std::vector<core::geometry::PixelSize>& sizes) {
         list.sizes = sizes;
         list.order.resize(sizes.size());
         std::iota(list.order.begin(), list.order.end(), 0);
@@ -256,7 +256,7 @@ TEST_F(MonitorWallpapersTest, AnImageThatCannotBeUsedLeavesTheDesktopAsItIs) {
             MakeList({kL, kP, kL, kP});
             c.spoil(files, list.FileName(1));  // the portrait photo
             MonitorChangeOptions options;
-            options.placementStyle = core::kStyleCenter;  // the whole decode, so the size limit counts
+            options.placementStyle = core::geometry::kStyleCenter;  // the whole decode, so the size limit counts
 
             EXPECT_FALSE(wallpapers.Render(options)) << c.name;
             EXPECT_EQ(reported, (std::vector<Reported>{{1, list.FileName(1), c.problem}})) << c.name;

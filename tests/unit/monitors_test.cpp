@@ -11,7 +11,7 @@ class MonitorsPartTest : public testing::Test {
 protected:
     PartServices services;
     PartForm form{{"org4", "ocb20", "ocb17", "logmemo1"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     ui::RadioGroup& choice = form.Get<ui::RadioGroup>("org4");
 };
@@ -27,13 +27,13 @@ TEST_F(MonitorsPartTest, ListsTheMonitorsAndKeepsTheStoredChoiceInRange) {
     EXPECT_EQ(monitors.OverlayLeft(), 1920);
 
     choice.SetItemIndex(-1);
-    const core::MonitorInfo fallback = monitors.SelectedMonitor();
+    const core::geometry::MonitorInfo fallback = monitors.SelectedMonitor();
     EXPECT_EQ(fallback.width, 1920);  // no choice: the primary screen
     EXPECT_TRUE(fallback.primary);
 }
 
 TEST_F(MonitorsPartTest, AeroColourOnlyWhereCompositionRuns) {
-    services.fake.display.colourisation = core::ColourisationParams{};
+    services.fake.display.colourisation = core::geometry::ColourisationParams{};
     monitors.ApplyAeroColour({200, 10, 10});
     EXPECT_EQ(services.fake.display.colourWrites, 0);
     services.fake.display.compositionEnabled = true;

@@ -8,12 +8,12 @@
 namespace rotapix::core::multimonitor {
 namespace {
 
-constexpr PixelSize L{1600, 900};    // landscape photo
-constexpr PixelSize P{900, 1600};    // portrait photo
-constexpr PixelSize S{800, 800};     // square
-constexpr PixelSize U{0, 0};         // size unknown: the JPEG test failed
-constexpr PixelSize ML{1920, 1080};  // landscape monitor
-constexpr PixelSize MP{1080, 1920};  // portrait monitor
+constexpr geometry::PixelSize L{1600, 900};    // landscape photo
+constexpr geometry::PixelSize P{900, 1600};    // portrait photo
+constexpr geometry::PixelSize S{800, 800};     // square
+constexpr geometry::PixelSize U{0, 0};         // size unknown: the JPEG test failed
+constexpr geometry::PixelSize ML{1920, 1080};  // landscape monitor
+constexpr geometry::PixelSize MP{1080, 1920};  // portrait monitor
 
 std::vector<int> Sequential(std::size_t n) {
     std::vector<int> order(n);
@@ -31,7 +31,7 @@ TEST(ShapeChoiceTest, OrientationOfMonitorsAndWhichImagesSuitThem) {
     EXPECT_EQ(MonitorOrientation(ML), Orientation::Landscape);
     EXPECT_EQ(MonitorOrientation(MP), Orientation::Portrait);
     EXPECT_EQ(MonitorOrientation({1024, 1024}), Orientation::Landscape);  // not taller than wide
-    for (PixelSize any : {S, U, PixelSize{640, 0}}) {
+    for (geometry::PixelSize any : {S, U, geometry::PixelSize{640, 0}}) {
         EXPECT_TRUE(Suits(any, Orientation::Landscape));
         EXPECT_TRUE(Suits(any, Orientation::Portrait));
     }
@@ -44,9 +44,9 @@ TEST(ShapeChoiceTest, OrientationOfMonitorsAndWhichImagesSuitThem) {
 TEST(ShapeChoiceTest, EachMonitorGetsTheNextImageOfItsShape) {
     struct Case {
         const char* name;
-        std::vector<PixelSize> sizes;
+        std::vector<geometry::PixelSize> sizes;
         std::vector<int> order;  // empty: sequential
-        std::vector<PixelSize> monitors;
+        std::vector<geometry::PixelSize> monitors;
         OrderCursors from;
         std::vector<int> images;
         OrderCursors after;
@@ -93,7 +93,7 @@ TEST(ShapeChoiceTest, SaysWhereAMonitorHadToTakeAnotherShape) {
 // its shape in order, none skipped and none twice in a row, and the two
 // never show the same image.
 TEST(ShapeChoiceTest, StepsWalkEveryImageOfEachShapeInTurn) {
-    const std::vector<PixelSize> sizes{L, L, P, L, L, L, P, L, P, L};
+    const std::vector<geometry::PixelSize> sizes{L, L, P, L, L, L, P, L, P, L};
     const std::vector<int> order{9, 2, 0, 4, 8, 1, 3, 6, 7, 5};  // shuffled
     std::vector<int> landscapeWalk, portraitWalk;
     for (int image : order)
@@ -110,9 +110,9 @@ TEST(ShapeChoiceTest, StepsWalkEveryImageOfEachShapeInTurn) {
 }
 
 TEST(ShapeChoiceTest, PreviousTakesBackTheNewestStepForAllMonitors) {
-    const std::vector<PixelSize> sizes{L, P, L, L, P, L};
+    const std::vector<geometry::PixelSize> sizes{L, P, L, L, P, L};
     const std::vector<int> order = Sequential(sizes.size());
-    const std::vector<PixelSize> monitors{ML, MP, ML};
+    const std::vector<geometry::PixelSize> monitors{ML, MP, ML};
     StepHistory history;
     EXPECT_FALSE(history.TakeBack()) << "nothing before the first step of a cycle";
 

@@ -45,8 +45,8 @@ TEST(VirtualScreenTest, RectanglesFoldIntoTheTileModuloItsSize) {
     struct Case {
         const char* name;
         PixelRect rect;
-        ScreenPoint origin;
-        PixelSize tile;
+        geometry::ScreenPoint origin;
+        geometry::PixelSize tile;
         std::vector<Piece> pieces;
     } cases[] = {
         {"inside", {10, 20, 30, 40}, {0, 0}, {100, 100}, {{{0, 0, 30, 40}, {10, 20, 30, 40}}}},
@@ -79,8 +79,8 @@ TEST(VirtualScreenTest, RectanglesFoldIntoTheTileModuloItsSize) {
 TEST(VirtualScreenTest, MonitorsLeftOfAndAboveThePrimaryWrapRound) {
     struct Case {
         const char* name;
-        std::vector<MonitorInfo> monitors;
-        PixelSize bitmap;
+        std::vector<geometry::MonitorInfo> monitors;
+        geometry::PixelSize bitmap;
         std::vector<std::vector<Piece>> pieces;  // by monitor
     } cases[] = {
         {"side by side, portrait right",
@@ -108,8 +108,8 @@ TEST(VirtualScreenTest, MonitorsLeftOfAndAboveThePrimaryWrapRound) {
           {{{0, 0, 1280, 1024}, {1920, 0, 1280, 1024}}}}},
     };
     for (const Case& c : cases) {
-        std::vector<PixelSize> sizes;
-        for (const MonitorInfo& m : c.monitors) sizes.push_back({m.width, m.height});
+        std::vector<geometry::PixelSize> sizes;
+        for (const geometry::MonitorInfo& m : c.monitors) sizes.push_back({m.width, m.height});
         const VirtualScreenLayout layout = PlanVirtualScreen(c.monitors, sizes);
         EXPECT_EQ(layout.bitmap, c.bitmap) << c.name;
         for (std::size_t i = 0; i < c.pieces.size(); ++i)
@@ -118,10 +118,10 @@ TEST(VirtualScreenTest, MonitorsLeftOfAndAboveThePrimaryWrapRound) {
 }
 
 TEST(VirtualScreenTest, AnImageIsCentredOnItsMonitorAndCutToIt) {
-    const std::vector<MonitorInfo> monitors{{0, 0, 1920, 1080, true, ""}, {-1080, 0, 1080, 1920, false, ""}};
+    const std::vector<geometry::MonitorInfo> monitors{{0, 0, 1920, 1080, true, ""}, {-1080, 0, 1080, 1920, false, ""}};
     struct Case {
         const char* name;
-        PixelSize image;
+        geometry::PixelSize image;
         std::vector<Piece> pieces;
     } cases[] = {
         {"covering: taller, cut top and bottom", {1920, 1280}, {{{0, 100, 1920, 1080}, {0, 0, 1920, 1080}}}},
@@ -161,7 +161,7 @@ std::string Drawn(const Image& bitmap) {
 
 TEST(VirtualScreenTest, ComposesTheWrappedBitmap) {
     // The top monitor straddles the primary's left edge; its image is grey.
-    const std::vector<MonitorInfo> monitors{{0, 0, 4, 2, true, ""}, {-2, -2, 4, 2, false, ""}};
+    const std::vector<geometry::MonitorInfo> monitors{{0, 0, 4, 2, true, ""}, {-2, -2, 4, 2, false, ""}};
     const Image primary = Labelled(4, 2, PixelFormat::Bgr24, 'A');
     const Image top = Labelled(4, 2, PixelFormat::Grey8, 'a');
     const VirtualScreenLayout layout = PlanVirtualScreen(monitors, {{4, 2}, {4, 2}});
@@ -183,21 +183,21 @@ TEST(VirtualScreenTest, ComposesTheWrappedBitmap) {
 
 TEST(VirtualScreenTest, TiledAndStretchedImagesAreMadeForTheirMonitor) {
     const Image tile = Labelled(2, 2, PixelFormat::Bgr24, 'A');
-    const Image tiled = PlaceOnMonitor(tile, kStyleTile, {5, 3}, 10);
+    const Image tiled = PlaceOnMonitor(tile, geometry::kStyleTile, {5, 3}, 10);
     const VirtualScreenLayout whole{{5, 3}, {{0, {0, 0, 5, 3}, {0, 0, 5, 3}}}};
     EXPECT_EQ(Drawn(ComposeVirtualScreen(whole, {&tiled}, {})),
               "ABABA\n"
               "CDCDC\n"
               "ABABA\n")
         << "tiles from the monitor's top-left";
-    EXPECT_EQ(PlaceOnMonitor(tile, kStyleStretch, {5, 3}, 7).Dimensions(), (imaging::Size{5, 3}));
-    for (int style : {kStyleCenter, kStyleAutomatic})
+    EXPECT_EQ(PlaceOnMonitor(tile, geometry::kStyleStretch, {5, 3}, 7).Dimensions(), (imaging::Size{5, 3}));
+    for (int style : {geometry::kStyleCenter, geometry::kStyleAutomatic})
         EXPECT_EQ(PlaceOnMonitor(tile, style, {5, 3}, 10).Dimensions(), (imaging::Size{2, 2})) << style;
-    EXPECT_THROW(PlaceOnMonitor(tile, kStyleStretch, {5, 3}, 14), imaging::ImageError) << "no such filter";
+    EXPECT_THROW(PlaceOnMonitor(tile, geometry::kStyleStretch, {5, 3}, 14), imaging::ImageError) << "no such filter";
 }
 
 TEST(VirtualScreenTest, RefusesPiecesOutsideTheirImage) {
-    const std::vector<MonitorInfo> monitors{{0, 0, 4, 2, true, ""}};
+    const std::vector<geometry::MonitorInfo> monitors{{0, 0, 4, 2, true, ""}};
     const Image small = Labelled(2, 2, PixelFormat::Bgr24, 'A');
     const VirtualScreenLayout layout = PlanVirtualScreen(monitors, {{4, 2}});
     EXPECT_THROW(ComposeVirtualScreen(layout, {&small}, {}), imaging::ImageError) << "image smaller than planned";

@@ -13,7 +13,7 @@
 #include "pe_images.h"
 #include "ui/control.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 namespace {
 
 HttpTransfer Answer(int status, std::string body, std::optional<uint64_t> announced, bool readToEnd = true) {
@@ -339,4 +339,4 @@ TEST(VersionResourceTest, DamagedImagesGiveNoVersionAndAreNotReadPastTheirEnd) {
 }
 
 }  // namespace
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -12,10 +12,10 @@
 #include "library/next_image_preview.h"
 #include "net/update_site.h"
 #include "platform/fake/fake_platform.h"
-#include "shell/base/event_log.h"
-#include "shell/base/settings.h"
-#include "shell/base/shared_options.h"
-#include "shell/base/ui_language.h"
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "shell/main_window_map.h"
 #include "shell/part_controls.h"
 #include "test_images.h"
@@ -59,9 +59,9 @@ public:
 // (`ocb6`), the kept taskbar button (`ocb19`), the placement style and the
 // shown positions (`org2`, `Edit1i`, `Edit2i`), the update site (`Url1`);
 // the theme is the design's until a test changes it.
-class PartFacts : public shell::RandomPlayOption,
-                  public shell::TaskbarButtonOption,
-                  public shell::ThemeInForce,
+class PartFacts : public base::RandomPlayOption,
+                  public base::TaskbarButtonOption,
+                  public base::ThemeInForce,
                   public library::AppliedImage,
                   public net::UpdateSite {
 public:
@@ -85,17 +85,17 @@ private:
 struct PartServices {
     static constexpr const char* kFolder = "C:\\Rotapix\\";
     platform::fake::FakePlatform fake;
-    shell::Settings settings{fake.files, fake.locale, std::string(kFolder) + "Rotapix.ini"};
-    shell::UiLanguage language;
+    base::Settings settings{fake.files, fake.locale, std::string(kFolder) + "Rotapix.ini"};
+    base::UiLanguage language;
     library::HeldFiles heldFiles{fake.dialogs, language};
 
     std::string& File(const std::string& name) { return fake.files.files[kFolder + name]; }
 
     // The parts most others stand on, over these services.
-    shell::EventLog MakeEventLog(ui::Form& form) {
+    base::EventLog MakeEventLog(ui::Form& form) {
         return {shell::EventLogControlsIn(form), settings, fake.clock, fake.locale};
     }
-    library::ImageList MakeImageList(ui::Form& form, shell::EventLog& log) {
+    library::ImageList MakeImageList(ui::Form& form, base::EventLog& log) {
         return {shell::ImageListControlsIn(form),
                 fake.files,
                 fake.locale,
@@ -132,14 +132,14 @@ struct PartServices {
     library::NextImagePreview MakeNextImagePreview(ui::Form& form) {
         return {shell::NextImagePreviewControlsIn(form), fake.files};
     }
-    wallpaper::Monitors MakeMonitors(ui::Form& form, shell::EventLog& log) {
+    wallpaper::Monitors MakeMonitors(ui::Form& form, base::EventLog& log) {
         return {shell::MonitorsControlsIn(form), fake.display, settings, log};
     }
-    wallpaper::Countdown MakeCountdown(ui::Form& form, shell::EventLog& log) {
+    wallpaper::Countdown MakeCountdown(ui::Form& form, base::EventLog& log) {
         return {shell::CountdownControlsIn(form), settings, log, language};
     }
     wallpaper::PauseRules MakePauseRules(ui::Form& form, wallpaper::Countdown& countdown, wallpaper::Monitors& monitors,
-                                         library::ImageList& list, shell::EventLog& log) {
+                                         library::ImageList& list, base::EventLog& log) {
         return {shell::PauseRulesControlsIn(form),
                 countdown,
                 monitors,
@@ -151,7 +151,7 @@ struct PartServices {
                 language};
     }
     wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, library::NextImagePreview& preview,
-                                       const PartFacts& facts, shell::EventLog& log) {
+                                       const PartFacts& facts, base::EventLog& log) {
         return {shell::SelectionControlsIn(form),
                 list,
                 preview,
@@ -164,7 +164,7 @@ struct PartServices {
                 language};
     }
     wallpaper::Renderer MakeRenderer(ui::Form& form, wallpaper::Monitors& monitors, const PartFacts& facts,
-                                     shell::EventLog& log) {
+                                     base::EventLog& log) {
         return {shell::RendererControlsIn(form),
                 monitors,
                 facts,

@@ -19,7 +19,7 @@ protected:
     ui::Timer& Timer1 = form.AddTimer("Timer1", 1000);
     ui::Timer& Fullscreen = form.AddTimer("Fullscreen", 5000);
     ui::Timer& Programtimer = form.AddTimer("Programtimer", 60000);
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     wallpaper::Countdown countdown = services.MakeCountdown(form, log);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
@@ -57,7 +57,7 @@ protected:
         countdown.IdozitoClick(form);
         Timer1.Fire();
     }
-    void Foreground(core::ScreenRect bounds, const std::string& path) {
+    void Foreground(core::geometry::ScreenRect bounds, const std::string& path) {
         fake.processes.foreground = platform::ForegroundWindow{bounds, 42};
         if (path.empty())
             fake.processes.paths.erase(42);
@@ -81,7 +81,7 @@ TEST_F(PauseRulesTest, FullScreenIsABorderlessWindowOfTheChosenMonitorsSizeAtThe
     const struct Case {
         const char* what;
         int monitor;
-        core::ScreenRect bounds;
+        core::geometry::ScreenRect bounds;
         const char* path;  // empty: the process cannot be opened
         bool paused;
     } cases[] = {

@@ -24,7 +24,7 @@ protected:
     PartServices services;
     PartForm form{{"TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b", "Edit2b", "Edit1e", "Edit2e",
                    "Edit1i", "Edit2i", "Label1", "ocb17", "logmemo1"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     platform::fake::FakePlatform& fake = services.fake;
     PartFacts facts{form};
@@ -261,7 +261,7 @@ TEST_F(RendererPartTest, ABitmapTheOverlayCannotLoadIsStillApplied) {
     fake.files.files["C:\\a.jpg"] = test_images::EncodeJpeg(test_images::PhotoLike(64, 48));
     fake.overlay.failShowNew = true;
     fake.display.compositionEnabled = true;
-    fake.display.colourisation = core::ColourisationParams{0xFF000000, 0x11223344, 40, 10, 20, 30, 7};
+    fake.display.colourisation = core::geometry::ColourisationParams{0xFF000000, 0x11223344, 40, 10, 20, 30, 7};
     form.Get<ui::CheckBox>("ocb20").SetChecked(true);
     form.Get<ui::RadioGroup>("org1").SetItemIndex(1);
     renderer.SetCurrentImagePath("C:\\a.jpg");

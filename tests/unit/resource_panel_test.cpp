@@ -4,7 +4,7 @@
 
 #include "companion/hint_form.h"
 #include "part_form.h"
-#include "shell/base/settings_keys.h"
+#include "base/settings_keys.h"
 
 namespace rotapix {
 namespace {
@@ -113,12 +113,12 @@ TEST_F(ResourcePanelTest, SwitchingThePanelRunsTheTimerAndStoresTheChoice) {
     ocb9.SetChecked(true);
     panel.ocb9Click(ocb9);
     EXPECT_TRUE(CpuTimer.Enabled());
-    EXPECT_TRUE(services.settings.Read(shell::keys::kResourcePanel));
+    EXPECT_TRUE(services.settings.Read(base::keys::kResourcePanel));
 
     ocb9.SetChecked(false);
     panel.ocb9Click(ocb9);
     EXPECT_FALSE(CpuTimer.Enabled());
-    EXPECT_FALSE(services.settings.Read(shell::keys::kResourcePanel));
+    EXPECT_FALSE(services.settings.Read(base::keys::kResourcePanel));
     EXPECT_EQ(hint.Caption(), "");
 }
 
@@ -144,7 +144,7 @@ TEST_F(ResourcePanelTest, IntervalIsStoredAndTakenByTheTimer) {
     sp2.SetValue(1000);
     panel.sp2Change(sp2);
     EXPECT_EQ(CpuTimer.Interval(), 1000);
-    EXPECT_EQ(services.settings.Read(shell::keys::kResourceInterval), 1000);
+    EXPECT_EQ(services.settings.Read(base::keys::kResourceInterval), 1000);
 }
 
 TEST_F(ResourcePanelTest, StartTakesTheBoxAndTheInterval) {

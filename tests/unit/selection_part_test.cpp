@@ -13,7 +13,7 @@ protected:
     PartServices services;
     PartForm form{
         {"iemv1", "Label5", "pb1", "globalpb1", "Elozo1", "Label9", "KovImage1", "ocb6", "ocb17", "logmemo1"}};
-    shell::EventLog log = services.MakeEventLog(form);
+    base::EventLog log = services.MakeEventLog(form);
     library::ImageList list = services.MakeImageList(form, log);
     PartFacts facts{form};
     library::NextImagePreview preview = services.MakeNextImagePreview(form);

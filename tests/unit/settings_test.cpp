@@ -1,4 +1,4 @@
-#include "shell/base/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -80,20 +80,20 @@ class SettingsTest : public testing::Test {
 protected:
     const std::string path = "C:\\Rotapix\\Rotapix.ini";
     platform::fake::FakePlatform fake;
-    shell::Settings settings{fake.files, fake.locale, path};
+    base::Settings settings{fake.files, fake.locale, path};
 
     void Store(const std::string& text) { fake.files.files[path] = text; }
 };
 
 TEST_F(SettingsTest, MissingFileOrKeyOrBadValueGivesTheDefault) {
-    EXPECT_TRUE(settings.Read(shell::keys::kShowMainWindow));
-    EXPECT_EQ(settings.Read(shell::keys::kHotKeyValue), 16452);
+    EXPECT_TRUE(settings.Read(base::keys::kShowMainWindow));
+    EXPECT_EQ(settings.Read(base::keys::kHotKeyValue), 16452);
     Store("[Beallitasok]\r\nNaplo=yes\r\nFoablak=2\r\nLogo=$3\r\nSzuro=0x0c\r\nMonitor=abc\r\n");
-    EXPECT_FALSE(settings.Read(shell::keys::kEventLogging));
-    EXPECT_TRUE(settings.Read(shell::keys::kShowMainWindow));
-    EXPECT_EQ(settings.Read(shell::keys::kLogo), 3);
-    EXPECT_EQ(settings.Read(shell::keys::kFilter), 12);
-    EXPECT_EQ(settings.Read(shell::keys::kMonitor), 0);
+    EXPECT_FALSE(settings.Read(base::keys::kEventLogging));
+    EXPECT_TRUE(settings.Read(base::keys::kShowMainWindow));
+    EXPECT_EQ(settings.Read(base::keys::kLogo), 3);
+    EXPECT_EQ(settings.Read(base::keys::kFilter), 12);
+    EXPECT_EQ(settings.Read(base::keys::kMonitor), 0);
 }
 
 TEST_F(SettingsTest, LongValuesAreCutAt2047Characters) {
@@ -124,12 +124,12 @@ TEST_F(SettingsTest, TimesUseTheRegionalLongTimeFormat) {
 }
 
 TEST_F(SettingsTest, EveryWriteGoesToTheFileAtOnce) {
-    settings.Write(shell::keys::kEventLogging, true);
-    settings.Write(shell::keys::kFilter, -3);
+    settings.Write(base::keys::kEventLogging, true);
+    settings.Write(base::keys::kFilter, -3);
     EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nNaplo=1\r\nSzuro=-3\r\n");
     // No cache: a change made behind its back is seen by the next read.
     Store("[Beallitasok]\r\nNaplo=0\r\n");
-    EXPECT_FALSE(settings.Read(shell::keys::kEventLogging));
+    EXPECT_FALSE(settings.Read(base::keys::kEventLogging));
 }
 
 // Refused alike: a file the system will not write, and one that is there but
@@ -141,7 +141,7 @@ TEST_F(SettingsTest, RefusedWriteRaisesWithThePathAndKeepsTheFile) {
         Store(stored);
         refusing->insert(path);
         try {
-            settings.Write(shell::keys::kEventLogging, true);
+            settings.Write(base::keys::kEventLogging, true);
             ADD_FAILURE() << "no error";
         } catch (const core::AppError& error) {
             EXPECT_EQ(std::string(error.what()), "Unable to write to C:\\Rotapix\\Rotapix.ini");
@@ -156,20 +156,20 @@ TEST_F(SettingsTest, RefusedWriteRaisesWithThePathAndKeepsTheFile) {
 TEST_F(SettingsTest, ABatchWritesTheFileOnceWhenItEnds) {
     Store("[Beallitasok]\r\nLogo=3\r\n");
     {
-        shell::Settings::Batch batch(settings);
-        settings.Write(shell::keys::kCurrentImage, 4);
+        base::Settings::Batch batch(settings);
+        settings.Write(base::keys::kCurrentImage, 4);
         {
-            shell::Settings::Batch inner(settings);
-            settings.Write(shell::keys::kPreviousImage, 2);
+            base::Settings::Batch inner(settings);
+            settings.Write(base::keys::kPreviousImage, 2);
             inner.Write();
         }
-        settings.Write(shell::keys::kCurrentImage, 5);
-        EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 5);
+        settings.Write(base::keys::kCurrentImage, 5);
+        EXPECT_EQ(settings.Read(base::keys::kCurrentImage), 5);
         EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nLogo=3\r\n");
         EXPECT_TRUE(fake.files.written.empty());
         batch.Write();
         // After the batch every write goes to the file again.
-        settings.Write(shell::keys::kLogo, 1);
+        settings.Write(base::keys::kLogo, 1);
     }
     EXPECT_EQ(fake.files.written, (std::vector<std::string>{path, path}));
     EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nLogo=1\r\nJelenlegi kep index=5\r\nElozo kep index=2\r\n");
@@ -179,27 +179,27 @@ TEST_F(SettingsTest, ABatchWritesTheFileOnceWhenItEnds) {
 // in an error still leaves its keys in the file where it can.
 TEST_F(SettingsTest, ABatchEndingInAnErrorWritesWhatItHolds) {
     try {
-        shell::Settings::Batch batch(settings);
-        settings.Write(shell::keys::kCurrentImage, 4);
+        base::Settings::Batch batch(settings);
+        settings.Write(base::keys::kCurrentImage, 4);
         throw core::AppError("the step failed");
     } catch (const core::AppError&) {
     }
-    EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 4);
+    EXPECT_EQ(settings.Read(base::keys::kCurrentImage), 4);
 
     fake.files.readOnly.insert(path);
-    shell::Settings::Batch refused(settings);
-    settings.Write(shell::keys::kCurrentImage, 5);
+    base::Settings::Batch refused(settings);
+    settings.Write(base::keys::kCurrentImage, 5);
     EXPECT_THROW(refused.Write(), core::AppError);
-    EXPECT_EQ(settings.Read(shell::keys::kCurrentImage), 4);
+    EXPECT_EQ(settings.Read(base::keys::kCurrentImage), 4);
 }
 
 TEST_F(SettingsTest, AnUnreadableFileReadsAsDefaultsUntilItCanBeReadAgain) {
     Store("[Beallitasok]\r\nNaplo=1\r\nLogo=3\r\n");
     fake.files.unreadable.insert(path);
-    EXPECT_FALSE(settings.Read(shell::keys::kEventLogging));
-    EXPECT_EQ(settings.Read(shell::keys::kLogo), 2);
+    EXPECT_FALSE(settings.Read(base::keys::kEventLogging));
+    EXPECT_EQ(settings.Read(base::keys::kLogo), 2);
     fake.files.unreadable.clear();
-    settings.Write(shell::keys::kLogo, 1);
+    settings.Write(base::keys::kLogo, 1);
     EXPECT_EQ(fake.files.files[path], "[Beallitasok]\r\nNaplo=1\r\nLogo=1\r\n");
 }
 

@@ -336,7 +336,7 @@ TEST_F(StartupTest, TrayClicksAndTheTaskbarButton) {
     WriteList(2);
     Start("Naplo=1\r\nNyelv=2\r\n");
     fake.tray.onClick();
-    EXPECT_EQ(window.companion.CompanionAnchor(), (core::ScreenPoint{1916, 1036}));
+    EXPECT_EQ(window.companion.CompanionAnchor(), (core::geometry::ScreenPoint{1916, 1036}));
 
     window.Get<ui::Timer>("Timer1").SetEnabled(true);
     window.countdown.Restart();

@@ -119,9 +119,9 @@ TEST_F(TaskbarButtonsTest, TheThumbnailIsThePartOfThePreviewThePictureCovers) {
         const char* name;
         int dpi;
         core::imaging::Size picture;
-        core::PixelSize requested;
-        core::ScreenRect source;
-        core::PixelSize size;
+        core::geometry::PixelSize requested;
+        core::geometry::ScreenRect source;
+        core::geometry::PixelSize size;
     };
     // The preview is 185 x 152 at 96 DPI; on a scaled screen it is drawn
     // larger (231 x 190 at 120, 278 x 228 at 144), and so is the crop.
@@ -154,7 +154,7 @@ TEST_F(TaskbarButtonsTest, TheThumbnailIsThePartOfThePreviewThePictureCovers) {
     const auto peek = part.fspTaskbarPreviews1NeedIconicLivePreview();
     ASSERT_TRUE(peek.has_value());
     EXPECT_TRUE(peek->negative);
-    EXPECT_EQ(peek->origin, (core::ScreenPoint{0, 0}));
+    EXPECT_EQ(peek->origin, (core::geometry::ScreenPoint{0, 0}));
 }
 
 }  // namespace

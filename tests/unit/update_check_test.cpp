@@ -34,14 +34,14 @@ protected:
     // A release of the version on the site, built for this machine.
     const std::string release = Release(kNewVersion);
 
-    static std::string Release(const std::string& version, uint16_t machine = core::kMachineI386) {
+    static std::string Release(const std::string& version, uint16_t machine = core::net::kMachineI386) {
         return test_pe::WithVersionResource(machine, test_pe::VersionInfo(version));
     }
 
     void SetUp() override {
         timer.onTimer = [this](ui::Control& sender) { update.ToltTimer1Timer(sender); };  // as the window wires it
         services.language.Set(core::Language::English);
-        services.File("Rotapix.exe") = test_pe::Image(core::kMachineI386, 0x0102, 0, 4096);
+        services.File("Rotapix.exe") = test_pe::Image(core::net::kMachineI386, 0x0102, 0, 4096);
         form.Get<ui::Edit>("Edit1").SetText(services.fake.program.version);
         form.Get<ui::Edit>("Url1").SetText(kSite);
         form.Get<ui::PageControl>("opc1").SetActiveIndex(1);
@@ -54,7 +54,7 @@ protected:
         Answer("rotapix.new.sig", FakeHttpClients::Ok(signature));
         Answer("rotapix.new", FakeHttpClients::Ok(program));
     }
-    void Answer(const std::string& file, core::HttpTransfer transfer) { site.answers[kSite + file] = transfer; }
+    void Answer(const std::string& file, core::net::HttpTransfer transfer) { site.answers[kSite + file] = transfer; }
     void Check() { update.ellenorzes1Click(form.Get<ui::Button>("ellenorzes1")); }
 
     std::vector<std::string> Requested() {
@@ -170,7 +170,7 @@ TEST_F(UpdateCheckTest, AutomaticUpdateInstallsASignedReleaseWithoutAQuestion) {
     EXPECT_EQ(bar.Position(), 100);
     EXPECT_TRUE(services.fake.dialogs.shown.empty());
     EXPECT_EQ(services.File("Rotapix.new"), release);
-    EXPECT_EQ(services.File("rotapix.cmd"), core::InstallScript());
+    EXPECT_EQ(services.File("rotapix.cmd"), core::net::InstallScript());
     ASSERT_EQ(services.fake.selfUpdate.started.size(), 1u);
     const auto& started = services.fake.selfUpdate.started[0];
     EXPECT_EQ(started.script, "C:\\Rotapix\\rotapix.cmd");
@@ -202,7 +202,7 @@ TEST_F(UpdateCheckTest, ConfirmedStepByStepOrDeclinedAtTheInstallation) {
 }
 
 TEST_F(UpdateCheckTest, RefusesEveryDownloadThatIsNotTheSignedReleaseForThisMachine) {
-    const std::string otherMachine = Release(kNewVersion, core::kMachineAmd64);
+    const std::string otherMachine = Release(kNewVersion, core::net::kMachineAmd64);
     std::string tampered = release;
     tampered[tampered.size() - 10] ^= 1;
     const std::string cutShort = release.substr(0, release.size() / 2);
@@ -243,7 +243,7 @@ TEST_F(UpdateCheckTest, RefusesASignedReleaseOfAnotherVersionThanOffered) {
         {"an old release announced as new", Release("2026.1.1.1")},
         {"the running version", Release("2026.12.12.1")},
         {"a later version than offered", Release("2028.1.1.1")},
-        {"no version resource", test_pe::Image(core::kMachineI386)},
+        {"no version resource", test_pe::Image(core::net::kMachineI386)},
         {"a version that is no version", Release("2027.1.2.3 beta")},
     };
     for (const Case& c : cases) {
@@ -280,7 +280,7 @@ TEST_F(UpdateCheckTest, AnswersLongerThanTheirFileFailAndWriteNothing) {
     struct Case {
         const char* name;
         const char* file;
-        core::HttpTransfer answer;
+        core::net::HttpTransfer answer;
         std::vector<std::string> requested;
     };
     const Case cases[] = {
@@ -340,7 +340,7 @@ TEST_F(UpdateCheckTest, ACountingFailureIsShownAndTheDownloadStillFollows) {
 
 TEST_F(UpdateCheckTest, FailuresStopTheSpinnerAndEndWithThePlainError) {
     form.Get<ui::Edit>("Edit2").SetText("earlier");
-    for (const auto& answer : {std::optional<core::HttpTransfer>(), std::optional(FakeHttpClients::Status(500))}) {
+    for (const auto& answer : {std::optional<core::net::HttpTransfer>(), std::optional(FakeHttpClients::Status(500))}) {
         if (answer)
             Answer("rotapix.txt", *answer);
         else

@@ -142,7 +142,7 @@ TEST_F(WallpaperTest, MonitorListNamesAndClamping) {
 
 TEST_F(WallpaperTest, AeroColourFollowsTheImageWhereCompositionRuns) {
     fake.display.compositionEnabled = true;
-    fake.display.colourisation = core::ColourisationParams{0xFF000000, 0x11223344, 40, 10, 20, 30, 7};
+    fake.display.colourisation = core::geometry::ColourisationParams{0xFF000000, 0x11223344, 40, 10, 20, 30, 7};
     Start({{640, 480}}, "Aeroszin=1\r\nNaplo=1\r\n");
     ASSERT_TRUE(window.Get<ui::CheckBox>("ocb20").Checked());
     Change();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 std::uint32_t AeroColourValue(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
@@ -26,4 +26,4 @@ std::string AeroLogBody(const ColourisationParams& p) {
     return text;
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

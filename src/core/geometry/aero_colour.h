@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // The desktop window manager's colourisation parameters, field by field in
 // the order of its 28-byte record.
@@ -31,4 +31,4 @@ ColourisationParams TintedParams(ColourisationParams current, std::uint8_t red, 
 // GlassReflectionIntensity 50".
 std::string AeroLogBody(const ColourisationParams& params);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -1,6 +1,6 @@
 #include "core/geometry/anchor.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 namespace {
 constexpr int kGap = 4;
@@ -25,4 +25,4 @@ ScreenPoint CentreOnMonitor(int monitorWidth, int monitorHeight, int clientWidth
     return {(monitorWidth - clientWidth) / 2, (monitorHeight - clientHeight) / 2};
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // Screen edge of the taskbar, numbered as the shell's ABE_ values.
 enum class TaskbarEdge { Left = 0, Top = 1, Right = 2, Bottom = 3 };
@@ -32,4 +32,4 @@ ScreenPoint CompanionTopLeft(ScreenPoint anchor, int width, int height);
 // smaller than the window gives negative coordinates).
 ScreenPoint CentreOnMonitor(int monitorWidth, int monitorHeight, int clientWidth, int clientHeight);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

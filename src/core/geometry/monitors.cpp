@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 constexpr std::size_t kNameOffset = 4;
@@ -56,4 +56,4 @@ std::string MonitorDisplayName(const DisplayDeviceRecord* adapter, const std::ve
     return {};
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

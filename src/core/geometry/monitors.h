@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // One entry of the system's monitor list, in that list's order.
 struct MonitorInfo {
@@ -52,4 +52,4 @@ DisplayDeviceRecord ParseDisplayDeviceRecord(const std::uint8_t* record);
 // or when the adapter is nothing but a mirroring driver.
 std::string MonitorDisplayName(const DisplayDeviceRecord* adapter, const std::vector<DisplayDeviceRecord>& monitors);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 // Round to nearest with ties to even, independent of the FPU rounding mode.
@@ -82,4 +82,4 @@ std::optional<std::string> NewSizePreviewText(int style, PixelSize picture, Pixe
     return CatalogueText("IDS_12", language) + std::to_string(size->width) + " x " + std::to_string(size->height);
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -5,7 +5,7 @@
 
 #include "core/catalogue.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // Placement styles, the item indexes of `org2` and the stored "Elhelyezes".
 inline constexpr int kStyleCenter = 0;
@@ -53,4 +53,4 @@ WallpaperRegistryValues RegistryValuesForStyle(int style);
 // keeps its text (styles 0 to 2, or a picture without size).
 std::optional<std::string> NewSizePreviewText(int style, PixelSize picture, PixelSize primaryScreen, Language language);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

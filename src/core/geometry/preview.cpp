@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 namespace {
 
 // a × b / c to the nearest integer, halves to even; exact in 64-bit integers.
@@ -51,4 +51,4 @@ std::optional<PixelSize> FitThumbnail(PixelSize shown, PixelSize requested) {
     return fitted;
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

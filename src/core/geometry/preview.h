@@ -5,7 +5,7 @@
 #include "core/geometry/anchor.h"
 #include "core/geometry/placement.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // Where a picture of `picture` size shows in a control of `control` size
 // that fits it with its aspect ratio kept, in the control's client pixels,
@@ -19,4 +19,4 @@ std::optional<ScreenRect> ShownPictureRect(PixelSize control, PixelSize picture)
 // either has no area, or the other side rounds to nothing.
 std::optional<PixelSize> FitThumbnail(PixelSize shown, PixelSize requested);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -1,6 +1,6 @@
 #include "core/geometry/shortcut.h"
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 namespace {
 constexpr std::uint16_t kModifierBits = kShortcutShift | kShortcutCtrl | kShortcutAlt;
@@ -22,4 +22,4 @@ std::uint16_t MakeShortcut(HotkeyCombination combination) {
     return static_cast<std::uint16_t>(shortcut);
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace rotapix::core {
+namespace rotapix::core::geometry {
 
 // Modifier bits of a shortcut value (the hotkey field, "BillentyuParancs").
 inline constexpr std::uint16_t kShortcutShift = 0x2000;
@@ -29,4 +29,4 @@ HotkeyCombination SplitShortcut(std::uint16_t shortcut);
 // ones are dropped.
 std::uint16_t MakeShortcut(HotkeyCombination combination);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::geometry

@@ -25,16 +25,16 @@ struct PlannedResample {
 void PlanResample(const WallpaperRequest& request, std::string_view bytes, ImageReader& reader, int workers,
                   PlannedResample& planned) {
     const Size source = reader.SourceSize();
-    const WallpaperResample target =
-        PlanWallpaperResample(request.placement_style, {source.width, source.height}, {source.width, source.height},
-                              {request.monitor.width, request.monitor.height});
-    if (target.action == WallpaperResample::Action::Keep) {
+    const geometry::WallpaperResample target =
+        geometry::PlanWallpaperResample(request.placement_style, {source.width, source.height},
+                                        {source.width, source.height}, {request.monitor.width, request.monitor.height});
+    if (target.action == geometry::WallpaperResample::Action::Keep) {
         planned.plan.emplace(source, source, reader.Format(), Filter::Nearest);
         planned.pipeline.emplace(*planned.plan, bytes, reader, 8, workers);
         return;
     }
     try {
-        if (target.action == WallpaperResample::Action::Fail) {
+        if (target.action == geometry::WallpaperResample::Action::Fail) {
             throw ImageError(ImageErrorKind::BadRequest, "There is no size to resample to");
         }
         const std::optional<Filter> filter = FilterFromIndex(request.filter);

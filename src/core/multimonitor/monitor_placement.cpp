@@ -9,7 +9,7 @@
 namespace rotapix::core::multimonitor {
 namespace {
 
-imaging::Image Tiled(const imaging::Image& tile, PixelSize size) {
+imaging::Image Tiled(const imaging::Image& tile, geometry::PixelSize size) {
     imaging::Image tiled = imaging::AllocateImage(size.width, size.height, tile.format);
     const std::size_t pixel = static_cast<std::size_t>(imaging::BytesPerPixel(tile.format));
     const std::size_t tileRow = static_cast<std::size_t>(tile.width) * pixel;
@@ -24,10 +24,10 @@ imaging::Image Tiled(const imaging::Image& tile, PixelSize size) {
 
 }  // namespace
 
-imaging::Image PlaceOnMonitor(imaging::Image image, int style, PixelSize monitor, int filter, int workers) {
+imaging::Image PlaceOnMonitor(imaging::Image image, int style, geometry::PixelSize monitor, int filter, int workers) {
     if (image.Empty() || monitor.width <= 0 || monitor.height <= 0) return image;
-    if (style == kStyleTile) return Tiled(image, monitor);
-    if (style != kStyleStretch) return image;
+    if (style == geometry::kStyleTile) return Tiled(image, monitor);
+    if (style != geometry::kStyleStretch) return image;
     const auto chosen = imaging::FilterFromIndex(filter);
     if (!chosen) throw imaging::ImageError("Unknown resample filter " + std::to_string(filter));
     return imaging::Resample(image, monitor.width, monitor.height, *chosen, workers);

@@ -13,6 +13,7 @@ namespace rotapix::core::multimonitor {
 // of `org3`). Any other style keeps the image, centred as it is (the
 // pre-scaled styles cover their monitor already). ImageError as Resample and
 // AllocateImage; BadRequest for an unknown filter.
-imaging::Image PlaceOnMonitor(imaging::Image image, int style, PixelSize monitor, int filter, int workers = 0);
+imaging::Image PlaceOnMonitor(imaging::Image image, int style, geometry::PixelSize monitor, int filter,
+                              int workers = 0);
 
 }  // namespace rotapix::core::multimonitor

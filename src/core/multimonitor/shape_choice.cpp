@@ -12,7 +12,7 @@ Orientation Other(Orientation o) {
 
 class StepChooser {
 public:
-    StepChooser(const std::vector<int>& order, const std::vector<PixelSize>& imageSizes)
+    StepChooser(const std::vector<int>& order, const std::vector<geometry::PixelSize>& imageSizes)
         : order_(order), imageSizes_(imageSizes), taken_(order.size(), false) {}
 
     bool AnySuits(Orientation o) const {
@@ -34,7 +34,7 @@ public:
         return *slot;
     }
 
-    PixelSize SizeAt(std::size_t slot) const {
+    geometry::PixelSize SizeAt(std::size_t slot) const {
         const int image = order_[slot];
         if (image < 0 || static_cast<std::size_t>(image) >= imageSizes_.size()) return {};
         return imageSizes_[static_cast<std::size_t>(image)];
@@ -54,24 +54,24 @@ private:
     }
 
     const std::vector<int>& order_;
-    const std::vector<PixelSize>& imageSizes_;
+    const std::vector<geometry::PixelSize>& imageSizes_;
     std::vector<bool> taken_;
     std::size_t takenCount_ = 0;
 };
 
 }  // namespace
 
-Orientation MonitorOrientation(PixelSize monitor) {
+Orientation MonitorOrientation(geometry::PixelSize monitor) {
     return monitor.height > monitor.width ? Orientation::Portrait : Orientation::Landscape;
 }
 
-bool Suits(PixelSize image, Orientation monitor) {
+bool Suits(geometry::PixelSize image, Orientation monitor) {
     if (image.width <= 0 || image.height <= 0 || image.width == image.height) return true;
     return (image.height > image.width) == (monitor == Orientation::Portrait);
 }
 
-StepPlan PlanStep(const std::vector<int>& order, const std::vector<PixelSize>& imageSizes,
-                  const std::vector<PixelSize>& monitors, OrderCursors from) {
+StepPlan PlanStep(const std::vector<int>& order, const std::vector<geometry::PixelSize>& imageSizes,
+                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from) {
     StepPlan plan{from, from, std::vector<MonitorPick>(monitors.size())};
     const int n = static_cast<int>(order.size());
     if (n == 0) return plan;

@@ -9,14 +9,14 @@ namespace rotapix::core::multimonitor {
 enum class Orientation { Landscape, Portrait };
 
 // Portrait: taller than wide. A square monitor counts as landscape.
-Orientation MonitorOrientation(PixelSize monitor);
+Orientation MonitorOrientation(geometry::PixelSize monitor);
 
 // A landscape image (wider than tall) suits landscape monitors, a portrait
 // one portrait monitors. A square image suits both, as it loses as much to
 // either. So does an image of unknown size (a zero width or height: its JPEG
 // test has not run or failed), so a broken file still comes up in its turn
 // and the change removes it as it removes any broken file.
-bool Suits(PixelSize image, Orientation monitor);
+bool Suits(geometry::PixelSize image, Orientation monitor);
 
 // Where the landscape and the portrait monitors have got to in the play
 // order: the order position each scans from at the next step. One place per
@@ -69,7 +69,7 @@ struct StepPlan {
 // images come round again, each monitor taking the first that suits it from
 // its cursor. After each pick the cursor moves one past it. A cursor outside
 // the order starts again from 0.
-StepPlan PlanStep(const std::vector<int>& order, const std::vector<PixelSize>& imageSizes,
-                  const std::vector<PixelSize>& monitors, OrderCursors from);
+StepPlan PlanStep(const std::vector<int>& order, const std::vector<geometry::PixelSize>& imageSizes,
+                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from);
 
 }  // namespace rotapix::core::multimonitor

@@ -41,7 +41,7 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-std::vector<TilePiece> WrapIntoTile(const PixelRect& rect, ScreenPoint origin, PixelSize tile) {
+std::vector<TilePiece> WrapIntoTile(const PixelRect& rect, geometry::ScreenPoint origin, geometry::PixelSize tile) {
     std::vector<TilePiece> pieces;
     if (rect.width <= 0 || rect.height <= 0 || tile.width <= 0 || tile.height <= 0) return pieces;
     for (const Span& row : Fold(rect.top - origin.y, rect.height, tile.height))
@@ -51,13 +51,13 @@ std::vector<TilePiece> WrapIntoTile(const PixelRect& rect, ScreenPoint origin, P
     return pieces;
 }
 
-VirtualScreenLayout PlanVirtualScreen(const std::vector<MonitorInfo>& monitors,
-                                      const std::vector<PixelSize>& imageSizes) {
+VirtualScreenLayout PlanVirtualScreen(const std::vector<geometry::MonitorInfo>& monitors,
+                                      const std::vector<geometry::PixelSize>& imageSizes) {
     VirtualScreenLayout layout;
     if (monitors.empty()) return layout;
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    ScreenPoint origin;
-    for (const MonitorInfo& m : monitors) {
+    geometry::ScreenPoint origin;
+    for (const geometry::MonitorInfo& m : monitors) {
         left = std::min(left, m.left);
         top = std::min(top, m.top);
         right = std::max(right, m.left + m.width);
@@ -67,8 +67,8 @@ VirtualScreenLayout PlanVirtualScreen(const std::vector<MonitorInfo>& monitors,
     layout.bitmap = {right - left, bottom - top};
 
     for (std::size_t i = 0; i < monitors.size() && i < imageSizes.size(); ++i) {
-        const MonitorInfo& m = monitors[i];
-        const PixelSize image = imageSizes[i];
+        const geometry::MonitorInfo& m = monitors[i];
+        const geometry::PixelSize image = imageSizes[i];
         // Centred; of an odd surplus or margin the right or bottom gets the extra pixel.
         const PixelRect placed{m.left + (m.width - image.width) / 2, m.top + (m.height - image.height) / 2, image.width,
                                image.height};

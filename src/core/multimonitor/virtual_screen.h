@@ -31,7 +31,7 @@ struct TilePiece {
 // rectangle that crosses a tile's edge splits into two pieces, or four when
 // it crosses a corner; one larger than the tile is cut to the tile's size
 // (a monitor never is: the tile is the virtual screen).
-std::vector<TilePiece> WrapIntoTile(const PixelRect& rect, ScreenPoint origin, PixelSize tile);
+std::vector<TilePiece> WrapIntoTile(const PixelRect& rect, geometry::ScreenPoint origin, geometry::PixelSize tile);
 
 // A piece of a monitor's image in the virtual-screen bitmap.
 struct MonitorPiece {
@@ -48,14 +48,14 @@ struct MonitorPiece {
 // mode places it: what exceeds the monitor is cut equally on both sides, and
 // what it leaves uncovered keeps the fill colour.
 struct VirtualScreenLayout {
-    PixelSize bitmap;
+    geometry::PixelSize bitmap;
     std::vector<MonitorPiece> pieces;
 };
 
 // `imageSizes` gives the size of each monitor's image, by monitor index; a
 // monitor without one (or with an empty one) gets no pieces. Without a
 // primary monitor the tiles start at the desktop's (0, 0).
-VirtualScreenLayout PlanVirtualScreen(const std::vector<MonitorInfo>& monitors,
-                                      const std::vector<PixelSize>& imageSizes);
+VirtualScreenLayout PlanVirtualScreen(const std::vector<geometry::MonitorInfo>& monitors,
+                                      const std::vector<geometry::PixelSize>& imageSizes);
 
 }  // namespace rotapix::core::multimonitor

@@ -14,7 +14,8 @@ bool Inside(const PixelRect& r, int width, int height) {
 }
 
 // A piece must name an image given and lie inside it and the bitmap.
-void CheckPiece(const MonitorPiece& piece, const std::vector<const imaging::Image*>& images, PixelSize bitmap) {
+void CheckPiece(const MonitorPiece& piece, const std::vector<const imaging::Image*>& images,
+                geometry::PixelSize bitmap) {
     const auto index = static_cast<std::size_t>(piece.monitor);
     const imaging::Image* image = piece.monitor >= 0 && index < images.size() ? images[index] : nullptr;
     if (!image || !Inside(piece.source, image->width, image->height) ||
@@ -52,7 +53,7 @@ void CopyPiece(const imaging::Image& from, const PixelRect& source, imaging::Ima
 
 }  // namespace
 
-imaging::Image BlankVirtualScreen(PixelSize size, imaging::Rgb fill) {
+imaging::Image BlankVirtualScreen(geometry::PixelSize size, imaging::Rgb fill) {
     imaging::Image bitmap = imaging::AllocateImage(size.width, size.height, imaging::PixelFormat::Bgr24);
     Fill(bitmap, fill);
     return bitmap;
@@ -62,7 +63,7 @@ void DrawMonitorPieces(imaging::Image& bitmap, const VirtualScreenLayout& layout
                        const imaging::Image& image) {
     std::vector<const imaging::Image*> images(static_cast<std::size_t>(std::max(monitor + 1, 0)));
     if (monitor >= 0) images[static_cast<std::size_t>(monitor)] = &image;
-    const PixelSize size{bitmap.width, bitmap.height};
+    const geometry::PixelSize size{bitmap.width, bitmap.height};
     for (const MonitorPiece& piece : layout.pieces)
         if (piece.monitor == monitor) CheckPiece(piece, images, size);
     for (const MonitorPiece& piece : layout.pieces)

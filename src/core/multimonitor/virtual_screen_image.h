@@ -20,7 +20,7 @@ imaging::Image ComposeVirtualScreen(const VirtualScreenLayout& layout,
 // held beside the bitmap: the bitmap filled, then each monitor's pieces
 // drawn from its image. ImageError as above; a monitor's pieces are all
 // checked before any is drawn.
-imaging::Image BlankVirtualScreen(PixelSize size, imaging::Rgb fill);
+imaging::Image BlankVirtualScreen(geometry::PixelSize size, imaging::Rgb fill);
 void DrawMonitorPieces(imaging::Image& bitmap, const VirtualScreenLayout& layout, int monitor,
                        const imaging::Image& image);
 

@@ -2,7 +2,7 @@
 
 #include "core/net/little_endian.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 namespace {
 
 constexpr uint16_t kExecutableImage = 0x0002;
@@ -49,4 +49,4 @@ std::optional<uint16_t> ExecutableMachine(std::string_view bytes) {
     return static_cast<uint16_t>(*machine);
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

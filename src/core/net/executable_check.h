@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // Machine types of the PE file header.
 inline constexpr uint16_t kMachineI386 = 0x014C;
@@ -16,4 +16,4 @@ inline constexpr uint16_t kMachineAmd64 = 0x8664;
 // download cut short).
 std::optional<uint16_t> ExecutableMachine(std::string_view bytes);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -1,6 +1,6 @@
 #include "core/net/form_encoding.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 std::string FormUrlEncode(std::string_view bytes) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -29,4 +29,4 @@ std::string ContactFormBody(const ContactMessage& message) {
            "&email=" + FormUrlEncode(message.address) + "&message=" + FormUrlEncode(text) + "&submit=Send+Message";
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // application/x-www-form-urlencoded: letters, digits and "*-._" stay, a blank
 // becomes "+", every other byte "%XX". The bytes are taken as they are (the
@@ -24,4 +24,4 @@ struct ContactMessage {
 // encoded so that "&", "=" and line breaks in them stay inside their field.
 std::string ContactFormBody(const ContactMessage& message);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 HttpOutcome OutcomeOf(const HttpTransfer& transfer) {
     if (!transfer.answered) return HttpOutcome::HostUnreachable;
@@ -28,4 +28,4 @@ int ProgressPercent(uint64_t received, std::optional<uint64_t> total) {
     return static_cast<int>(std::lround(static_cast<double>(received) * 100.0 / static_cast<double>(*total)));
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

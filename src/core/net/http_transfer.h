@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // What one HTTP request brought back, however it ended.
 struct HttpTransfer {
@@ -40,4 +40,4 @@ bool TakeBlock(HttpTransfer& transfer, std::string_view block, uint64_t limit);
 // total is unknown, never above 100.
 int ProgressPercent(uint64_t received, std::optional<uint64_t> total);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

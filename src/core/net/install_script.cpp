@@ -1,6 +1,6 @@
 #include "core/net/install_script.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 namespace {
 
 std::string Variable(const char* name) {
@@ -51,4 +51,4 @@ InstallLaunch InstallLaunchFor(std::string_view systemFolder, std::string_view s
     return launch;
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

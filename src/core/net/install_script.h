@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // The download and the script that installs it, in the program's folder.
 inline constexpr const char* kDownloadFileName = "Rotapix.new";
@@ -43,4 +43,4 @@ struct InstallLaunch {
 // script by its full path, given through the environment.
 InstallLaunch InstallLaunchFor(std::string_view systemFolder, std::string_view script, std::string_view executable);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // A little-endian number of `size` bytes (1 to 4) at `offset`, or nothing
 // when it would reach past the end.
@@ -15,4 +15,4 @@ inline std::optional<uint32_t> ReadLittleEndian(std::string_view bytes, uint64_t
     return value;
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -1,6 +1,6 @@
 #include "core/net/version_number.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 namespace {
 constexpr size_t kMaxDigits = 9;  // fits 32 bits
 }  // namespace
@@ -23,4 +23,4 @@ std::optional<VersionNumber> ParseVersion(std::string_view text) {
     return version;
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // A program version: four decimal numbers joined by full stops, "year.
 // month.day.build" ("2025.3.14.2"). Versions compare number by number, so
@@ -23,4 +23,4 @@ struct VersionNumber {
 // breaks, no signs, no empty part, at most nine digits a part.
 std::optional<VersionNumber> ParseVersion(std::string_view text);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

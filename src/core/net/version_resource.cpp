@@ -7,7 +7,7 @@
 #include "core/net/little_endian.h"
 #include "core/text.h"
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 namespace {
 
 constexpr uint16_t kPe32Magic = 0x10B;
@@ -169,4 +169,4 @@ std::string ExecutableFileVersion(std::string_view bytes) {
     return fileVersion ? Text(fileVersion->value) : std::string();
 }
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace rotapix::core {
+namespace rotapix::core::net {
 
 // The "FileVersion" string of a Windows executable's version resource, read
 // from its bytes the way the system's version functions read it from a
@@ -13,4 +13,4 @@ namespace rotapix::core {
 // their end is read, whatever they hold.
 std::string ExecutableFileVersion(std::string_view bytes);
 
-}  // namespace rotapix::core
+}  // namespace rotapix::core::net

@@ -19,15 +19,16 @@ public:
         site_.sent.push_back(sent);
         if (site_.whileBusy) site_.whileBusy(sent);
         const auto answer = site_.answers.find(url);
-        const core::HttpTransfer served = answer == site_.answers.end() ? core::HttpTransfer{} : answer->second;
+        const core::net::HttpTransfer served =
+            answer == site_.answers.end() ? core::net::HttpTransfer{} : answer->second;
         // Read as the real client reads: not at all past an announced
         // length over the limit, otherwise up to the limit.
-        core::HttpTransfer transfer = served;
+        core::net::HttpTransfer transfer = served;
         transfer.body.clear();
         transfer.overLimit = served.announcedLength && *served.announcedLength > maxBody;
-        if (!transfer.overLimit) core::TakeBlock(transfer, served.body, maxBody);
+        if (!transfer.overLimit) core::net::TakeBlock(transfer, served.body, maxBody);
         if (transfer.answered && !transfer.body.empty() && onProgress)
-            onProgress(core::ProgressPercent(transfer.body.size(), transfer.announcedLength));
+            onProgress(core::net::ProgressPercent(transfer.body.size(), transfer.announcedLength));
         Deliver(transfer);
         return true;
     }
@@ -44,8 +45,8 @@ std::unique_ptr<HttpClient> FakeHttpClients::Make() {
     return std::make_unique<FakeHttpClient>(*this);
 }
 
-core::HttpTransfer FakeHttpClients::Ok(std::string body) {
-    core::HttpTransfer transfer;
+core::net::HttpTransfer FakeHttpClients::Ok(std::string body) {
+    core::net::HttpTransfer transfer;
     transfer.answered = true;
     transfer.status = 200;
     transfer.announcedLength = body.size();
@@ -54,15 +55,15 @@ core::HttpTransfer FakeHttpClients::Ok(std::string body) {
     return transfer;
 }
 
-core::HttpTransfer FakeHttpClients::Status(int status, std::string body) {
-    core::HttpTransfer transfer = Ok(std::move(body));
+core::net::HttpTransfer FakeHttpClients::Status(int status, std::string body) {
+    core::net::HttpTransfer transfer = Ok(std::move(body));
     transfer.status = status;
     transfer.contentType = "text/html";
     return transfer;
 }
 
-core::HttpTransfer FakeHttpClients::CutShort(std::string body, uint64_t announced) {
-    core::HttpTransfer transfer = Ok(std::move(body));
+core::net::HttpTransfer FakeHttpClients::CutShort(std::string body, uint64_t announced) {
+    core::net::HttpTransfer transfer = Ok(std::move(body));
     transfer.announcedLength = announced;
     return transfer;
 }

@@ -23,12 +23,12 @@ public:
 
     std::unique_ptr<HttpClient> Make() override;
 
-    static core::HttpTransfer Ok(std::string body);
-    static core::HttpTransfer Status(int status, std::string body = {});
+    static core::net::HttpTransfer Ok(std::string body);
+    static core::net::HttpTransfer Status(int status, std::string body = {});
     // A body that stopped after these bytes of the announced length.
-    static core::HttpTransfer CutShort(std::string body, uint64_t announced);
+    static core::net::HttpTransfer CutShort(std::string body, uint64_t announced);
 
-    std::map<std::string, core::HttpTransfer> answers;
+    std::map<std::string, core::net::HttpTransfer> answers;
     std::vector<Sent> sent;
     // Runs while a request is under way (its client is busy), before the
     // answer's events.

@@ -173,25 +173,25 @@ public:
 
 class FakeDisplay : public Display {
 public:
-    std::vector<core::MonitorInfo> Monitors() override { return monitors; }
+    std::vector<core::geometry::MonitorInfo> Monitors() override { return monitors; }
     std::string MonitorDisplayName(int index) override {
         return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : "";
     }
-    core::PixelSize PrimaryScreenSize() override { return primary; }
+    core::geometry::PixelSize PrimaryScreenSize() override { return primary; }
     bool IsVistaOrLater() override { return vistaOrLater; }
     bool IsCompositionEnabled() override { return compositionEnabled; }
-    std::optional<core::ColourisationParams> ReadColourisation() override { return colourisation; }
-    void WriteColourisation(const core::ColourisationParams& params) override {
+    std::optional<core::geometry::ColourisationParams> ReadColourisation() override { return colourisation; }
+    void WriteColourisation(const core::geometry::ColourisationParams& params) override {
         if (colourisation) colourisation = params;
         ++colourWrites;
     }
 
-    std::vector<core::MonitorInfo> monitors{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}};
+    std::vector<core::geometry::MonitorInfo> monitors{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}};
     std::vector<std::string> names{"Generic Monitor"};
-    core::PixelSize primary{1920, 1080};
+    core::geometry::PixelSize primary{1920, 1080};
     bool vistaOrLater = true;
     bool compositionEnabled = false;
-    std::optional<core::ColourisationParams> colourisation;
+    std::optional<core::geometry::ColourisationParams> colourisation;
     int colourWrites = 0;
 };
 
@@ -242,7 +242,7 @@ public:
         unsigned modifiers, virtualKey;
     };
     std::optional<TaskbarPosition> taskbar =
-        TaskbarPosition{core::TaskbarEdge::Bottom, core::ScreenRect{0, 1040, 1920, 1080}};
+        TaskbarPosition{core::geometry::TaskbarEdge::Bottom, core::geometry::ScreenRect{0, 1040, 1920, 1080}};
     std::vector<std::string> atoms;
     std::vector<uint16_t> deletedAtoms;
     std::optional<Hotkey> registered;
@@ -349,7 +349,7 @@ class FakeCompanionWindow : public CompanionWindow {
 public:
     static constexpr WindowId kSelf = 0xC0;
 
-    core::ScreenRect Bounds() override {
+    core::geometry::ScreenRect Bounds() override {
         return {position.x, position.y, position.x + size.width, position.y + size.height};
     }
     void MoveTo(int left, int top) override { position = {left, top}; }
@@ -371,8 +371,8 @@ public:
         steps.push_back("foreground " + std::to_string(window));
     }
 
-    core::ScreenPoint position;
-    core::PixelSize size{216, 202};
+    core::geometry::ScreenPoint position;
+    core::geometry::PixelSize size{216, 202};
     int opacity = 255;
     std::vector<int> opacities;
     std::vector<std::string> steps;

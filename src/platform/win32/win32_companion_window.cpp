@@ -16,7 +16,7 @@ void Win32CompanionWindow::SetWindow(HWND window) {
     SetOpacity(opacity_);
 }
 
-core::ScreenRect Win32CompanionWindow::Bounds() {
+core::geometry::ScreenRect Win32CompanionWindow::Bounds() {
     RECT r{};
     if (window_) ::GetWindowRect(window_, &r);
     return {r.left, r.top, r.right, r.bottom};

@@ -14,7 +14,7 @@ public:
     // The window needs WS_EX_LAYERED; it shows only once its opacity is set.
     void SetWindow(HWND window);
 
-    core::ScreenRect Bounds() override;
+    core::geometry::ScreenRect Bounds() override;
     void MoveTo(int left, int top) override;
     int Opacity() override { return opacity_; }
     void SetOpacity(int opacity) override;

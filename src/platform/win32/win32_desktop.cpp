@@ -76,7 +76,7 @@ bool PathOnDevice(const std::wstring& path, const std::string& deviceName) {
     return false;
 }
 
-bool SameRect(const RECT& rect, const core::MonitorInfo& monitor) {
+bool SameRect(const RECT& rect, const core::geometry::MonitorInfo& monitor) {
     return rect.left == monitor.left && rect.top == monitor.top && rect.right - rect.left == monitor.width &&
            rect.bottom - rect.top == monitor.height;
 }

@@ -17,23 +17,23 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof info;
     if (::GetMonitorInfoW(monitor, &info)) {
-        core::MonitorInfo entry;
+        core::geometry::MonitorInfo entry;
         entry.left = info.rcMonitor.left;
         entry.top = info.rcMonitor.top;
         entry.width = info.rcMonitor.right - info.rcMonitor.left;
         entry.height = info.rcMonitor.bottom - info.rcMonitor.top;
         entry.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
         entry.deviceName = rotapix::win32::Narrow(info.szDevice);
-        reinterpret_cast<std::vector<core::MonitorInfo>*>(data)->push_back(entry);
+        reinterpret_cast<std::vector<core::geometry::MonitorInfo>*>(data)->push_back(entry);
     }
     return TRUE;
 }
 
 // The short (168-byte) ANSI device record: size, name, description, flags.
-bool DeviceRecord(const char* device, DWORD index, uint8_t (&record)[core::kDisplayDeviceRecordSize]) {
+bool DeviceRecord(const char* device, DWORD index, uint8_t (&record)[core::geometry::kDisplayDeviceRecordSize]) {
     std::memset(record, 0, sizeof record);
     auto* display = reinterpret_cast<DISPLAY_DEVICEA*>(record);
-    display->cb = core::kDisplayDeviceRecordSize;
+    display->cb = core::geometry::kDisplayDeviceRecordSize;
     return ::EnumDisplayDevicesA(device, index, display, 0) != 0;
 }
 
@@ -47,25 +47,25 @@ Win32Display::Win32Display() : dwmapi_(::LoadLibraryW(L"dwmapi.dll")) {
     write_ = ProcAddress<WriteParams>(dwmapi_.get(), MAKEINTRESOURCEA(131));
 }
 
-std::vector<core::MonitorInfo> Win32Display::Monitors() {
-    std::vector<core::MonitorInfo> monitors;
+std::vector<core::geometry::MonitorInfo> Win32Display::Monitors() {
+    std::vector<core::geometry::MonitorInfo> monitors;
     ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
     return monitors;
 }
 
 std::string Win32Display::MonitorDisplayName(int index) {
-    uint8_t record[core::kDisplayDeviceRecordSize];
+    uint8_t record[core::geometry::kDisplayDeviceRecordSize];
     if (index < 0 || !DeviceRecord(nullptr, static_cast<DWORD>(index), record))
-        return core::MonitorDisplayName(nullptr, {});
-    const core::DisplayDeviceRecord adapter = core::ParseDisplayDeviceRecord(record);
-    std::vector<core::DisplayDeviceRecord> monitors;
+        return core::geometry::MonitorDisplayName(nullptr, {});
+    const core::geometry::DisplayDeviceRecord adapter = core::geometry::ParseDisplayDeviceRecord(record);
+    std::vector<core::geometry::DisplayDeviceRecord> monitors;
     for (DWORD monitor = 0; DeviceRecord(adapter.deviceName.c_str(), monitor, record); ++monitor)
-        monitors.push_back(core::ParseDisplayDeviceRecord(record));
+        monitors.push_back(core::geometry::ParseDisplayDeviceRecord(record));
     // The names stay in the system code page until here.
-    return rotapix::win32::AnsiToUtf8(core::MonitorDisplayName(&adapter, monitors));
+    return rotapix::win32::AnsiToUtf8(core::geometry::MonitorDisplayName(&adapter, monitors));
 }
 
-core::PixelSize Win32Display::PrimaryScreenSize() {
+core::geometry::PixelSize Win32Display::PrimaryScreenSize() {
     return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
@@ -82,14 +82,15 @@ bool Win32Display::IsCompositionEnabled() {
     return entry && SUCCEEDED(entry(&enabled)) && enabled;
 }
 
-std::optional<core::ColourisationParams> Win32Display::ReadColourisation() {
+std::optional<core::geometry::ColourisationParams> Win32Display::ReadColourisation() {
     if (!read_ || !write_) return std::nullopt;
     uint32_t record[7] = {};
     read_(record);
-    return core::ColourisationParams{record[0], record[1], record[2], record[3], record[4], record[5], record[6]};
+    return core::geometry::ColourisationParams{record[0], record[1], record[2], record[3],
+                                               record[4], record[5], record[6]};
 }
 
-void Win32Display::WriteColourisation(const core::ColourisationParams& p) {
+void Win32Display::WriteColourisation(const core::geometry::ColourisationParams& p) {
     if (!write_) return;
     uint32_t record[7] = {p.colour,      p.afterglowColour,          p.intensity,  p.afterglowBalance,
                           p.blurBalance, p.glassReflectionIntensity, p.passThrough};

@@ -16,13 +16,13 @@ public:
     Win32Display(const Win32Display&) = delete;
     Win32Display& operator=(const Win32Display&) = delete;
 
-    std::vector<core::MonitorInfo> Monitors() override;
+    std::vector<core::geometry::MonitorInfo> Monitors() override;
     std::string MonitorDisplayName(int index) override;
-    core::PixelSize PrimaryScreenSize() override;
+    core::geometry::PixelSize PrimaryScreenSize() override;
     bool IsVistaOrLater() override;
     bool IsCompositionEnabled() override;
-    std::optional<core::ColourisationParams> ReadColourisation() override;
-    void WriteColourisation(const core::ColourisationParams& params) override;
+    std::optional<core::geometry::ColourisationParams> ReadColourisation() override;
+    void WriteColourisation(const core::geometry::ColourisationParams& params) override;
 
 private:
     using ReadParams = HRESULT(WINAPI*)(void* params);

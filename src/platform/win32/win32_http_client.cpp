@@ -50,7 +50,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     HANDLE Wake() const { return wake_.get(); }
-    const core::HttpTransfer& Result() const { return result_; }
+    const core::net::HttpTransfer& Result() const { return result_; }
 
     // The waiting thread.
     void Cancel() {
@@ -100,7 +100,7 @@ private:
     const std::string formData_;
     const uint64_t maxBody_;
     const UniqueHandle wake_;
-    core::HttpTransfer result_;  // the worker's until it has ended
+    core::net::HttpTransfer result_;  // the worker's until it has ended
 
     std::mutex mutex_;
     HINTERNET request_ = nullptr;
@@ -187,8 +187,8 @@ void Transfer::Exchange(HINTERNET request) {
             result_.readToEnd = false;
             return;
         }
-        if (read == 0 || !core::TakeBlock(result_, std::string_view(block.data(), read), maxBody_)) return;
-        ReportProgress(core::ProgressPercent(result_.body.size(), result_.announcedLength));
+        if (read == 0 || !core::net::TakeBlock(result_, std::string_view(block.data(), read), maxBody_)) return;
+        ReportProgress(core::net::ProgressPercent(result_.body.size(), result_.announcedLength));
     }
 }
 

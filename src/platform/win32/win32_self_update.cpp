@@ -91,8 +91,8 @@ bool Win32SelfUpdate::StartInstallScript(const std::string& scriptPath, const st
     wchar_t system[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return false;
-    const core::InstallLaunch launch =
-        core::InstallLaunchFor(rotapix::win32::Narrow(std::wstring(system, length)), scriptPath, executablePath);
+    const core::net::InstallLaunch launch =
+        core::net::InstallLaunchFor(rotapix::win32::Narrow(std::wstring(system, length)), scriptPath, executablePath);
     for (const auto& [name, value] : launch.environment)
         if (!::SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str())) return false;
     std::wstring command = Wide(launch.commandLine);

@@ -21,8 +21,8 @@ std::optional<TaskbarPosition> Win32ShellIntegration::Taskbar() {
     data.cbSize = sizeof data;
     if (!::SHAppBarMessage(ABM_GETTASKBARPOS, &data)) return std::nullopt;
     if (data.uEdge > ABE_BOTTOM) return std::nullopt;
-    return TaskbarPosition{static_cast<core::TaskbarEdge>(data.uEdge),
-                           core::ScreenRect{data.rc.left, data.rc.top, data.rc.right, data.rc.bottom}};
+    return TaskbarPosition{static_cast<core::geometry::TaskbarEdge>(data.uEdge),
+                           core::geometry::ScreenRect{data.rc.left, data.rc.top, data.rc.right, data.rc.bottom}};
 }
 
 uint16_t Win32ShellIntegration::AddGlobalAtom(const std::string& name) {

@@ -233,7 +233,7 @@ bool Win32TaskbarButtons::SendThumbnail(HWND window, int maxWidth, int maxHeight
         const MemoryDc target(nullptr, result.bitmap.get());
         ::SetStretchBltMode(target.Get(), HALFTONE);
         ::SetBrushOrgEx(target.Get(), 0, 0, nullptr);
-        const core::ScreenRect& r = thumbnail->source;
+        const core::geometry::ScreenRect& r = thumbnail->source;
         ::StretchBlt(target.Get(), 0, 0, thumbnail->size.width, thumbnail->size.height, source.Get(), r.left, r.top,
                      r.right - r.left, r.bottom - r.top, SRCCOPY);
         ::GdiFlush();

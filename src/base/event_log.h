@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
-#include "shell/base/settings.h"
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 struct EventLogControls {
     ui::CheckBox& ocb17;
@@ -40,4 +40,4 @@ private:
     platform::Locale& locale_;
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

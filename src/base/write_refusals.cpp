@@ -1,8 +1,8 @@
-#include "shell/base/write_refusals.h"
+#include "base/write_refusals.h"
 
 #include "core/app_error.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 void WriteRefusals::Refuse(const std::string& path) {
     const std::string message = "Unable to write to " + path;
@@ -12,4 +12,4 @@ void WriteRefusals::Refuse(const std::string& path) {
     dialogs_.ShowMessage(message, "Rotapix", platform::MessageIcon::Error, platform::MessageButtons::Ok);
 }
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

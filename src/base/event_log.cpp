@@ -1,9 +1,9 @@
-#include "shell/base/event_log.h"
+#include "base/event_log.h"
 
 #include "core/log_line.h"
 #include "core/trace.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 EventLog::EventLog(const EventLogControls& controls, Settings& settings, platform::Clock& clock,
                    platform::Locale& locale)
@@ -23,4 +23,4 @@ void EventLog::WriteLogLine(const std::string& body) {
     controls_.logmemo1.InsertLine(0, core::FormatLogLine(clock_.Now(), locale_.Formats(), body));
 }
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

@@ -5,7 +5,7 @@
 
 #include "core/catalogue.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 // The interface language in force and the catalogue texts in it. Parts read
 // it; the main window sets it when the language changes.
@@ -19,4 +19,4 @@ private:
     core::Language language_ = core::Language::Hungarian;
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

@@ -4,7 +4,7 @@
 
 #include "platform/dialogs.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 // What happens when the system refuses to write one of our files. Normally
 // it is an error for the handler that asked ("Unable to write to <path>"),
@@ -43,4 +43,4 @@ private:
     WriteRefusals& refusals_;
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

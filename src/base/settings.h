@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "base/settings_keys.h"
+#include "base/write_refusals.h"
 #include "core/date_time.h"
 #include "core/ini_document.h"
 #include "platform/file_system.h"
 #include "platform/locale.h"
-#include "shell/base/settings_keys.h"
-#include "shell/base/write_refusals.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 // The settings file "Rotapix.ini" next to the executable, section
 // "Beallitasok". No cache: every read and write goes to the file at once,
@@ -80,4 +80,4 @@ private:
     std::optional<core::IniDocument> pending_;
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

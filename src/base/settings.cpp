@@ -1,11 +1,11 @@
-#include "shell/base/settings.h"
+#include "base/settings.h"
 
 #include "core/app_error.h"
 #include "core/ini_document.h"
 #include "core/setting_values.h"
 #include "core/trace.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 namespace {
 constexpr const char* kSection = "Beallitasok";
 }
@@ -99,4 +99,4 @@ void Settings::WriteTime(const char* key, const core::TimeOfDay& value) {
     WriteString(key, core::FormatTime(value, formats.longTime, formats.amDesignator, formats.pmDesignator));
 }
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

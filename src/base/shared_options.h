@@ -2,7 +2,7 @@
 
 #include "core/themes.h"
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 // Options that one part owns and other parts ask, without seeing the
 // owner's controls.
@@ -38,4 +38,4 @@ protected:
     ~ThemeInForce() = default;
 };
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base

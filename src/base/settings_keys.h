@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace rotapix::shell {
+namespace rotapix::base {
 
 struct BoolKey {
     const char* name;
@@ -58,4 +58,4 @@ inline constexpr BoolKey kResourcePanel{"Memoria info", false};
 inline constexpr IntKey kResourceInterval{"CPU frissites", 2000};
 }  // namespace keys
 
-}  // namespace rotapix::shell
+}  // namespace rotapix::base
