@@ -109,11 +109,23 @@ TEST_F(CompanionTest, TheWindowSitsFourPixelsFromTheTaskbarInTheTrayCorner) {
         core::geometry::ScreenRect expected;
     };
     const Case cases[] = {
-        {"bottom of 1280 x 1024", core::geometry::TaskbarEdge::Bottom, {0, 984, 1280, 1024}, {216, 202}, {1060, 778, 1276, 980}},
+        {"bottom of 1280 x 1024",
+         core::geometry::TaskbarEdge::Bottom,
+         {0, 984, 1280, 1024},
+         {216, 202},
+         {1060, 778, 1276, 980}},
         {"left, 60 wide", core::geometry::TaskbarEdge::Left, {0, 0, 60, 1024}, {216, 202}, {64, 818, 280, 1020}},
         {"top, 40 high", core::geometry::TaskbarEdge::Top, {0, 0, 1280, 40}, {216, 202}, {1060, 44, 1276, 246}},
-        {"right, 60 wide", core::geometry::TaskbarEdge::Right, {1220, 0, 1280, 1024}, {216, 202}, {1000, 818, 1216, 1020}},
-        {"bottom at 125 %", core::geometry::TaskbarEdge::Bottom, {0, 1030, 1600, 1080}, {269, 245}, {1327, 781, 1596, 1026}},
+        {"right, 60 wide",
+         core::geometry::TaskbarEdge::Right,
+         {1220, 0, 1280, 1024},
+         {216, 202},
+         {1000, 818, 1216, 1020}},
+        {"bottom at 125 %",
+         core::geometry::TaskbarEdge::Bottom,
+         {0, 1030, 1600, 1080},
+         {269, 245},
+         {1327, 781, 1596, 1026}},
         {"left at 150 %", core::geometry::TaskbarEdge::Left, {0, 0, 90, 1440}, {321, 290}, {94, 1146, 415, 1436}},
     };
     for (const Case& c : cases) {

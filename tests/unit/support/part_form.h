@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/event_log.h"
+#include "base/settings.h"
+#include "base/shared_options.h"
+#include "base/ui_language.h"
 #include "core/listfile/list_writer.h"
 #include "library/applied_image.h"
 #include "library/folder_scan.h"
@@ -12,10 +16,6 @@
 #include "library/next_image_preview.h"
 #include "net/update_site.h"
 #include "platform/fake/fake_platform.h"
-#include "base/event_log.h"
-#include "base/settings.h"
-#include "base/shared_options.h"
-#include "base/ui_language.h"
 #include "shell/main_window_map.h"
 #include "shell/part_controls.h"
 #include "test_images.h"

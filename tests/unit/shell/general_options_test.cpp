@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/registry_keys.h"
 #include "companion/hint_form.h"
 #include "part_form.h"
-#include "base/registry_keys.h"
 #include "shell/window_theme.h"
 
 namespace rotapix {

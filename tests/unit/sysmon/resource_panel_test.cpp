@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/settings_keys.h"
 #include "companion/hint_form.h"
 #include "part_form.h"
-#include "base/settings_keys.h"
 
 namespace rotapix {
 namespace {
