@@ -16,6 +16,7 @@ void Monitors::FelbontasFrissitesClick(ui::Control&) {
 void Monitors::Restore() {
     controls_.ocb20.SetChecked(settings_.Read(shell::keys::kAeroColour) && display_.IsCompositionEnabled());
     controls_.ocb20.SetVisible(display_.IsVistaOrLater());
+    controls_.ocb21.SetChecked(settings_.Read(shell::keys::kEveryMonitor));
     ListMonitors();
     controls_.org4.SetItemIndex(settings_.Read(shell::keys::kMonitor));
 }
@@ -36,6 +37,10 @@ void Monitors::org4Click(ui::Control&) {
 
 void Monitors::ocb20Click(ui::Control&) {
     settings_.Write(shell::keys::kAeroColour, controls_.ocb20.Checked());
+}
+
+void Monitors::ocb21Click(ui::Control&) {
+    settings_.Write(shell::keys::kEveryMonitor, controls_.ocb21.Checked());
 }
 
 core::MonitorInfo Monitors::SelectedMonitor() const {
