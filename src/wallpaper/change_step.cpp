@@ -98,6 +98,13 @@ void ChangeStep::RunForEveryMonitor(ui::Control& sender) {
     shell::Settings::Batch batch(settings_);
     log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
     countdown_.Restart();
+    // An emptied list: the selection step tells the user and stops the
+    // countdown, as it does for one monitor.
+    if (list_.Count() == 0) {
+        selection_.MasikKep1Click(sender);
+        batch.Write();
+        return;
+    }
     std::vector<MonitorProblem> problems;
     everyMonitor_.onImageProblem = [&problems](int position, const std::string& path, MonitorImageProblem problem) {
         problems.push_back({position, path, problem});

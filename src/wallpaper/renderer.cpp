@@ -272,7 +272,6 @@ MonitorChangeOptions Renderer::EveryMonitorOptions() const {
     MonitorChangeOptions options;
     options.placementStyle = controls_.org2.ItemIndex();
     options.filter = controls_.org3.ItemIndex();
-    options.lead = monitors_.SelectedIndex();
     options.leadColour = monitors_.AeroColourOn();
     const ui::Rect box = controls_.TEImage.Bounds();
     options.previewBox = {box.width, box.height};

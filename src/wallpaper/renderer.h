@@ -79,7 +79,7 @@ public:
     // The completing step.
     void AtrajzolasClick(ui::Control& sender);
     // With an image for every monitor: what a change takes from the image
-    // settings, and the change rendered for every monitor shown as the lead
+    // settings (the lead monitor is EveryMonitor's to set), and the change rendered for every monitor shown as the lead
     // monitor's image (the current image's box, its name, the positions) and
     // completed with `apply` as the wallpaper call. The transition follows
     // the lead monitor where it has a file of its own; the one bitmap over

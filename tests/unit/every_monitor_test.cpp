@@ -216,6 +216,15 @@ TEST_F(EveryMonitorChangeTest, ABrokenImageLeavesTheListAndTheDesktopAsItIs) {
     EXPECT_EQ(fake.desktop.monitorWallpaperCalls.size(), 1u);
 }
 
+TEST_F(EveryMonitorChangeTest, AnEmptiedListIsToldAndStopsTheCountdown) {
+    list.Clear();
+    countdown.IdozitoClick(form);
+    step.Run(timer);
+    EXPECT_FALSE(countdown.Running());
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(fake.desktop.monitorWallpaperCalls.empty());
+}
+
 TEST_F(EveryMonitorChangeTest, NextSkipsAStepAndAReshuffleStartsANewCycle) {
     selection.Kovetkezo1(form);
     EXPECT_EQ(selection.NextImageIndex(), 1);
