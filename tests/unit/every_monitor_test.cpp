@@ -217,6 +217,7 @@ TEST_F(EveryMonitorChangeTest, ABrokenImageLeavesTheListAndTheDesktopAsItIs) {
 }
 
 TEST_F(EveryMonitorChangeTest, AnEmptiedListIsToldAndStopsTheCountdown) {
+    selection.onNothingToChoose = [this] { countdown.Halt(); };  // as the main window wires it
     list.Clear();
     countdown.IdozitoClick(form);
     step.Run(timer);
