@@ -42,15 +42,14 @@ std::vector<FixtureImage> MixedPhotos() {
             {"tall-yellow.jpg", Plain(1200, 1600, kYellow)}};
 }
 
+BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT rect, LPARAM rects) {
+    reinterpret_cast<std::vector<RECT>*>(rects)->push_back(*rect);
+    return TRUE;
+}
+
 std::vector<RECT> MonitorRects() {
     std::vector<RECT> rects;
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR, HDC, LPRECT rect, LPARAM data) {
-            reinterpret_cast<std::vector<RECT>*>(data)->push_back(*rect);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&rects));
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&rects));
     return rects;
 }
 
