@@ -96,6 +96,7 @@ public:
     }
     std::vector<int> PlayOrder() override { return order_; }
     const std::vector<core::geometry::PixelSize>& ImageSizes() override { return sizes_; }
+    bool MeasureImage(int) override { return false; }
     std::string FileName(int position) override { return "photo" + std::to_string(position) + ".jpg"; }
 
 private:

@@ -43,6 +43,7 @@ inline constexpr IntKey kPlacement{"Elhelyezes", 5};
 inline constexpr IntKey kFilter{"Szuro", 10};
 inline constexpr IntKey kMonitor{"Monitor", 0};
 inline constexpr BoolKey kAeroColour{"Aeroszin", false};
+inline constexpr BoolKey kEveryMonitor{"Monitoronkent", false};
 inline constexpr BoolKey kFullScreenPause{"Teljes kepernyo", false};
 inline constexpr BoolKey kProgramPause{"Jatek", false};
 inline constexpr IntKey kProgramCheckInterval{"Jatek frissites", 60000};

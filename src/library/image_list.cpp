@@ -7,6 +7,7 @@
 #include "core/on_exit.h"
 #include "core/text.h"
 #include "library/file_aside.h"
+#include "library/jpeg_file_check.h"
 
 namespace rotapix::library {
 namespace {
@@ -62,8 +63,37 @@ void ImageList::RemoveAt(int position, ui::Control& sender) {
 
 void ImageList::Remove(int position, ui::Control& sender) {
     if (position < 0 || position >= Count()) return;
-    controls_.iemv1.ListDelete(position);
+    Drop(position);
     MentesClick(sender);
+}
+
+void ImageList::Drop(int position) {
+    if (position < 0 || position >= Count()) return;
+    controls_.iemv1.ListDelete(position);
+    imageSizes_.erase(imageSizes_.begin() + position);
+    ++generation_;
+}
+
+void ImageList::Clear() {
+    controls_.iemv1.ListClear();
+    imageSizes_.clear();
+    ++generation_;
+}
+
+bool ImageList::MeasureImage(int position) {
+    if (position < 0 || position >= Count()) return false;
+    core::geometry::PixelSize& size = imageSizes_[static_cast<size_t>(position)];
+    if (size.width > 0 && size.height > 0) return false;
+    const auto& iemv1 = controls_.iemv1;
+    if (iemv1.ListSourceWidth(position) > 0 && iemv1.ListSourceHeight(position) > 0) {
+        size = {iemv1.ListSourceWidth(position), iemv1.ListSourceHeight(position)};
+        return true;
+    }
+    core::listfile::JpegHeaderSize header;
+    if (TestJpegFile(files_, FileName(position), &header) != JpegFileVerdict::Pass) return false;
+    if (header.width <= 0 || header.height <= 0) return false;
+    size = {header.width, header.height};
+    return true;
 }
 
 void ImageList::ShowCount() {
@@ -94,10 +124,12 @@ void ImageList::Append(const std::vector<std::string>& files) {
         const int position = iemv1.ListAppend();
         iemv1.ListSetFileName(position, files[i]);
         iemv1.ListSetBottomCaption(position, core::FileNameOf(files[i]));
+        imageSizes_.push_back({});
         if (i % 100 == 0) application_.ProcessMessages();
         pb1.SetPosition(static_cast<int>(i));
     }
     iemv1.ListDecorate();
+    ++generation_;
 }
 
 void ImageList::KeepFileAside(const std::string& path, const char* tag, const char* messageId) {
@@ -146,6 +178,10 @@ bool ImageList::LoadListFile() {
         *bytes, [this](std::string_view ansi) { return core::Utf8ToUtf16(locale_.AnsiToUtf8(std::string(ansi))); });
     if (result.status != core::listfile::ReadStatus::WrongSignature)
         controls_.iemv1.FromListFile(std::move(result.list));
+    imageSizes_.clear();
+    for (int i = 0; i < Count(); ++i)
+        imageSizes_.push_back({controls_.iemv1.ListSourceWidth(i), controls_.iemv1.ListSourceHeight(i)});
+    ++generation_;
     controls_.iemv1.ListUnlockPaint();
     controls_.iemv1.ListDecorate();
     if (result.status == core::listfile::ReadStatus::WrongSignature)

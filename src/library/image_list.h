@@ -8,6 +8,7 @@
 #include "base/event_log.h"
 #include "base/ui_language.h"
 #include "base/write_refusals.h"
+#include "core/geometry/placement.h"
 #include "library/held_files.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -60,8 +61,8 @@ public:
     // and messages handled every 100 files. Nothing is saved.
     void Append(const std::vector<std::string>& files);
     // Takes the item out, or every item; nothing is saved.
-    void Drop(int position) { controls_.iemv1.ListDelete(position); }
-    void Clear() { controls_.iemv1.ListClear(); }
+    void Drop(int position);
+    void Clear();
     // Selects the item and removes it as the remove command does; nothing
     // outside the list.
     void RemoveAt(int position, ui::Control& sender);
@@ -91,6 +92,17 @@ public:
     void SavePlayOrder(const std::vector<std::string>& order);
     // Refused saves throw AppError unless they go to these refusals.
     void ReportRefusalsTo(base::WriteRefusals& refusals) { refusals_ = &refusals; }
+
+    // The images' sizes by position, {0, 0} where not known yet: kept here
+    // in memory (not in "lista.bin"), seeded at load from the thumbnails'
+    // source sizes.
+    const std::vector<core::geometry::PixelSize>& ImageSizes() const { return imageSizes_; }
+    // Learns the size of an image not known yet, from its thumbnail or from
+    // its JPEG header (no decode); true when a size became known.
+    bool MeasureImage(int position);
+    // Moves on whenever items come, go or move, so that whoever keeps list
+    // positions knows when to let them go.
+    uint64_t Generation() const { return generation_; }
 
     // The status bar: a text, or a value-text pattern ("%.0f%%") over a
     // position out of a maximum.
@@ -122,6 +134,8 @@ private:
     base::WriteRefusals* refusals_ = nullptr;
     // Left alone for this run: the file was there at start but could not be read.
     bool orderFileHeld_ = false;
+    std::vector<core::geometry::PixelSize> imageSizes_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace rotapix::library

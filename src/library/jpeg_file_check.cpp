@@ -1,10 +1,9 @@
 #include "library/jpeg_file_check.h"
 
-#include "core/listfile/jpeg_check.h"
-
 namespace rotapix::library {
 
-JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path) {
+JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path,
+                             core::listfile::JpegHeaderSize* size) {
     using core::listfile::JpegVerdict;
     core::listfile::JpegTester tester;
     for (uint64_t offset = 0;; offset += core::listfile::kJpegTestSliceBytes) {
@@ -12,8 +11,10 @@ JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& pat
         if (slice.outcome == platform::ReadOutcome::Missing) return JpegFileVerdict::Fail;
         if (slice.outcome == platform::ReadOutcome::Unavailable) return JpegFileVerdict::Unavailable;
         const JpegVerdict verdict = slice.bytes.empty() ? tester.Finish() : tester.Feed(slice.bytes);
-        if (verdict != JpegVerdict::NeedMore)
-            return verdict == JpegVerdict::Pass ? JpegFileVerdict::Pass : JpegFileVerdict::Fail;
+        if (verdict == JpegVerdict::NeedMore) continue;
+        if (verdict != JpegVerdict::Pass) return JpegFileVerdict::Fail;
+        if (size) *size = tester.HeaderSize();
+        return JpegFileVerdict::Pass;
     }
 }
 

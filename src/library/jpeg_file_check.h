@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/listfile/jpeg_check.h"
 #include "platform/file_system.h"
 
 namespace rotapix::library {
@@ -14,7 +15,9 @@ enum class JpegFileVerdict {
 };
 
 // The JPEG test on a file: reads only as much of it as the header needs.
-JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path);
+// `size`, when given, gets the size the header names once the file passes.
+JpegFileVerdict TestJpegFile(platform::FileSystem& files, const std::string& path,
+                             core::listfile::JpegHeaderSize* size = nullptr);
 // True only for a file that passes.
 inline bool PassesJpegCheck(platform::FileSystem& files, const std::string& path) {
     return TestJpegFile(files, path) == JpegFileVerdict::Pass;

@@ -48,9 +48,10 @@ TRotapix1::TRotapix1(platform::Platform& platform)
                      GeneralOptionsServices{platform.registry, platform.program, platform.priority, platform.shell,
                                             platform.clock, platform.dialogs},
                      settings_, language_),
-      selection(SelectionControlsIn(*this), imageList, nextImagePreview_, generalOptions, platform.clock,
+      everyMonitor(monitors, imageList, platform.desktop, platform.files, platform.registry),
+      selection(SelectionControlsIn(*this), imageList, nextImagePreview_, generalOptions, everyMonitor, platform.clock,
                 platform.dialogs, platform.workingSet, settings_, eventLog, language_),
-      changeStep(ChangeStepControlsIn(*this), countdown, selection, imageList, renderer, platform.files,
+      changeStep(ChangeStepControlsIn(*this), countdown, selection, imageList, renderer, everyMonitor, platform.files,
                  platform.dialogs, settings_, eventLog, language_),
       pauseRules(PauseRulesControlsIn(*this), countdown, monitors, imageList,
                  wallpaper::PauseRulesServices{platform.processes, platform.power, platform.files, platform.locale,
@@ -161,6 +162,11 @@ void TRotapix1::WireHandlers() {
 
     Get<ui::RadioGroup>("org4").onClick = bind(monitors, &wallpaper::Monitors::org4Click);
     Get<ui::CheckBox>("ocb20").onClick = bind(monitors, &wallpaper::Monitors::ocb20Click);
+    Get<ui::CheckBox>("ocb21").onClick = [this](ui::Control& sender) {
+        monitors.ocb21Click(sender);
+        // The previews follow the lead monitor from now on.
+        if (monitors.EveryMonitorOn() && imageList.Count() > 0) selection.ShowNextForEveryMonitor();
+    };
     Get<ui::Button>("FelbontasFrissites").onClick = bind(monitors, &wallpaper::Monitors::FelbontasFrissitesClick);
 
     Get<ui::CheckBox>("ocb9").onClick = bind(resourcePanel, &sysmon::ResourcePanel::ocb9Click);
@@ -288,6 +294,7 @@ void TRotapix1::WirePartEvents() {
     };
 
     selection.onNothingToChoose = [this] { countdown.Halt(); };
+    everyMonitor.playOrder = [this] { return selection.PlayOrder(); };
     selection.onNextImageChosen = [this](const std::string&) { taskbarButtons.RefreshPreview(); };
     selection.onCompanionPreview = [this](const std::string& path) { companion.ShowNextImage(path); };
     selection.onCompanionPreviousEnabled = [this](bool enabled) { companion.EnablePrevious(enabled); };

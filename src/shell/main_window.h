@@ -33,6 +33,7 @@
 #include "ui/timer.h"
 #include "wallpaper/change_step.h"
 #include "wallpaper/countdown.h"
+#include "wallpaper/every_monitor.h"
 #include "wallpaper/monitors.h"
 #include "wallpaper/pause_rules.h"
 #include "wallpaper/renderer.h"
@@ -119,6 +120,7 @@ public:
     wallpaper::Renderer renderer;
     library::ListView listView;
     GeneralOptions generalOptions;
+    wallpaper::EveryMonitor everyMonitor;
     wallpaper::Selection selection;
     wallpaper::ChangeStep changeStep;
     wallpaper::PauseRules pauseRules;

@@ -180,7 +180,9 @@ std::vector<ControlSpec> BuildTable() {
         Check("ocb19", "agb2", Box{8, 209, 216, 17}, T("Tálcaikon mindig látható", "Always show taskbar")),
 
         // Items are the monitors found at run time.
-        Radio("org4", "aop1", Box{8, 509, 224, 127}, Same("Monitor"), {}, 1, -1),
+        Radio("org4", "aop1", Box{8, 509, 224, 104}, Same("Monitor"), {}, 1, -1),
+        Check("ocb21", "aop1", Box{8, 619, 272, 17},
+              T("Minden monitorra külön kép", "A different image on each monitor")),
         Glow("FelbontasFrissites", "aop1", 240, 517, T("Monitor adatok frissítése", "Monitor information refresh")),
 
         Group("agb1", "aop1", Box{288, 8, 196, 50}, T("Téma választás", "Themes")),

@@ -97,7 +97,7 @@ wallpaper::CountdownControls CountdownControlsIn(const ui::Form& window) {
 }
 
 wallpaper::MonitorsControls MonitorsControlsIn(const ui::Form& window) {
-    return Find<wallpaper::MonitorsControls>(window, "org4", "ocb20");
+    return Find<wallpaper::MonitorsControls>(window, "org4", "ocb20", "ocb21");
 }
 
 wallpaper::SelectionControls SelectionControlsIn(const ui::Form& window) {

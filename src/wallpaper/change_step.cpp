@@ -5,14 +5,15 @@
 namespace rotapix::wallpaper {
 
 ChangeStep::ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection,
-                       library::ImageList& list, Renderer& renderer, platform::FileSystem& files,
-                       platform::Dialogs& dialogs, base::Settings& settings, base::EventLog& log,
-                       const base::UiLanguage& language)
+                       library::ImageList& list, Renderer& renderer, EveryMonitor& everyMonitor,
+                       platform::FileSystem& files, platform::Dialogs& dialogs, base::Settings& settings,
+                       base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       countdown_(countdown),
       selection_(selection),
       list_(list),
       renderer_(renderer),
+      everyMonitor_(everyMonitor),
       files_(files),
       dialogs_(dialogs),
       settings_(settings),
@@ -44,6 +45,7 @@ bool ChangeStep::ShowCurrentImageAtStart(ui::Control& sender) {
 // removal when it is broken) waits until the wallpaper is on the desktop:
 // nothing of it shows before the step returns anyway.
 void ChangeStep::Run(ui::Control& sender) {
+    if (everyMonitor_.On()) return RunForEveryMonitor(sender);
     const core::TraceStep step("change step");
     base::Settings::Batch batch(settings_);
     log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
@@ -87,6 +89,82 @@ void ChangeStep::Run(ui::Control& sender) {
         if (use == library::ImageOutcome::Broken) list_.RemoveAt(position, sender);
     }
     batch.Write();
+}
+
+// The positions are stored and shown only once every monitor's image is
+// written; whatever stops the step leaves the desktop and them as they were.
+void ChangeStep::RunForEveryMonitor(ui::Control& sender) {
+    const core::TraceStep step("change step for every monitor");
+    base::Settings::Batch batch(settings_);
+    log_.Log(language_.CatalogueText("LOG08") + " " + sender.Name());
+    countdown_.Restart();
+    // An emptied list: the selection step tells the user and stops the
+    // countdown, as it does for one monitor.
+    if (list_.Count() == 0) {
+        selection_.MasikKep1Click(sender);
+        batch.Write();
+        return;
+    }
+    std::vector<MonitorProblem> problems;
+    everyMonitor_.onImageProblem = [&problems](int position, const std::string& path, MonitorImageProblem problem) {
+        problems.push_back({position, path, problem});
+    };
+    std::optional<PreparedWallpapers> change;
+    try {
+        change = everyMonitor_.Render(renderer_.EveryMonitorOptions());
+    } catch (...) {
+        everyMonitor_.onImageProblem = nullptr;
+        throw;
+    }
+    everyMonitor_.onImageProblem = nullptr;
+    if (change) {
+        const int applied = change->monitors[static_cast<size_t>(change->lead)].image;
+        selection_.AddToHistory(applied);
+        controls_.keplabel.SetCaption(language_.CatalogueText("IDS_27") +
+                                      std::to_string(selection_.ShownHistory().size()));
+        list_.ShowCount();
+        const int storedCurrent = settings_.Read(base::keys::kCurrentImage);
+        const int storedPrevious = settings_.Read(base::keys::kPreviousImage);
+        settings_.Write(base::keys::kPreviousImage, storedCurrent);
+        settings_.Write(base::keys::kCurrentImage, applied);
+        try {
+            renderer_.CompleteEveryMonitor(*change, [this, &change] { everyMonitor_.Apply(*change); });
+        } catch (...) {
+            // The shell refused a monitor's file: the stored positions go on
+            // naming what the desktop shows.
+            settings_.Write(base::keys::kCurrentImage, storedCurrent);
+            settings_.Write(base::keys::kPreviousImage, storedPrevious);
+            throw;
+        }
+    }
+    ReportMonitorProblems(problems, sender);
+    selection_.ShowNextForEveryMonitor();
+    if (onCompanionPreview && selection_.NextImageIndex() >= 0)
+        onCompanionPreview(list_.FileName(selection_.NextImageIndex()));
+    batch.Write();
+}
+
+void ChangeStep::ReportMonitorProblems(const std::vector<MonitorProblem>& problems, ui::Control& sender) {
+    for (const MonitorProblem& p : problems) {
+        switch (p.problem) {
+            case MonitorImageProblem::Broken: list_.RemoveAt(p.position, sender); break;
+            case MonitorImageProblem::Unavailable:
+                log_.Log(language_.CatalogueText("LOG_IMAGE_UNAVAILABLE") + " " + p.path);
+                break;
+            case MonitorImageProblem::OutOfMemory:
+                log_.Log(language_.CatalogueText("LOG_OUT_OF_MEMORY") + " " + p.path);
+                break;
+            case MonitorImageProblem::TooLarge:
+                dialogs_.ShowMessage(language_.CatalogueText("MSG_IMAGE_TOO_LARGE") + "\n" + p.path, "Rotapix",
+                                     platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+                break;
+            case MonitorImageProblem::NotResampled:
+                dialogs_.ShowMessage(language_.CatalogueText("IDS_32") + "\n" + p.path,
+                                     language_.CatalogueText("Warning"), platform::MessageIcon::Warning,
+                                     platform::MessageButtons::Ok);
+                break;
+        }
+    }
 }
 
 library::JpegFileVerdict ChangeStep::TestJpeg(const std::string& path, const char* traceName) {

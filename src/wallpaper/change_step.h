@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "ui/control.h"
 #include "wallpaper/countdown.h"
+#include "wallpaper/every_monitor.h"
 #include "wallpaper/renderer.h"
 #include "wallpaper/selection.h"
 
@@ -28,8 +29,8 @@ struct ChangeStepControls {
 class ChangeStep {
 public:
     ChangeStep(const ChangeStepControls& controls, Countdown& countdown, Selection& selection, library::ImageList& list,
-               Renderer& renderer, platform::FileSystem& files, platform::Dialogs& dialogs, base::Settings& settings,
-               base::EventLog& log, const base::UiLanguage& language);
+               Renderer& renderer, EveryMonitor& everyMonitor, platform::FileSystem& files, platform::Dialogs& dialogs,
+               base::Settings& settings, base::EventLog& log, const base::UiLanguage& language);
 
     // Every request to change now comes here (the Change button, the
     // hotkey, the taskbar's and the companion window's Change buttons, the
@@ -53,6 +54,18 @@ public:
     std::function<void(const std::string& path)> onCompanionPreview;
 
 private:
+    struct MonitorProblem {
+        int position;
+        std::string path;
+        MonitorImageProblem problem;
+    };
+
+    // The step with an image for every monitor: the lead monitor's image
+    // counts as the applied one.
+    void RunForEveryMonitor(ui::Control& sender);
+    // After a change for every monitor: a broken image leaves the list, the
+    // others are told as for one monitor.
+    void ReportMonitorProblems(const std::vector<MonitorProblem>& problems, ui::Control& sender);
     library::JpegFileVerdict TestJpeg(const std::string& path, const char* traceName);
     library::ImageOutcome Apply(const std::string& current, library::JpegFileVerdict verdict, ui::Control& sender);
     void FollowNextImage(library::JpegFileVerdict currentVerdict, int& position, ui::Control& sender);
@@ -62,6 +75,7 @@ private:
     Selection& selection_;
     library::ImageList& list_;
     Renderer& renderer_;
+    EveryMonitor& everyMonitor_;
     platform::FileSystem& files_;
     platform::Dialogs& dialogs_;
     base::Settings& settings_;

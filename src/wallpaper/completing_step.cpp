@@ -24,33 +24,46 @@ void Renderer::AtrajzolasClick(ui::Control&) {
         colour = core::imaging::AverageColour(destImage_);
     }
     destImage_ = {};
+    Complete(colour, OverlayBitmaps{controls_.Edit2b.Text(), controls_.Edit1b.Text()},
+             [this] { services_.desktop.SetWallpaper(wallpaperPath_); });
+}
+
+void Renderer::Complete(std::optional<core::imaging::Rgb> colour, const std::optional<OverlayBitmaps>& bitmaps,
+                        const std::function<void()>& wallpaperCall) {
     if (onChangeStarting) onChangeStarting();
     const core::geometry::MonitorInfo monitor = monitors_.SelectedMonitor();
     const bool animate = controls_.org1.ItemIndex() != kNoTransition;
     const platform::OverlayPlacement placement{monitors_.OverlayLeft(), monitor.width, monitor.height};
     auto& overlay = services_.overlay;
-    {
+    if (bitmaps) {
         const core::TraceStep beginning("overlay with the old bitmap");
-        overlay.Begin(placement, controls_.Edit2b.Text(), animate);
+        overlay.Begin(placement, bitmaps->previous, animate);
     }
-    if (onOverlayShown) onOverlayShown();
+    if (bitmaps && onOverlayShown) onOverlayShown();
     if (!controls_.mainWindow.Visible() && !taskbarButton_.KeepsTaskbarButton())
         services_.application.ShowTaskbarButton(false);
     const auto effect = core::transitions::EffectForChoice(controls_.org1.ItemIndex(), effectRandom_);
-    if (effect) overlay.Prepare(*effect);
-    bool showsNew = true;
-    try {
-        const core::TraceStep loading("overlay loads the new bitmap");
-        overlay.ShowNew(controls_.Edit1b.Text());
-    } catch (const std::exception&) {
-        // Nothing to animate to; the bitmap on disk and the registry already
-        // name the new wallpaper, so the system call still makes it so.
-        overlay.End();
-        showsNew = false;
+    if (bitmaps && effect) overlay.Prepare(*effect);
+    bool showsNew = bitmaps.has_value();
+    if (bitmaps) {
+        try {
+            const core::TraceStep loading("overlay loads the new bitmap");
+            overlay.ShowNew(bitmaps->next);
+        } catch (const std::exception&) {
+            // Nothing to animate to; the bitmap on disk and the registry already
+            // name the new wallpaper, so the system call still makes it so.
+            overlay.End();
+            showsNew = false;
+        }
     }
-    {
+    try {
         const core::TraceStep calling("system wallpaper call");
-        services_.desktop.SetWallpaper(wallpaperPath_);
+        wallpaperCall();
+    } catch (...) {
+        if (showsNew) overlay.End();
+        services_.tray.SetImage(0);
+        if (onChangeFinished) onChangeFinished();
+        throw;
     }
     if (showsNew) {
         if (effect) {

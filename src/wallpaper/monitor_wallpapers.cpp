@@ -34,6 +34,16 @@ int MonitorWallpapers::LeadIndex(int lead) const {
 }
 
 StepPlan MonitorWallpapers::PlanFrom(int lead) {
+    for (;;) {
+        StepPlan plan = PlanOnce(lead);
+        bool learned = false;
+        for (const core::multimonitor::MonitorPick& pick : plan.picks)
+            if (pick.image >= 0 && list_.MeasureImage(pick.image)) learned = true;
+        if (!learned) return plan;
+    }
+}
+
+StepPlan MonitorWallpapers::PlanOnce(int lead) {
     const std::vector<platform::WallpaperMonitor>& monitors = KnownMonitors();
     if (monitors.empty()) return {cursors_, cursors_, {}};
     std::vector<std::size_t> served{static_cast<std::size_t>(LeadIndex(lead))};

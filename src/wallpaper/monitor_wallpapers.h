@@ -25,6 +25,9 @@ public:
     // The image sizes from the JPEG test, by list position, kept in memory
     // with the list; {0, 0} (or a position past the end) where not known.
     virtual const std::vector<core::geometry::PixelSize>& ImageSizes() = 0;
+    // Learns the size of an image not known yet (its JPEG header, read
+    // when a step would give it to a monitor); true when a size became known.
+    virtual bool MeasureImage(int position) = 0;
     virtual std::string FileName(int position) = 0;
 };
 
@@ -137,8 +140,12 @@ private:
     // The monitors as last seen, asked anew when none are known.
     const std::vector<platform::WallpaperMonitor>& KnownMonitors();
     int LeadIndex(int lead) const;
-    // A step planned from the cursors, the lead first; picks by monitor index.
+    // A step planned from the cursors, the lead first; picks by monitor
+    // index. Images of unknown size that it would give a monitor are
+    // measured and the step planned again, so a list whose sizes are not
+    // known yet is measured only as far as the steps go.
     core::multimonitor::StepPlan PlanFrom(int lead);
+    core::multimonitor::StepPlan PlanOnce(int lead);
     void Advance(const core::multimonitor::StepPlan& step);
 
     platform::Desktop& desktop_;

@@ -16,6 +16,7 @@ void Monitors::FelbontasFrissitesClick(ui::Control&) {
 void Monitors::Restore() {
     controls_.ocb20.SetChecked(settings_.Read(base::keys::kAeroColour) && display_.IsCompositionEnabled());
     controls_.ocb20.SetVisible(display_.IsVistaOrLater());
+    controls_.ocb21.SetChecked(settings_.Read(base::keys::kEveryMonitor));
     ListMonitors();
     controls_.org4.SetItemIndex(settings_.Read(base::keys::kMonitor));
 }
@@ -37,6 +38,10 @@ void Monitors::org4Click(ui::Control&) {
 
 void Monitors::ocb20Click(ui::Control&) {
     settings_.Write(base::keys::kAeroColour, controls_.ocb20.Checked());
+}
+
+void Monitors::ocb21Click(ui::Control&) {
+    settings_.Write(base::keys::kEveryMonitor, controls_.ocb21.Checked());
 }
 
 core::geometry::MonitorInfo Monitors::SelectedMonitor() const {

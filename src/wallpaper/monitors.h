@@ -14,10 +14,12 @@ namespace rotapix::wallpaper {
 struct MonitorsControls {
     ui::RadioGroup& org4;
     ui::CheckBox& ocb20;
+    ui::CheckBox& ocb21;
 };
 
-// The monitor the wallpaper is made for (`org4`) and the Aero window colour
-// that may follow the new wallpaper (`ocb20`).
+// The monitor the wallpaper is made for (`org4`), the Aero window colour
+// that may follow the new wallpaper (`ocb20`) and whether every monitor
+// gets an image of its own (`ocb21`), `org4`'s then leading.
 class Monitors {
 public:
     Monitors(const MonitorsControls& controls, platform::Display& display, base::Settings& settings,
@@ -29,13 +31,17 @@ public:
     void Restore();
     void org4Click(ui::Control& sender);
     void ocb20Click(ui::Control& sender);
+    void ocb21Click(ui::Control& sender);
 
     // The chosen monitor; the primary screen when none is chosen.
     core::geometry::MonitorInfo SelectedMonitor() const;
     // Left edge of the transition overlay for the chosen monitor.
     int OverlayLeft() const { return core::geometry::OverlayLeft(monitors_, controls_.org4.ItemIndex()); }
 
+    // The `org4` item chosen; -1 for none (the primary then).
+    int SelectedIndex() const { return controls_.org4.ItemIndex(); }
     bool AeroColourOn() const { return controls_.ocb20.Checked(); }
+    bool EveryMonitorOn() const { return controls_.ocb21.Checked(); }
     // Tints the window colour towards `colour` where composition runs.
     void ApplyAeroColour(core::imaging::Rgb colour);
 

@@ -269,6 +269,37 @@ library::ImageOutcome Renderer::ValtClick(ui::Control& sender) {
     return library::ImageOutcome::Done;
 }
 
+MonitorChangeOptions Renderer::EveryMonitorOptions() const {
+    MonitorChangeOptions options;
+    options.placementStyle = controls_.org2.ItemIndex();
+    options.filter = controls_.org3.ItemIndex();
+    options.leadColour = monitors_.AeroColourOn();
+    const ui::Rect box = controls_.TEImage.Bounds();
+    options.previewBox = {box.width, box.height};
+    return options;
+}
+
+void Renderer::CompleteEveryMonitor(PreparedWallpapers& change, const std::function<void()>& apply) {
+    const core::TraceStep step("every monitor's change shown");
+    const MonitorShown& lead = change.monitors[static_cast<size_t>(change.lead)];
+    services_.tray.SetImage(1);
+    currentImagePath_ = lead.source;
+    if (change.leadPicture.width > 0 && change.leadPicture.height > 0)
+        controls_.TEImage.SetPicture(std::move(change.leadPicture), change.leadSourceSize);
+    else
+        controls_.TEImage.ClearPicture();
+    wallpaperPath_ = change.perMonitorFiles ? lead.bitmap : change.bitmap;
+    controls_.Edit2e.SetText(controls_.Edit1e.Text());
+    controls_.Edit1e.SetText(currentImagePath_);
+    controls_.Label1.SetCaption(core::FileNameOf(currentImagePath_));
+    controls_.Edit1i.SetText(std::to_string(settings_.Read(base::keys::kCurrentImage)));
+    controls_.Edit2i.SetText(std::to_string(settings_.Read(base::keys::kPreviousImage)));
+    std::optional<OverlayBitmaps> bitmaps;
+    if (change.perMonitorFiles) bitmaps = OverlayBitmaps{lead.previousBitmap, lead.bitmap};
+    Complete(change.leadColour, bitmaps, apply);
+    ShowDesktopValues();
+}
+
 void Renderer::org1Click(ui::Control&) {
     settings_.Write(base::keys::kEffect, controls_.org1.ItemIndex());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "ui/choice_controls.h"
 #include "ui/picture.h"
 #include "ui/text_controls.h"
+#include "wallpaper/monitor_wallpapers.h"
 #include "wallpaper/monitors.h"
 
 namespace rotapix::wallpaper {
@@ -76,6 +78,14 @@ public:
     library::ImageOutcome ValtClick(ui::Control& sender);
     // The completing step.
     void AtrajzolasClick(ui::Control& sender);
+    // With an image for every monitor: what a change takes from the image
+    // settings (the lead monitor is EveryMonitor's to set), and the change rendered for every monitor shown as the lead
+    // monitor's image (the current image's box, its name, the positions) and
+    // completed with `apply` as the wallpaper call. The transition follows
+    // the lead monitor where it has a file of its own; the one bitmap over
+    // the virtual screen changes without it.
+    MonitorChangeOptions EveryMonitorOptions() const;
+    void CompleteEveryMonitor(PreparedWallpapers& change, const std::function<void()>& apply);
     void org1Click(ui::Control& sender);
     void org2Click(ui::Control& sender);
     void org3Click(ui::Control& sender);
@@ -114,7 +124,14 @@ public:
 
 private:
     class Transaction;
+    struct OverlayBitmaps {
+        std::string previous;
+        std::string next;
+    };
 
+    // The completing step around `wallpaperCall`; no overlay without bitmaps.
+    void Complete(std::optional<core::imaging::Rgb> colour, const std::optional<OverlayBitmaps>& bitmaps,
+                  const std::function<void()>& wallpaperCall);
     core::imaging::WallpaperRequest Request() const;
     void ShowCurrentPicture(std::string_view bytes, const core::imaging::WallpaperRender& render);
     library::ImageOutcome NotRendered(const core::imaging::ImageError& error);

@@ -24,13 +24,14 @@ int PositionIn(const std::vector<std::string>& order, int index) {
 }  // namespace
 
 Selection::Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
-                     const base::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
-                     platform::WorkingSet& workingSet, base::Settings& settings, base::EventLog& log,
-                     const base::UiLanguage& language)
+                     const base::RandomPlayOption& randomPlay, EveryMonitorSteps& everyMonitor, platform::Clock& clock,
+                     platform::Dialogs& dialogs, platform::WorkingSet& workingSet, base::Settings& settings,
+                     base::EventLog& log, const base::UiLanguage& language)
     : controls_(controls),
       list_(list),
       preview_(preview),
       randomPlay_(randomPlay),
+      everyMonitor_(everyMonitor),
       clock_(clock),
       dialogs_(dialogs),
       workingSet_(workingSet),
@@ -123,6 +124,7 @@ bool Selection::ChooseNext(ui::Control& sender) {
         Reshuffle();
         nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
     }
+    if (everyMonitor_.On()) nextImageIndex_ = everyMonitor_.NextForLead();
     settings_.Write(base::keys::kOrderPosition, orderPosition_);
     return true;
 }
@@ -138,7 +140,17 @@ void Selection::FinishChoice() {
     globalpb1.SetPosition(orderPosition_ + 1);
     globalpb1.SetValueText(std::to_string(orderPosition_ + 1) + " / " + std::to_string(globalpb1.Maximum()));
     // Previous is possible from any place but the first of an order.
-    EnablePrevious(orderPosition_ != 0, companionPrevious_);
+    EnablePrevious(everyMonitor_.On() ? everyMonitor_.CanGoBack() : orderPosition_ != 0, companionPrevious_);
+    ShowNext();
+}
+
+void Selection::ShowNextForEveryMonitor() {
+    nextImageIndex_ = everyMonitor_.NextForLead();
+    EnablePrevious(everyMonitor_.CanGoBack(), true);
+    ShowNext();
+}
+
+void Selection::ShowNext() {
     const std::string next = list_.FileName(nextImageIndex_);
     preview_.ShowName(next);
     list_.Select(nextImageIndex_);
@@ -146,13 +158,30 @@ void Selection::FinishChoice() {
     if (preview_.ShowPicture(next) == library::ImageOutcome::Done && onNextImageChosen) onNextImageChosen(next);
 }
 
+// The list as it is now: a shuffled order not made anew yet for a changed
+// list keeps only the positions still in it.
+std::vector<int> Selection::PlayOrder() const {
+    const int n = list_.Count();
+    std::vector<int> positions;
+    if (!randomPlay_.RandomPlay()) {
+        for (int i = 0; i < n; ++i) positions.push_back(i);
+        return positions;
+    }
+    for (int i = 0; i < static_cast<int>(randomOrder_.size()); ++i)
+        if (const int position = PositionIn(randomOrder_, i); position >= 0 && position < n)
+            positions.push_back(position);
+    return positions;
+}
+
 void Selection::Kovetkezo1(ui::Control& sender) {
+    if (everyMonitor_.On()) everyMonitor_.Skip();
     MasikKep1Click(sender);
     const core::OnExit trim([this] { workingSet_.FreeRam(10); });
     if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
 }
 
 void Selection::Elozo1Click(ui::Control& sender) {
+    if (everyMonitor_.On()) everyMonitor_.Previous();
     orderPosition_ -= 2;
     MasikKep1Click(sender);
     const core::OnExit trim([this] { workingSet_.FreeRam(10); });

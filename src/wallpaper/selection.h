@@ -15,6 +15,7 @@
 #include "platform/working_set.h"
 #include "ui/control.h"
 #include "ui/value_controls.h"
+#include "wallpaper/every_monitor.h"
 
 namespace rotapix::wallpaper {
 
@@ -31,10 +32,13 @@ public:
     // The sender of the selection step at start-up.
     static constexpr const char* kStartUpSender = "Rotapix1";
 
+    // With an image for every monitor on, the next image is the one the
+    // lead monitor gets, Next and Previous step every monitor together, and
+    // Previous is possible while there is a step to go back to.
     Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
-              const base::RandomPlayOption& randomPlay, platform::Clock& clock, platform::Dialogs& dialogs,
-              platform::WorkingSet& workingSet, base::Settings& settings, base::EventLog& log,
-              const base::UiLanguage& language);
+              const base::RandomPlayOption& randomPlay, EveryMonitorSteps& everyMonitor, platform::Clock& clock,
+              platform::Dialogs& dialogs, platform::WorkingSet& workingSet, base::Settings& settings,
+              base::EventLog& log, const base::UiLanguage& language);
 
     // The selection step: the image after the current position.
     void MasikKep1Click(ui::Control& sender);
@@ -46,6 +50,9 @@ public:
     // desktop.
     bool ChooseNext(ui::Control& sender);
     void FinishChoice();
+    // After a change for every monitor: the lead monitor's next image shown
+    // as FinishChoice shows the choice.
+    void ShowNextForEveryMonitor();
     void Kovetkezo1(ui::Control& sender);
     void Elozo1Click(ui::Control& sender);
     void EzlegyenaKovetkezoClick(ui::Control& sender);
@@ -64,6 +71,8 @@ public:
     void AddToHistory(int position) { shownHistory_.insert(shownHistory_.begin(), std::to_string(position)); }
 
     int NextImageIndex() const { return nextImageIndex_; }
+    // The order in use (shuffled or not) as list positions.
+    std::vector<int> PlayOrder() const;
     // Previous is on: not at the first place of the order.
     bool PreviousPossible() const { return controls_.Elozo1.Enabled(); }
     int OrderPosition() const { return orderPosition_; }
@@ -83,12 +92,15 @@ private:
     // A new order, saved by FinishChoice.
     void Reshuffle();
     void SaveNewOrder();
+    // The next image's name, thumbnail and preview.
+    void ShowNext();
     void EnablePrevious(bool enabled, bool includingCompanion);
 
     SelectionControls controls_;
     library::ImageList& list_;
     library::NextImagePreview& preview_;
     const base::RandomPlayOption& randomPlay_;
+    EveryMonitorSteps& everyMonitor_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
     platform::WorkingSet& workingSet_;

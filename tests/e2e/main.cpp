@@ -38,7 +38,8 @@ int Usage(const std::string& problem) {
 // (scripts/e2e-monitors.sh), and benchmarks (scripts/bench-change.sh) take
 // minutes: they run only when named.
 bool RunsOnlyWhenNamed(const std::string& name) {
-    return name.rfind("two_monitors", 0) == 0 || name.rfind("monitor_4k", 0) == 0 || name.rfind("bench_", 0) == 0;
+    return name.rfind("two_monitors", 0) == 0 || name.rfind("mixed_monitors", 0) == 0 ||
+           name.rfind("monitor_4k", 0) == 0 || name.rfind("bench_", 0) == 0;
 }
 
 const RegisteredScenario* FindScenario(const std::string& name) {

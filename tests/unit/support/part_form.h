@@ -23,6 +23,7 @@
 #include "ui/form.h"
 #include "ui/text_controls.h"
 #include "ui/timer.h"
+#include "wallpaper/every_monitor.h"
 #include "wallpaper/monitors.h"
 #include "wallpaper/pause_rules.h"
 #include "wallpaper/renderer.h"
@@ -60,6 +61,7 @@ public:
 // shown positions (`org2`, `Edit1i`, `Edit2i`), the update site (`Url1`);
 // the theme is the design's until a test changes it.
 class PartFacts : public base::RandomPlayOption,
+                  public wallpaper::EveryMonitorSteps,
                   public base::TaskbarButtonOption,
                   public base::ThemeInForce,
                   public library::AppliedImage,
@@ -74,6 +76,12 @@ public:
     const std::string& ShownPosition() const override { return form_.Get<ui::Edit>("Edit1i").Text(); }
     const std::string& ShownPreviousPosition() const override { return form_.Get<ui::Edit>("Edit2i").Text(); }
     std::string SiteAddress() const override { return form_.Get<ui::Edit>("Url1").Text(); }
+    // One image for the chosen monitor, as without the option.
+    bool On() const override { return false; }
+    void Skip() override {}
+    bool Previous() override { return false; }
+    bool CanGoBack() override { return false; }
+    int NextForLead() override { return -1; }
 
 private:
     const ui::Form& form_;
@@ -151,10 +159,11 @@ struct PartServices {
                 language};
     }
     wallpaper::Selection MakeSelection(ui::Form& form, library::ImageList& list, library::NextImagePreview& preview,
-                                       const PartFacts& facts, base::EventLog& log) {
+                                       PartFacts& facts, base::EventLog& log) {
         return {shell::SelectionControlsIn(form),
                 list,
                 preview,
+                facts,
                 facts,
                 fake.clock,
                 fake.dialogs,

@@ -34,6 +34,7 @@ class FakeList : public MonitorImageList {
 public:
     std::vector<int> PlayOrder() override { return order; }
     const std::vector<core::geometry::PixelSize>& ImageSizes() override { return sizes; }
+    bool MeasureImage(int) override { return false; }
     std::string FileName(int position) override { return "C:\\Photos\\" + std::to_string(position) + ".jpg"; }
 
     std::vector<int> order;

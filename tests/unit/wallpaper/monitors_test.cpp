@@ -10,7 +10,7 @@ namespace {
 class MonitorsPartTest : public testing::Test {
 protected:
     PartServices services;
-    PartForm form{{"org4", "ocb20", "ocb17", "logmemo1"}};
+    PartForm form{{"org4", "ocb20", "ocb21", "ocb17", "logmemo1"}};
     base::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     ui::RadioGroup& choice = form.Get<ui::RadioGroup>("org4");

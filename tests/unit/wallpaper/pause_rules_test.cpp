@@ -15,7 +15,7 @@ protected:
     PartServices services;
     platform::fake::FakePlatform& fake = services.fake;
     PartForm form{{"ocb13", "ocb8", "ocb15", "sp3", "lb1", "lb2", "Edit3", "ido2", "TimeP1", "timepb1", "org4", "ocb20",
-                   "iemv1", "Label5", "pb1", "ocb17", "logmemo1"}};
+                   "ocb21", "iemv1", "Label5", "pb1", "ocb17", "logmemo1"}};
     ui::Timer& Timer1 = form.AddTimer("Timer1", 1000);
     ui::Timer& Fullscreen = form.AddTimer("Fullscreen", 5000);
     ui::Timer& Programtimer = form.AddTimer("Programtimer", 60000);

@@ -22,8 +22,8 @@ class RendererPartTest : public testing::Test {
 protected:
     const std::string windows = "C:\\WINDOWS\\";
     PartServices services;
-    PartForm form{{"TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "Edit1b", "Edit2b", "Edit1e", "Edit2e",
-                   "Edit1i", "Edit2i", "Label1", "ocb17", "logmemo1"}};
+    PartForm form{{"TEImage", "org1", "org2", "org3", "org4", "ocb19", "ocb20", "ocb21", "Edit1b", "Edit2b", "Edit1e",
+                   "Edit2e", "Edit1i", "Edit2i", "Label1", "ocb17", "logmemo1"}};
     base::EventLog log = services.MakeEventLog(form);
     wallpaper::Monitors monitors = services.MakeMonitors(form, log);
     platform::fake::FakePlatform& fake = services.fake;
