@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up what is missing, runs the unit tests natively and for i386, then
-# the end-to-end scenarios under Wine and Xvfb. Ends with one summary line.
+# Checks the layer order, sets up what is missing, runs the unit tests
+# natively and for i386, then the end-to-end scenarios under Wine and Xvfb.
+# Ends with one summary line.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
+# No include points up the layer order (fast, needs no build).
+bash scripts/check-layers.sh || { echo "0 passed, 1 failed"; exit 1; }
 bash scripts/setup.sh || { echo "0 passed, 1 failed"; exit 1; }
 if ! bash scripts/build.sh all; then
     echo "build failed"
