@@ -70,7 +70,7 @@ void ImageList::Remove(int position, ui::Control& sender) {
 void ImageList::Drop(int position) {
     if (position < 0 || position >= Count()) return;
     controls_.iemv1.ListDelete(position);
-    imageSizes_.erase(imageSizes_.begin() + position);
+    if (static_cast<size_t>(position) < imageSizes_.size()) imageSizes_.erase(imageSizes_.begin() + position);
     ++generation_;
 }
 
@@ -82,6 +82,8 @@ void ImageList::Clear() {
 
 bool ImageList::MeasureImage(int position) {
     if (position < 0 || position >= Count()) return false;
+    // Only this list adds to the view; keep the sizes' length even if an item came another way.
+    if (imageSizes_.size() < static_cast<size_t>(Count())) imageSizes_.resize(static_cast<size_t>(Count()));
     core::geometry::PixelSize& size = imageSizes_[static_cast<size_t>(position)];
     if (size.width > 0 && size.height > 0) return false;
     const auto& iemv1 = controls_.iemv1;
