@@ -2,45 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "part_form.h"
+#include "change_step_parts.h"
 
 namespace rotapix {
 namespace {
 
-// The change step over the parts it drives, without the main window.
-class ChangeStepTest : public testing::Test {
+class ChangeStepTest : public testing::Test, protected ChangeStepParts {
 protected:
-    PartServices services;
-    platform::fake::FakePlatform& fake = services.fake;
-    PartForm form{{"TimeP1", "timepb1",   "ido2",     "iemv1",   "Label5",  "pb1",    "globalpb1", "Elozo1",
-                   "Label9", "KovImage1", "ocb6",     "TEImage", "org1",    "org2",   "org3",      "org4",
-                   "ocb19",  "ocb20",     "ocb21",    "Edit1b",  "Edit2b",  "Edit1e", "Edit2e",    "Edit1i",
-                   "Edit2i", "Label1",    "keplabel", "ocb17",   "logmemo1"}};
-    ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    base::EventLog log = services.MakeEventLog(form);
-    library::ImageList list = services.MakeImageList(form, log);
-    PartFacts facts{form};
-    library::NextImagePreview preview = services.MakeNextImagePreview(form);
-    wallpaper::Countdown countdown = services.MakeCountdown(form, log);
-    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
-    wallpaper::Selection selection = services.MakeSelection(form, list, preview, facts, log);
-    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, facts, log);
-    wallpaper::EveryMonitor everyMonitor{monitors, list, fake.desktop, fake.files, fake.registry};
-    wallpaper::ChangeStep step{shell::ChangeStepControlsIn(form),
-                               countdown,
-                               selection,
-                               list,
-                               renderer,
-                               everyMonitor,
-                               fake.files,
-                               fake.dialogs,
-                               services.settings,
-                               log,
-                               services.language};
-    std::vector<std::string> previews;
-
     void SetUp() override {
-        step.onCompanionPreview = [this](const std::string& path) { previews.push_back(path); };
         form.Get<ui::RadioGroup>("org1").SetItemIndex(17);
         services.WriteList({"C:\\0.jpg", "C:\\1.jpg", "C:\\2.jpg"});
         list.LoadListFile();

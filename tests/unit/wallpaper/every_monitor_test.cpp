@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "change_step_parts.h"
 #include "core/imaging/decode.h"
 #include "core/listfile/list_writer.h"
-#include "part_form.h"
-#include "wallpaper/change_step.h"
 
 namespace rotapix {
 namespace {
@@ -81,46 +80,8 @@ TEST_F(ImageSizesTest, SeededFromThumbnailsFollowTheItemsAndMeasuredFromTheHeade
 // Two monitors: a landscape primary and a portrait one on its right; a list
 // of landscape (red) and portrait (blue) photos, landscape first, with no
 // sizes in "lista.bin".
-class EveryMonitorChangeTest : public testing::Test {
+class EveryMonitorChangeTest : public testing::Test, protected ChangeStepParts {
 protected:
-    PartServices services;
-    platform::fake::FakePlatform& fake = services.fake;
-    PartForm form{{"TimeP1", "timepb1",   "ido2",     "iemv1",   "Label5",  "pb1",    "globalpb1", "Elozo1",
-                   "Label9", "KovImage1", "ocb6",     "TEImage", "org1",    "org2",   "org3",      "org4",
-                   "ocb19",  "ocb20",     "ocb21",    "Edit1b",  "Edit2b",  "Edit1e", "Edit2e",    "Edit1i",
-                   "Edit2i", "Label1",    "keplabel", "ocb17",   "logmemo1"}};
-    ui::Timer& timer = form.AddTimer("Timer1", 1000);
-    base::EventLog log = services.MakeEventLog(form);
-    library::ImageList list = services.MakeImageList(form, log);
-    PartFacts facts{form};
-    library::NextImagePreview preview = services.MakeNextImagePreview(form);
-    wallpaper::Countdown countdown = services.MakeCountdown(form, log);
-    wallpaper::Monitors monitors = services.MakeMonitors(form, log);
-    wallpaper::EveryMonitor everyMonitor{monitors, list, fake.desktop, fake.files, fake.registry};
-    wallpaper::Selection selection{shell::SelectionControlsIn(form),
-                                   list,
-                                   preview,
-                                   facts,
-                                   everyMonitor,
-                                   fake.clock,
-                                   fake.dialogs,
-                                   fake.workingSet,
-                                   services.settings,
-                                   log,
-                                   services.language};
-    wallpaper::Renderer renderer = services.MakeRenderer(form, monitors, facts, log);
-    wallpaper::ChangeStep step{shell::ChangeStepControlsIn(form),
-                               countdown,
-                               selection,
-                               list,
-                               renderer,
-                               everyMonitor,
-                               fake.files,
-                               fake.dialogs,
-                               services.settings,
-                               log,
-                               services.language};
-    std::vector<std::string> companion;
     const std::vector<std::string> paths{"C:\\wide0.jpg", "C:\\wide1.jpg", "C:\\tall2.jpg", "C:\\tall3.jpg"};
 
     void SetUp() override {
@@ -134,8 +95,6 @@ protected:
             fake.files.files[paths[static_cast<size_t>(i)]] = i < 2 ? Plain(80, 45, 200, 0) : Plain(45, 80, 0, 200);
         monitors.Restore();
         renderer.Restore();
-        everyMonitor.playOrder = [this] { return selection.PlayOrder(); };
-        step.onCompanionPreview = [this](const std::string& path) { companion.push_back(path); };
         list.LoadListFile();
         selection.RestoreAtStart(form, 0, 0);
     }
@@ -177,7 +136,7 @@ TEST_F(EveryMonitorChangeTest, EachMonitorTakesItsShapeAndTheLeadIsTheAppliedIma
               fake.overlay.steps.end());
     // Next: the lead's next landscape photo, and Previous is possible.
     EXPECT_EQ(selection.NextImageIndex(), 1);
-    EXPECT_EQ(companion, std::vector<std::string>{paths[1]});
+    EXPECT_EQ(previews, std::vector<std::string>{paths[1]});
     EXPECT_TRUE(form.Get<ui::Button>("Elozo1").Enabled());
 
     step.Run(timer);
