@@ -95,6 +95,10 @@ MessageResult FakeDialogs::ShowMessage(const std::string& text, const std::strin
     return answer;
 }
 
+std::vector<WallpaperMonitor> FakeDesktop::OneFullHdMonitor() {
+    return {{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}, "\\\\?\\DISPLAY#1", ""}};
+}
+
 std::vector<WallpaperMonitor> FakeDesktop::WallpaperMonitors() {
     std::vector<WallpaperMonitor> seen = monitors;
     if (!monitorWallpapers)

@@ -156,6 +156,8 @@ public:
     std::vector<WallpaperMonitor> WallpaperMonitors() override;
     bool SetMonitorWallpapers(const std::vector<MonitorWallpaperFile>& files, WallpaperPosition position) override;
     void SetTiledWallpaper(const std::string& bitmapPath) override { tiledCalls.push_back(bitmapPath); }
+    // Made out of line: an inline list of these trips GCC's uninitialised-use warning in every fixture.
+    static std::vector<WallpaperMonitor> OneFullHdMonitor();
 
     std::string windowsDirectory = "C:\\WINDOWS\\";
     std::vector<std::string> wallpaperCalls;
@@ -165,7 +167,7 @@ public:
         std::vector<MonitorWallpaperFile> files;
         WallpaperPosition position;
     };
-    std::vector<WallpaperMonitor> monitors{{{0, 0, 1920, 1080, true, "\\\\.\\DISPLAY1"}, "\\\\?\\DISPLAY#1", ""}};
+    std::vector<WallpaperMonitor> monitors = OneFullHdMonitor();
     bool monitorWallpapers = true;
     bool refuseMonitorWallpapers = false;
     std::vector<MonitorWallpapersCall> monitorWallpaperCalls;
