@@ -53,6 +53,9 @@ public:
     // After a change for every monitor: the lead monitor's next image shown
     // as FinishChoice shows the choice.
     void ShowNextForEveryMonitor();
+    // Another monitor leads (`org4`), or the option was turned on: with an
+    // image for every monitor the previews show the new lead's next image.
+    void LeadMonitorChanged();
     void Kovetkezo1(ui::Control& sender);
     void Elozo1Click(ui::Control& sender);
     void EzlegyenaKovetkezoClick(ui::Control& sender);
@@ -91,6 +94,10 @@ public:
 private:
     // A new order, saved by FinishChoice.
     void Reshuffle();
+    // With an image for every monitor: the lead monitor's next image, after
+    // a new cycle when it has been through the shuffled order.
+    int LeadNext();
+    void StartAnewForEveryMonitor();
     void SaveNewOrder();
     // The next image's name, thumbnail and preview.
     void ShowNext();
