@@ -33,8 +33,9 @@ public:
     static constexpr const char* kStartUpSender = "Rotapix1";
 
     // With an image for every monitor on, the next image is the one the
-    // lead monitor gets, Next and Previous step every monitor together, and
-    // Previous is possible while there is a step to go back to.
+    // lead monitor gets, Next and Previous step every monitor together,
+    // Previous is possible while there is a step to go back to, and "this
+    // image the next" chooses the lead monitor's next image.
     Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
               const base::RandomPlayOption& randomPlay, EveryMonitorSteps& everyMonitor, platform::Clock& clock,
               platform::Dialogs& dialogs, platform::WorkingSet& workingSet, base::Settings& settings,
