@@ -160,12 +160,15 @@ void TRotapix1::WireHandlers() {
     Get<ui::RadioGroup>("org2").onClick = bind(renderer, &wallpaper::Renderer::org2Click);
     Get<ui::RadioGroup>("org3").onClick = bind(renderer, &wallpaper::Renderer::org3Click);
 
-    Get<ui::RadioGroup>("org4").onClick = bind(monitors, &wallpaper::Monitors::org4Click);
+    // The previews follow the lead monitor.
+    Get<ui::RadioGroup>("org4").onClick = [this](ui::Control& sender) {
+        monitors.org4Click(sender);
+        selection.LeadMonitorChanged();
+    };
     Get<ui::CheckBox>("ocb20").onClick = bind(monitors, &wallpaper::Monitors::ocb20Click);
     Get<ui::CheckBox>("ocb21").onClick = [this](ui::Control& sender) {
         monitors.ocb21Click(sender);
-        // The previews follow the lead monitor from now on.
-        if (monitors.EveryMonitorOn() && imageList.Count() > 0) selection.ShowNextForEveryMonitor();
+        selection.LeadMonitorChanged();
     };
     Get<ui::Button>("FelbontasFrissites").onClick = bind(monitors, &wallpaper::Monitors::FelbontasFrissitesClick);
 

@@ -52,4 +52,23 @@ int EveryMonitor::NextForLead() {
     return wallpapers_.NextForLead(monitors_.SelectedIndex());
 }
 
+bool EveryMonitor::LeadPassesEnd() {
+    FollowListChanges();
+    return wallpapers_.LeadPassesEnd(monitors_.SelectedIndex());
+}
+
+bool EveryMonitor::SuitsLead(int position) {
+    return wallpapers_.SuitsLead(monitors_.SelectedIndex(), position);
+}
+
+void EveryMonitor::ChooseForLead(int position) {
+    FollowListChanges();
+    wallpapers_.ChooseForLead(position);
+}
+
+void EveryMonitor::StartCycle() {
+    FollowListChanges();
+    wallpapers_.StartCycle();
+}
+
 }  // namespace rotapix::wallpaper

@@ -26,6 +26,14 @@ public:
     virtual bool CanGoBack() = 0;
     // The image the lead monitor gets at the next change; -1 for none.
     virtual int NextForLead() = 0;
+    // The lead monitor has been through the play order: its next step would
+    // pass the end.
+    virtual bool LeadPassesEnd() = 0;
+    virtual bool SuitsLead(int position) = 0;
+    // "This image the next" for the lead monitor.
+    virtual void ChooseForLead(int position) = 0;
+    // A new play cycle from the order's start for every monitor.
+    virtual void StartCycle() = 0;
 
 protected:
     ~EveryMonitorSteps() = default;
@@ -50,6 +58,10 @@ public:
     bool Previous() override;
     bool CanGoBack() override;
     int NextForLead() override;
+    bool LeadPassesEnd() override;
+    bool SuitsLead(int position) override;
+    void ChooseForLead(int position) override;
+    void StartCycle() override;
 
     // The play order in use, as list positions (the selection's).
     std::function<std::vector<int>()> playOrder;

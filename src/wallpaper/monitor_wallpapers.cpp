@@ -52,7 +52,7 @@ StepPlan MonitorWallpapers::PlanOnce(int lead) {
     std::vector<core::geometry::PixelSize> sizes;
     for (std::size_t i : served) sizes.push_back({monitors[i].monitor.width, monitors[i].monitor.height});
 
-    StepPlan plan = core::multimonitor::PlanStep(list_.PlayOrder(), list_.ImageSizes(), sizes, cursors_);
+    StepPlan plan = core::multimonitor::PlanStep(list_.PlayOrder(), list_.ImageSizes(), sizes, cursors_, leadPlace_);
     std::vector<core::multimonitor::MonitorPick> byMonitor(plan.picks.size());
     for (std::size_t k = 0; k < plan.picks.size(); ++k) byMonitor[served[k]] = plan.picks[k];
     plan.picks = std::move(byMonitor);
@@ -61,6 +61,7 @@ StepPlan MonitorWallpapers::PlanOnce(int lead) {
 
 void MonitorWallpapers::Advance(const StepPlan& step) {
     cursors_ = step.after;
+    leadPlace_ = -1;
     history_.Record(step);
 }
 
@@ -72,7 +73,9 @@ void MonitorWallpapers::Skip(int lead) {
 bool MonitorWallpapers::Previous() {
     const std::optional<StepPlan> step = history_.TakeBack();
     if (!step) return false;
+    // A step the lead was given an image at gives it that image again.
     cursors_ = step->before;
+    leadPlace_ = step->leadPlace;
     return true;
 }
 
@@ -81,9 +84,37 @@ int MonitorWallpapers::NextForLead(int lead) {
     return step.picks.empty() ? -1 : step.picks[static_cast<std::size_t>(LeadIndex(lead))].image;
 }
 
+bool MonitorWallpapers::LeadPassesEnd(int lead) {
+    const StepPlan step = PlanFrom(lead);
+    return !step.picks.empty() && step.leadPassedEnd;
+}
+
+bool MonitorWallpapers::SuitsLead(int lead, int image) {
+    const std::vector<platform::WallpaperMonitor>& monitors = KnownMonitors();
+    if (monitors.empty() || image < 0) return false;
+    list_.MeasureImage(image);
+    const std::vector<core::geometry::PixelSize>& sizes = list_.ImageSizes();
+    const core::geometry::MonitorInfo& monitor = monitors[static_cast<std::size_t>(LeadIndex(lead))].monitor;
+    const core::geometry::PixelSize size = static_cast<std::size_t>(image) < sizes.size()
+                                               ? sizes[static_cast<std::size_t>(image)]
+                                               : core::geometry::PixelSize{};
+    return core::multimonitor::Suits(size, core::multimonitor::MonitorOrientation({monitor.width, monitor.height}));
+}
+
+bool MonitorWallpapers::ChooseForLead(int image) {
+    const std::vector<int> order = list_.PlayOrder();
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        if (order[place] != image) continue;
+        leadPlace_ = static_cast<int>(place);
+        return true;
+    }
+    return false;
+}
+
 void MonitorWallpapers::StartCycle(OrderCursors from) {
     history_.Clear();
     cursors_ = from;
+    leadPlace_ = -1;
 }
 
 void MonitorWallpapers::Apply(const PreparedWallpapers& change) {

@@ -127,6 +127,17 @@ public:
     // The image the lead monitor gets at the next change (the previews), or
     // -1 for an empty list.
     int NextForLead(int lead);
+    // The lead monitor's next step would take it past the end of the play
+    // order: it has been through it (PlanStep's leadPassedEnd).
+    bool LeadPassesEnd(int lead);
+    // Whether the image suits the lead monitor's shape; its size is
+    // measured first when not known.
+    bool SuitsLead(int lead, int image);
+    // "This image the next": the lead monitor gets the image at the next
+    // step whatever its shape, and its cursor goes on from after it; the
+    // other monitors' images are chosen as usual. False when the image is
+    // not in the play order. A step taken, or a new cycle, ends the choice.
+    bool ChooseForLead(int image);
     // A new play cycle (a new shuffle, a changed list): nothing to go back
     // to, and the monitors start from `from`.
     void StartCycle(core::multimonitor::OrderCursors from = {});
@@ -154,6 +165,7 @@ private:
     MonitorImageList& list_;
     std::vector<platform::WallpaperMonitor> monitors_;
     core::multimonitor::OrderCursors cursors_;
+    int leadPlace_ = -1;  // ChooseForLead's place in the order
     core::multimonitor::StepHistory history_;
 };
 

@@ -124,7 +124,7 @@ bool Selection::ChooseNext(ui::Control& sender) {
         Reshuffle();
         nextImageIndex_ = PositionIn(randomOrder_, orderPosition_);
     }
-    if (everyMonitor_.On()) nextImageIndex_ = everyMonitor_.NextForLead();
+    if (everyMonitor_.On()) nextImageIndex_ = LeadNext();
     settings_.Write(base::keys::kOrderPosition, orderPosition_);
     return true;
 }
@@ -145,9 +145,47 @@ void Selection::FinishChoice() {
 }
 
 void Selection::ShowNextForEveryMonitor() {
-    nextImageIndex_ = everyMonitor_.NextForLead();
+    nextImageIndex_ = LeadNext();
     EnablePrevious(everyMonitor_.CanGoBack(), true);
     ShowNext();
+}
+
+void Selection::LeadMonitorChanged() {
+    if (!everyMonitor_.On() || list_.Count() == 0) return;
+    ShowNextForEveryMonitor();
+    if (onCompanionPreview) onCompanionPreview(list_.FileName(nextImageIndex_));
+}
+
+// A shuffled cycle is used up when the lead monitor's next step would wrap
+// round the order: it has shown every image of its shape once. The other
+// monitors, whose shapes may be fewer or more in the list, simply go round
+// until then. In sequential play the order stays, so the monitors go round
+// it without a new cycle.
+int Selection::LeadNext() {
+    if (randomPlay_.RandomPlay() && everyMonitor_.LeadPassesEnd()) StartAnewForEveryMonitor();
+    return everyMonitor_.NextForLead();
+}
+
+// As one monitor's order is made anew after its last place, and the lead
+// monitor's first image in it is not the one it shows: that may stand after
+// the front, behind images of the other shape.
+void Selection::StartAnewForEveryMonitor() {
+    Reshuffle();
+    shownHistory_.clear();
+    everyMonitor_.StartCycle();
+    const int shown = settings_.Read(base::keys::kCurrentImage);
+    if (everyMonitor_.NextForLead() == shown) {
+        const std::string shownEntry = std::to_string(shown);
+        for (size_t place = 0; place < randomOrder_.size(); ++place) {
+            if (randomOrder_[place] != shownEntry) continue;
+            std::mt19937 generator(platform::ClockSeed(clock_) + 1);
+            core::KeepLastShownOffLeadPlace(
+                randomOrder_, place, shownEntry,
+                [this](const std::string& entry) { return everyMonitor_.SuitsLead(std::stoi(entry)); }, generator);
+            break;
+        }
+    }
+    SaveNewOrder();
 }
 
 void Selection::ShowNext() {
@@ -194,6 +232,17 @@ void Selection::EzlegyenaKovetkezoClick(ui::Control& sender) {
     // An unreadable or missing selection changes nothing.
     if (preview_.LoadPicture(path) != library::ImageOutcome::Done) return;
     if (onCompanionPreview) onCompanionPreview(path);
+    if (everyMonitor_.On()) {
+        // The chosen image is the lead monitor's next, whatever its shape,
+        // and the walk through the order of the lead's shape goes on from
+        // after it, as one monitor's does. Monitors of the other shape go on
+        // from where they are: the image was chosen for the monitor the
+        // previews show, and moving them would skip or repeat their images.
+        log_.Log(language_.CatalogueText("LOG07") + " " + sender.Name());
+        everyMonitor_.ChooseForLead(selected);
+        ShowNextForEveryMonitor();
+        return;
+    }
     if (randomPlay_.RandomPlay()) {
         for (size_t i = 0; i < randomOrder_.size(); ++i)
             if (randomOrder_[i] == std::to_string(selected)) orderPosition_ = static_cast<int>(i) - 1;

@@ -33,8 +33,9 @@ public:
     static constexpr const char* kStartUpSender = "Rotapix1";
 
     // With an image for every monitor on, the next image is the one the
-    // lead monitor gets, Next and Previous step every monitor together, and
-    // Previous is possible while there is a step to go back to.
+    // lead monitor gets, Next and Previous step every monitor together,
+    // Previous is possible while there is a step to go back to, and "this
+    // image the next" chooses the lead monitor's next image.
     Selection(const SelectionControls& controls, library::ImageList& list, library::NextImagePreview& preview,
               const base::RandomPlayOption& randomPlay, EveryMonitorSteps& everyMonitor, platform::Clock& clock,
               platform::Dialogs& dialogs, platform::WorkingSet& workingSet, base::Settings& settings,
@@ -53,6 +54,9 @@ public:
     // After a change for every monitor: the lead monitor's next image shown
     // as FinishChoice shows the choice.
     void ShowNextForEveryMonitor();
+    // Another monitor leads (`org4`), or the option was turned on: with an
+    // image for every monitor the previews show the new lead's next image.
+    void LeadMonitorChanged();
     void Kovetkezo1(ui::Control& sender);
     void Elozo1Click(ui::Control& sender);
     void EzlegyenaKovetkezoClick(ui::Control& sender);
@@ -91,6 +95,10 @@ public:
 private:
     // A new order, saved by FinishChoice.
     void Reshuffle();
+    // With an image for every monitor: the lead monitor's next image, after
+    // a new cycle when it has been through the shuffled order.
+    int LeadNext();
+    void StartAnewForEveryMonitor();
     void SaveNewOrder();
     // The next image's name, thumbnail and preview.
     void ShowNext();

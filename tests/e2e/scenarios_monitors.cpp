@@ -22,6 +22,8 @@
 namespace rotapix::e2e {
 namespace {
 
+constexpr unsigned kAnswerMs = 5000;
+
 struct Colour {
     int red, green, blue;
 };
@@ -177,6 +179,24 @@ E2E_SCENARIO(mixed_monitors_each_image) {
     image = BitmapShowing(layout->landscape, kGreen);
     REQUIRE(image);
     CHECK_EQ(CoverageProblem(*image, layout->portrait, kYellow, "portrait after Previous"), "");
+
+    // "This image the next" on the first thumbnail, after Next has passed
+    // it by: the lead monitor shows it at the next change, the portrait one
+    // goes on with its own next photo.
+    HWND nextName = RequireControl(main, "Label9");
+    CHECK_EQ(Click(RequireControl(main, "MasikKep1")), Delivery::Handled);
+    CHECK_EQ(GetText(nextName), "wide-green.jpg");
+    DWORD_PTR answer = 0;
+    CHECK(SendMessageTimeoutW(RequireControl(main, "iemv1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40),
+                              SMTO_ABORTIFHUNG, kAnswerMs, &answer) != 0);
+    CHECK_EQ(Click(RequireControl(main, "EzlegyenaKovetkezo")), Delivery::Handled);
+    CHECK_EQ(GetText(nextName), "wide-red.jpg");
+    CHECK(Click(RequireControl(main, "ValtKovetkezo1")) != Delivery::DialogOpened);
+    image = BitmapShowing(layout->landscape, kRed);
+    REQUIRE_MSG(image, "the lead monitor does not show the image chosen as the next");
+    CHECK_EQ(CoverageProblem(*image, layout->portrait, kYellow, "portrait after the chosen image"), "");
+    CHECK(
+        WaitUntil([&] { return IniValue(ini, "Beallitasok", "Jelenlegi kep index") == std::string("0"); }, 30000, 200));
     CHECK(Responds(main));
 }
 

@@ -29,9 +29,15 @@ public:
         }
         auto slot = FirstFrom(cursor, [&](std::size_t s) { return !taken_[s] && SlotSuits(s, o); });
         if (!slot) slot = FirstFrom(cursor, [&](std::size_t s) { return !taken_[s]; });
-        taken_[*slot] = true;
-        ++takenCount_;
+        TakeSlot(*slot);
         return *slot;
+    }
+
+    // A slot given whatever its shape; only the first monitor is given one,
+    // so it is never taken already.
+    void TakeSlot(std::size_t slot) {
+        taken_[slot] = true;
+        ++takenCount_;
     }
 
     geometry::PixelSize SizeAt(std::size_t slot) const {
@@ -71,22 +77,34 @@ bool Suits(geometry::PixelSize image, Orientation monitor) {
 }
 
 StepPlan PlanStep(const std::vector<int>& order, const std::vector<geometry::PixelSize>& imageSizes,
-                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from) {
+                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from, int leadPlace) {
     StepPlan plan{from, from, std::vector<MonitorPick>(monitors.size())};
     const int n = static_cast<int>(order.size());
     if (n == 0) return plan;
 
     OrderCursors& cursors = plan.after;
-    for (Orientation o : {Orientation::Landscape, Orientation::Portrait})
+    bool atEnd[2] = {};
+    for (Orientation o : {Orientation::Landscape, Orientation::Portrait}) {
+        atEnd[static_cast<int>(o)] = cursors[o] >= n;
         if (cursors[o] < 0 || cursors[o] >= n) cursors[o] = 0;
+    }
+    const bool given = leadPlace >= 0 && leadPlace < n;
 
     StepChooser chooser(order, imageSizes);
     const bool suited[] = {chooser.AnySuits(Orientation::Landscape), chooser.AnySuits(Orientation::Portrait)};
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         const Orientation own = MonitorOrientation(monitors[i]);
         const Orientation walk = suited[static_cast<int>(own)] ? own : Other(own);
-        const std::size_t slot = chooser.Take(static_cast<std::size_t>(cursors[walk]), walk);
-        cursors[walk] = static_cast<int>((slot + 1) % order.size());
+        std::size_t slot = 0;
+        if (i == 0 && given) {
+            slot = static_cast<std::size_t>(leadPlace);
+            chooser.TakeSlot(slot);
+            plan.leadPlace = leadPlace;
+        } else {
+            slot = chooser.Take(static_cast<std::size_t>(cursors[walk]), walk);
+            if (i == 0) plan.leadPassedEnd = atEnd[static_cast<int>(walk)] || static_cast<int>(slot) < cursors[walk];
+        }
+        cursors[walk] = static_cast<int>(slot) + 1;
         plan.picks[i] = {static_cast<int>(slot), order[slot], Suits(chooser.SizeAt(slot), own)};
     }
     return plan;

@@ -50,6 +50,12 @@ struct StepPlan {
     OrderCursors before;
     OrderCursors after;
     std::vector<MonitorPick> picks;  // one per monitor, in the order the monitors were given
+    // The place the first monitor was given whatever its shape ("this image
+    // the next"); −1 when it chose as usual.
+    int leadPlace = -1;
+    // The first monitor has been through the order: its cursor stood at the
+    // end, or its scan had to wrap round past the end to find its image.
+    bool leadPassedEnd = false;
 };
 
 // The next image for each monitor. `order` is the play order in use
@@ -67,9 +73,13 @@ struct StepPlan {
 // cursor, so all monitors then walk the list together. Only when every
 // image of the order is taken (a list shorter than the monitor count) do
 // images come round again, each monitor taking the first that suits it from
-// its cursor. After each pick the cursor moves one past it. A cursor outside
-// the order starts again from 0.
+// its cursor. After each pick the cursor moves one past it, to the order's
+// length after its last place, so that the end of the order is told from
+// its start. A cursor outside the order starts again from 0.
+//
+// `leadPlace`, when inside the order, is the first monitor's pick whatever
+// its shape; its cursor moves past it as after any pick.
 StepPlan PlanStep(const std::vector<int>& order, const std::vector<geometry::PixelSize>& imageSizes,
-                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from);
+                  const std::vector<geometry::PixelSize>& monitors, OrderCursors from, int leadPlace = -1);
 
 }  // namespace rotapix::core::multimonitor

@@ -52,20 +52,20 @@ TEST(ShapeChoiceTest, EachMonitorGetsTheNextImageOfItsShape) {
         OrderCursors after;
     } cases[] = {
         {"one monitor, image at the cursor suits", {L, P, L}, {}, {ML}, {0, 0}, {0}, {1, 0}},
-        {"one monitor skips a portrait", {L, P, L}, {}, {ML}, {1, 0}, {2}, {0, 0}},
+        {"one monitor skips a portrait", {L, P, L}, {}, {ML}, {1, 0}, {2}, {3, 0}},
         {"landscape and portrait", {L, P, L, P, L}, {}, {ML, MP}, {0, 0}, {0, 1}, {1, 2}},
-        {"portrait wraps round the list", {L, P, L, P, L}, {}, {ML, MP}, {3, 4}, {4, 1}, {0, 2}},
-        {"portrait monitor listed first", {P, L}, {}, {MP, ML}, {0, 0}, {0, 1}, {0, 1}},
+        {"portrait wraps round the list", {L, P, L, P, L}, {}, {ML, MP}, {3, 4}, {4, 1}, {5, 2}},
+        {"portrait monitor listed first", {P, L}, {}, {MP, ML}, {0, 0}, {0, 1}, {2, 1}},
         {"three monitors", {L, L, L, P, L}, {}, {ML, ML, MP}, {0, 0}, {0, 1, 3}, {2, 4}},
         {"shuffled order", {P, L, L}, {2, 0, 1}, {ML, MP}, {0, 0}, {2, 0}, {1, 2}},
         {"all-landscape list: both walk one cursor", {L, L, L}, {}, {ML, MP}, {0, 0}, {0, 1}, {2, 0}},
-        {"all-portrait list", {P, P, P}, {}, {ML, MP}, {1, 1}, {1, 2}, {1, 0}},
+        {"all-portrait list", {P, P, P}, {}, {ML, MP}, {1, 1}, {1, 2}, {1, 3}},
         {"list shorter than the monitors", {L, L}, {}, {ML, ML, ML}, {0, 0}, {0, 1, 0}, {1, 0}},
-        {"one image for three monitors", {P}, {}, {ML, MP, ML}, {0, 0}, {0, 0, 0}, {0, 0}},
-        {"square suits the portrait monitor", {S, L}, {}, {MP, ML}, {0, 0}, {0, 1}, {0, 1}},
-        {"square suits the landscape monitor", {P, S}, {}, {ML, MP}, {0, 0}, {1, 0}, {0, 1}},
+        {"one image for three monitors", {P}, {}, {ML, MP, ML}, {0, 0}, {0, 0, 0}, {0, 1}},
+        {"square suits the portrait monitor", {S, L}, {}, {MP, ML}, {0, 0}, {0, 1}, {2, 1}},
+        {"square suits the landscape monitor", {P, S}, {}, {ML, MP}, {0, 0}, {1, 0}, {2, 1}},
         {"unknown size suits any monitor", {U, L}, {}, {MP}, {0, 0}, {0}, {0, 1}},
-        {"the only portrait taken: next untaken", {P, L, L}, {}, {MP, MP, ML}, {0, 0}, {0, 1, 2}, {0, 2}},
+        {"the only portrait taken: next untaken", {P, L, L}, {}, {MP, MP, ML}, {0, 0}, {0, 1, 2}, {3, 2}},
         {"cursors outside the order start at 0", {L, L}, {}, {ML}, {5, -1}, {0}, {1, 0}},
     };
     for (const Case& c : cases) {
@@ -87,6 +87,40 @@ TEST(ShapeChoiceTest, SaysWhereAMonitorHadToTakeAnotherShape) {
     const StepPlan empty = PlanStep({}, {}, {ML, MP}, {3, 4});
     EXPECT_EQ(empty.picks, (std::vector<MonitorPick>(2)));  // −1: nothing to show
     EXPECT_EQ(empty.after, (OrderCursors{3, 4}));
+}
+
+// A cursor past the last place tells the end of the order from its start:
+// the lead (the first monitor) has been through the order when its cursor
+// stands there or its scan wraps round; another monitor's wrapping does not
+// count. A place given to the lead is its image whatever its shape.
+TEST(ShapeChoiceTest, TellsWhenTheLeadPassesTheEndAndTakesAPlaceGivenIt) {
+    struct Case {
+        const char* name;
+        std::vector<geometry::PixelSize> sizes;
+        std::vector<geometry::PixelSize> monitors;
+        OrderCursors from;
+        int leadPlace;
+        std::vector<int> images;
+        OrderCursors after;
+        bool passedEnd;
+    } cases[] = {
+        {"lead at the start", {L, P, L}, {ML}, {0, 0}, -1, {0}, {1, 0}, false},
+        {"lead takes the last place", {L, P, L}, {ML}, {2, 0}, -1, {2}, {3, 0}, false},
+        {"lead's cursor at the end", {L, P, L}, {ML}, {3, 0}, -1, {0}, {1, 0}, true},
+        {"lead's scan wraps past a portrait", {L, P, L, P}, {ML}, {3, 0}, -1, {0}, {1, 0}, true},
+        {"portrait lead walking landscapes", {L, L}, {MP}, {2, 0}, -1, {0}, {1, 0}, true},
+        {"only the second monitor wraps", {L, P, L, P, L}, {ML, MP}, {0, 4}, -1, {0, 1}, {1, 2}, false},
+        {"a portrait given to a landscape lead", {L, P, L, P}, {ML, MP}, {0, 0}, 3, {3, 1}, {4, 2}, false},
+        {"a place given at the end", {L, P, L}, {ML}, {3, 0}, 0, {0}, {1, 0}, false},
+        {"a place outside the order: usual choice", {L, P, L}, {ML}, {1, 0}, 7, {2}, {3, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const StepPlan plan = PlanStep(Sequential(c.sizes.size()), c.sizes, c.monitors, c.from, c.leadPlace);
+        EXPECT_EQ(Images(plan), c.images) << c.name;
+        EXPECT_EQ(plan.after, c.after) << c.name;
+        EXPECT_EQ(plan.leadPassedEnd, c.passedEnd) << c.name;
+        EXPECT_EQ(plan.leadPlace, c.leadPlace < static_cast<int>(c.sizes.size()) ? c.leadPlace : -1) << c.name;
+    }
 }
 
 // Step after step over a mixed list, each monitor goes through the images of

@@ -82,6 +82,10 @@ public:
     bool Previous() override { return false; }
     bool CanGoBack() override { return false; }
     int NextForLead() override { return -1; }
+    bool LeadPassesEnd() override { return false; }
+    bool SuitsLead(int) override { return true; }
+    void ChooseForLead(int) override {}
+    void StartCycle() override {}
 
 private:
     const ui::Form& form_;

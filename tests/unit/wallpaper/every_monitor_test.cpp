@@ -194,6 +194,93 @@ TEST_F(EveryMonitorChangeTest, NextSkipsAStepAndAReshuffleStartsANewCycle) {
     EXPECT_FALSE(everyMonitor.CanGoBack());
 }
 
+// Random play: the lead (the landscape primary) has been through the
+// shuffled order once it has shown both landscape photos. Its next step then
+// starts a new shuffle and a new cycle for both monitors (nothing to go back
+// to), and the lead's first photo in it is never the one it shows, wherever
+// portrait photos put it in the new order.
+TEST_F(EveryMonitorChangeTest, TheLeadGoingThroughTheShuffledOrderStartsANewOne) {
+    form.Get<ui::CheckBox>("ocb6").SetChecked(true);
+    selection.Shuffle();
+    int newOrders = 0;
+    int lastLead = -1;
+    for (int change = 0; change < 24; ++change) {
+        fake.clock.tick += 7919;  // another shuffle each time
+        const std::vector<std::string> order = selection.RandomOrder();
+        step.Run(timer);
+        const int lead = std::stoi(Stored("Jelenlegi kep index"));
+        EXPECT_LT(lead, 2) << "a landscape photo on the lead, change " << change;
+        EXPECT_NE(lead, lastLead) << "change " << change;
+        lastLead = lead;
+        const bool cycleUsedUp = change % 2 == 1;
+        EXPECT_EQ(form.Get<ui::Button>("Elozo1").Enabled(), !cycleUsedUp) << "change " << change;
+        if (!cycleUsedUp) {
+            EXPECT_EQ(selection.RandomOrder(), order) << "change " << change;
+        }
+        if (selection.RandomOrder() != order) ++newOrders;
+        EXPECT_NE(selection.NextImageIndex(), lead) << "change " << change;
+    }
+    EXPECT_GT(newOrders, 6);
+}
+
+// "This image the next" gives the lead the chosen photo at the next change,
+// even a portrait one, and the previews show it at once; the portrait
+// monitor goes on from where it is. Previous after that change gives it
+// again.
+TEST_F(EveryMonitorChangeTest, ThisImageTheNextIsTheLeadsNextImage) {
+    std::vector<std::string> companion;
+    selection.onCompanionPreview = [&companion](const std::string& path) { companion.push_back(path); };
+    step.Run(timer);  // wide0 and tall2
+    list.Select(3);
+    selection.EzlegyenaKovetkezoClick(form);
+    EXPECT_EQ(selection.NextImageIndex(), 3);
+    EXPECT_EQ(form.Get<ui::Control>("Label9").Caption(), "tall3.jpg");
+    EXPECT_EQ(companion, std::vector<std::string>{paths[3]});
+
+    step.Run(timer);
+    EXPECT_EQ(Stored("Jelenlegi kep index"), "3");
+    // The portrait monitor's own next portrait is taken: it shows tall2 again.
+    EXPECT_EQ(LastColours(), (std::vector<std::string>{"blue", "blue"}));
+    EXPECT_EQ(selection.NextImageIndex(), 0) << "the lead goes on from after the choice";
+    selection.Elozo1Click(form.Get<ui::Button>("Elozo1"));
+    EXPECT_EQ(selection.NextImageIndex(), 3);
+    step.Run(timer);
+    EXPECT_EQ(Stored("Jelenlegi kep index"), "3");
+
+    // The next step ends the choice.
+    step.Run(timer);
+    EXPECT_EQ(Stored("Jelenlegi kep index"), "0");
+}
+
+// Another lead in `org4`: the previews (the images page, the companion and
+// the taskbar) show at once what the portrait monitor gets next. With the
+// option off they are left alone.
+TEST_F(EveryMonitorChangeTest, AnotherLeadMonitorShowsItsNextImageAtOnce) {
+    std::vector<std::string> companion, taskbar;
+    selection.onCompanionPreview = [&companion](const std::string& path) { companion.push_back(path); };
+    selection.onNextImageChosen = [&taskbar](const std::string& path) { taskbar.push_back(path); };
+    auto& org4 = form.Get<ui::RadioGroup>("org4");
+    org4.SetItemIndex(1);
+    monitors.org4Click(org4);
+    selection.LeadMonitorChanged();
+    EXPECT_EQ(selection.NextImageIndex(), 2);
+    EXPECT_EQ(form.Get<ui::Control>("Label9").Caption(), "tall2.jpg");
+    EXPECT_EQ(companion, std::vector<std::string>{paths[2]});
+    EXPECT_EQ(taskbar, std::vector<std::string>{paths[2]});
+    step.Run(timer);
+    EXPECT_EQ(Stored("Jelenlegi kep index"), "2");
+
+    auto& option = form.Get<ui::CheckBox>("ocb21");
+    option.SetChecked(false);
+    monitors.ocb21Click(option);
+    const std::vector<std::string> shown = taskbar;
+    org4.SetItemIndex(0);
+    monitors.org4Click(org4);
+    selection.LeadMonitorChanged();
+    EXPECT_EQ(companion.size(), 1u);
+    EXPECT_EQ(taskbar, shown);
+}
+
 TEST_F(EveryMonitorChangeTest, TheOptionIsStoredAndOffChangesAsForOneMonitor) {
     auto& option = form.Get<ui::CheckBox>("ocb21");
     option.SetChecked(false);
