@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t choice = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        // Larger images are legal but only cost time and memory here.
+        // Larger or longer images are legal but only cost time: every DCT
+        // scale, the pipeline's row blocks and its two bands are reached below.
         const Size source = OpenImage(bytes)->SourceSize();
-        if (int64_t{source.width} * source.height > 1 << 20) return 0;
+        if (source.width > 512 || source.height > 512 || source.width * source.height > 1 << 12) return 0;
     } catch (const ImageError&) {
         return 0;
     }

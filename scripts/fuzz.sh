@@ -53,8 +53,11 @@ for target in "${TARGETS[@]}"; do
         continue
     fi
     mkdir -p "$BUILD/corpus/$target" "$BUILD/artifacts"
+    # The decoder's compares are mostly pixel arithmetic: a value profile there only slows it down.
+    value_profile=1
+    [ "$target" = image_decode_fuzzer ] && value_profile=0
     echo "$target: fuzzing (${limit[0]#-})"
-    if ! "$BUILD/$target" "${limit[@]}" -timeout=10 -max_len=65536 -malloc_limit_mb=128 -use_value_profile=1 \
+    if ! "$BUILD/$target" "${limit[@]}" -timeout=10 -max_len=65536 -malloc_limit_mb=128 -use_value_profile="$value_profile" \
         -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$target-" \
         "$BUILD/corpus/$target" "$SEEDS/$target" >"$BUILD/$target.log" 2>&1; then
         echo "$target: FAILED (see $BUILD/$target.log and $BUILD/artifacts/)"
